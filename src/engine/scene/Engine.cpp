@@ -36,6 +36,7 @@ Engine::Engine(uint64_t seed) : _random(seed) {
     t_engine = this;
     _scheduler.MakeCurrent();
     Random::SetWorld(&_random);
+    Input::SetWorld(&_input);
     _persistent = std::make_unique<Scene>("KeptAcrossLoads");
     _persistent->_activated = true;
     _active = std::make_unique<Scene>("Untitled");
@@ -53,8 +54,10 @@ Engine::~Engine() {
     if (_previous) {
         _previous->_scheduler.MakeCurrent();
         Random::SetWorld(&_previous->_random);
+        Input::SetWorld(&_previous->_input);
     } else {
         Random::SetWorld(nullptr);
+        Input::SetWorld(nullptr);
     }
 }
 
@@ -82,6 +85,7 @@ void Engine::Frame(double unscaledSeconds) {
     time.deltaTime = static_cast<float>(scaled);
     time.scaledTime += scaled;
 
+    _input.BeginFrame();
     for (EngineSystem* system : _systems) Guarded("frame start", [&] { system->OnFrameStart(); });
     RunStarts();
     RunPhysics(scaled);

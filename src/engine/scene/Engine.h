@@ -13,6 +13,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/core/Input.h"
 #include "engine/core/Random.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Scheduler.h"
@@ -54,6 +55,10 @@ public:
 
     Scheduler& Tasks() { return _scheduler; }
     Random& Rng() { return _random; }
+    Input& Pointer() { return _input; }
+    // The size of the screen in pixels, as the host last reported it.
+    Vec2 ScreenSize() const { return _screenSize; }
+    void SetScreenSize(Vec2 size) { _screenSize = size; }
 
     // Systems run in the order they were added; the engine does not own them.
     void AddSystem(EngineSystem* system);
@@ -113,6 +118,8 @@ private:
 
     Scheduler _scheduler;
     Random _random;
+    Input _input;
+    Vec2 _screenSize{540, 960};
     std::unique_ptr<Scene> _persistent;
     std::unique_ptr<Scene> _active;
     std::vector<std::unique_ptr<Scene>> _loaded;
