@@ -1,0 +1,44 @@
+#pragma once
+// The host of tests and of the driver: virtual time in frames of 1/60 s, a fixed seed, a screen of a chosen
+// size, and no display until a picture is asked for.
+#include <string>
+
+#include "engine/host/Host.h"
+
+namespace lf {
+
+class HeadlessHost : public Host {
+public:
+    struct Options {
+        std::string dataFolder;
+        Vec2 screenSize{540, 960};
+        int64_t startUtcMs = 1772452800000;  // 2026-03-02T12:00:00Z
+    };
+
+    explicit HeadlessHost(Options options);
+
+    int64_t UtcNowMilliseconds() const override;
+    double RealSeconds() const override { return _elapsed; }
+    bool PumpEvents(Engine& engine) override;
+    double BeginFrame() override;
+
+    Vec2 ScreenSize() const override { return _options.screenSize; }
+    std::string DataFolder() const override { return _options.dataFolder; }
+    bool CanDraw() const override { return _canDraw; }
+    void SetCanDraw(bool canDraw) { _canDraw = canDraw; }
+
+    static constexpr double kFrameSeconds = 1.0 / 60.0;
+
+    // Moves the wall clock only, forward or back.
+    void MoveClock(double seconds) { _clockOffsetMs += static_cast<int64_t>(seconds * 1000.0); }
+    void RequestQuit() { _quit = true; }
+
+private:
+    Options _options;
+    double _elapsed = 0;
+    int64_t _clockOffsetMs = 0;
+    bool _canDraw = false;
+    bool _quit = false;
+};
+
+}  // namespace lf

@@ -1,0 +1,22 @@
+#include "engine/host/RunLoop.h"
+
+#include "engine/host/Host.h"
+#include "engine/scene/Engine.h"
+
+namespace lf {
+
+bool RunFrame(Host& host, Engine& engine) {
+    if (!host.PumpEvents(engine)) return false;
+    const double seconds = host.BeginFrame();
+    engine.Frame(seconds);
+    host.EndFrame();
+    return true;
+}
+
+void RunUntilQuit(Host& host, Engine& engine) {
+    while (RunFrame(host, engine)) {
+    }
+    engine.SendQuit();
+}
+
+}  // namespace lf

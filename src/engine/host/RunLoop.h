@@ -1,0 +1,14 @@
+#pragma once
+// Drives a world from its host: input and device callbacks, one frame, presentation.
+namespace lf {
+
+class Engine;
+class Host;
+
+// One frame; false once the host wants to quit.
+bool RunFrame(Host& host, Engine& engine);
+
+// Frames until the host quits, then the quit callbacks.
+void RunUntilQuit(Host& host, Engine& engine);
+
+}  // namespace lf

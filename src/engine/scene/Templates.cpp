@@ -1,0 +1,47 @@
+#include "engine/scene/Templates.h"
+
+#include <map>
+#include <stdexcept>
+
+#include "engine/scene/SceneObject.h"
+
+namespace lf {
+namespace {
+
+std::map<std::string, TemplateInfo>& Registry() {
+    static std::map<std::string, TemplateInfo> registry;
+    return registry;
+}
+
+}  // namespace
+
+void Templates::Register(const std::string& key, std::function<void(SceneObject&)> build, bool storedInactive) {
+    Registry()[key] = TemplateInfo{std::move(build), storedInactive};
+}
+
+bool Templates::Has(const std::string& key) { return Registry().count(key) > 0; }
+
+std::vector<std::string> Templates::Keys() {
+    std::vector<std::string> keys;
+    for (const auto& entry : Registry()) keys.push_back(entry.first);
+    return keys;
+}
+
+SceneObject& Templates::Instantiate(const std::string& key, Transform* parent) {
+    auto it = Registry().find(key);
+    if (it == Registry().end()) throw std::out_of_range("no template under the key " + key);
+    SceneObject& root = SceneObject::Create(key, parent);
+    root.SetActive(false);
+    it->second.build(root);
+    if (!it->second.storedInactive) root.SetActive(true);
+    return root;
+}
+
+Task<SceneObject*> Templates::InstantiateAsync(std::string key, Transform* parent) {
+    Ref<Transform> parentRef(parent);
+    co_await NextFrame();
+    if (parent && !parentRef) co_return nullptr;
+    co_return &Instantiate(key, parentRef.Get());
+}
+
+}  // namespace lf
