@@ -1,0 +1,32 @@
+#include "shell/startup/App.h"
+
+#include "engine/host/Host.h"
+#include "engine/host/RunLoop.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/Scene.h"
+
+namespace lf {
+
+App::App(Host& host, const GameOptions& options) : _host(host), _options(options) {
+    Host::SetCurrent(&host);
+    _engine = std::make_unique<Engine>(options.seed);
+    _engine->SetScreenSize(host.ScreenSize());
+    RegisterAllTemplates();
+    if (Engine::HasSceneBuilder(kFirstScene)) _engine->ActivateScene(_engine->LoadScene(kFirstScene));
+}
+
+App::~App() {
+    Quit();
+    _engine.reset();
+    Host::SetCurrent(nullptr);
+}
+
+bool App::Frame() { return !_quit && RunFrame(_host, *_engine); }
+
+void App::Quit() {
+    if (_quit) return;
+    _quit = true;
+    _engine->SendQuit();
+}
+
+}  // namespace lf

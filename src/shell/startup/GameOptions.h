@@ -1,0 +1,31 @@
+#pragma once
+// The options of the game's programs, read from the command line. The driver adds its own.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Math.h"
+
+namespace lf {
+
+struct GameOptions {
+    std::string dataDir;  // empty: the default folder
+    std::optional<Vec2> size;
+    std::string remoteConfigFile;
+    std::string conversionDataFile;
+    // Driver only.
+    uint64_t seed = 1;
+    std::optional<int64_t> nowUtcMs;
+};
+
+struct ParseOutcome {
+    bool exit = false;  // --help or --version answered, or an error reported
+    int status = 0;
+};
+
+// Reads the options; prints --help and --version, and one clear line on standard error (status 2) for a bad
+// option or an unreadable file.
+ParseOutcome ParseGameOptions(int argc, char** argv, GameOptions& options, bool forDriver);
+
+}  // namespace lf

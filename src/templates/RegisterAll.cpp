@@ -1,0 +1,7 @@
+#include "shell/startup/App.h"
+
+namespace lf {
+
+void RegisterAllTemplates() {}
+
+}  // namespace lf

@@ -1,0 +1,136 @@
+#include "drive/Driver.h"
+
+#include <cmath>
+#include <sstream>
+#include <stdexcept>
+#include <vector>
+
+#include "drive/DriverJson.h"
+#include "engine/core/Failures.h"
+#include "engine/host/DataFolderPath.h"
+#include "engine/host/HeadlessHost.h"
+#include "engine/scene/Engine.h"
+#include "shell/startup/App.h"
+
+namespace lf {
+namespace {
+
+std::vector<std::string> Words(std::string_view line) {
+    std::istringstream stream{std::string(line)};
+    std::vector<std::string> words;
+    for (std::string word; stream >> word;) words.push_back(word);
+    return words;
+}
+
+double Number(const std::vector<std::string>& words, size_t index) {
+    if (index >= words.size()) throw std::invalid_argument(words[0] + " wants a number");
+    size_t used = 0;
+    double value = 0;
+    try {
+        value = std::stod(words[index], &used);
+    } catch (const std::exception&) {
+        throw std::invalid_argument("not a number: " + words[index]);
+    }
+    if (used != words[index].size() || !std::isfinite(value))
+        throw std::invalid_argument("not a number: " + words[index]);
+    return value;
+}
+
+std::string Ok() { return JsonLine().Add("ok", true).Text(); }
+
+std::string Error(std::string_view message) { return JsonLine().Add("ok", false).Add("error", message).Text(); }
+
+bool OnOff(const std::vector<std::string>& words) {
+    if (words.size() == 2 && words[1] == "on") return true;
+    if (words.size() == 2 && words[1] == "off") return false;
+    throw std::invalid_argument(words[0] + " wants on or off");
+}
+
+}  // namespace
+
+Driver::Driver(const GameOptions& options) {
+    HeadlessHost::Options hostOptions;
+    hostOptions.dataFolder = options.dataDir.empty() ? DefaultDataFolder() : options.dataDir;
+    if (options.size) hostOptions.screenSize = *options.size;
+    if (options.nowUtcMs) hostOptions.startUtcMs = *options.nowUtcMs;
+    _host = std::make_unique<HeadlessHost>(hostOptions);
+    _app = std::make_unique<App>(*_host, options);
+}
+
+Driver::~Driver() = default;
+
+void Driver::Step(double seconds) {
+    const long frames = std::lround(seconds / HeadlessHost::kFrameSeconds);
+    for (long i = 0; i < frames && !_quitting; ++i) _app->Frame();
+}
+
+std::string Driver::Execute(std::string_view line) {
+    const std::vector<std::string> words = Words(line);
+    if (words.empty()) return Error("empty command");
+    const std::string& command = words[0];
+    try {
+        if (command == "step") {
+            const double seconds = Number(words, 1);
+            if (seconds < 0) return Error("step wants a time of 0 or more");
+            Step(seconds);
+            return Ok();
+        }
+        if (command == "state") return State();
+        if (command == "pointer") {
+            if (words.size() != 4) return Error("pointer wants down|move|up X Y");
+            return Pointer(words[1], Number(words, 2), Number(words, 3));
+        }
+        if (command == "clock") {
+            _host->MoveClock(Number(words, 1));
+            return Ok();
+        }
+        if (command == "focus") {
+            _app->World().SendFocus(OnOff(words));
+            return Ok();
+        }
+        if (command == "pause") {
+            _app->World().SendPause(OnOff(words));
+            return Ok();
+        }
+        if (command == "low-memory") {
+            _app->World().SendLowMemory();
+            return Ok();
+        }
+        if (command == "quit") {
+            _quitting = true;
+            _app->Quit();
+            return Ok();
+        }
+    } catch (const std::exception& error) {
+        return Error(error.what());
+    }
+    return Error("unknown command: " + command);
+}
+
+std::string Driver::Pointer(std::string_view kind, double x, double y) {
+    PointerEvent event;
+    if (kind == "down") {
+        event.kind = PointerEvent::Kind::Down;
+    } else if (kind == "move") {
+        event.kind = PointerEvent::Kind::Move;
+    } else if (kind == "up") {
+        event.kind = PointerEvent::Kind::Up;
+    } else {
+        return Error("pointer wants down, move or up");
+    }
+    event.position = {static_cast<float>(x), static_cast<float>(y)};
+    _app->World().Pointer().Push(event);
+    _app->Frame();
+    return Ok();
+}
+
+std::string Driver::State() {
+    Engine& world = _app->World();
+    return JsonLine()
+        .Add("ok", true)
+        .Add("objects", static_cast<int64_t>(world.LiveObjectCount()))
+        .Add("failures", static_cast<int64_t>(Failures::Count()))
+        .Text();
+}
+
+}  // namespace lf
