@@ -1,0 +1,77 @@
+#pragma once
+// The event types of the game's bus. Events are small values; StartLevelEvent and GamePauseEvent are raised
+// as shared objects so that listeners can write into them.
+#include <any>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "engine/core/Ref.h"
+#include "foundation/events/DefeatCause.h"
+
+namespace lf {
+
+class LevelSpawner;
+
+struct StartLevelEvent {
+    Ref<LevelSpawner> levelSpawner;  // empty when raised; the level builder writes itself here
+};
+
+struct GamePauseEvent {
+    bool isPaused = false;
+};
+
+struct GameStartEvent {};
+
+struct LevelCreatedEvent {};
+
+struct GameFinishEvent {
+    bool result = false;
+    DefeatCause cause = DefeatCause::Unknown;
+    int32_t progress = 0;  // percent, 0 to 100
+    bool fireEvent = false;
+};
+
+struct SetLockHomeEvent {
+    bool active = false;
+};
+
+struct UpdateLifeEvent {
+    bool activeLife = false;
+};
+
+struct OnWeaponChange {
+    int32_t weaponIndex = 0;
+};
+
+struct OnUpdateInfoText {
+    bool dps = false;  // true: damage per second changed; false: the soldier count changed
+};
+
+enum class ActionType : int32_t { Setting = 0, Pause = 1, AdOffer = 2, Home = 3, Replay = 4, Booster = 5, Revive = 6 };
+
+struct ActionEvent {
+    struct ParameterKey {
+        static constexpr const char* SHOW_AD = "SHOW_AD";
+        static constexpr const char* SEND_EVENT = "SEND_EVENT";
+        static constexpr const char* SOURCE = "SOURCE";
+        static constexpr const char* LOSE_STATE = "LOSE_STATE";
+    };
+    using Parameters = std::map<std::string, std::any>;
+
+    ActionType actionType = ActionType::Setting;
+    // Owned by the event, since the bus may queue it after its raiser went on; null without parameters.
+    std::shared_ptr<const Parameters> parameters;
+
+    // The default without parameters or without the key; else the stored value, which must be a T
+    // (std::bad_any_cast otherwise).
+    template <typename T>
+    T GetParam(const std::string& key, T defaultValue) const {
+        if (!parameters) return defaultValue;
+        auto it = parameters->find(key);
+        if (it == parameters->end()) return defaultValue;
+        return std::any_cast<T>(it->second);
+    }
+};
+
+}  // namespace lf
