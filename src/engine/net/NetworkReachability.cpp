@@ -37,13 +37,13 @@ struct DefaultRoute {
     unsigned flags = 0;
 };
 
-NetworkReachability Judge(const std::vector<DefaultRoute>& routes) {
-    NetworkReachability best = NetworkReachability::NotReachable;
+Reachability Judge(const std::vector<DefaultRoute>& routes) {
+    Reachability best = Reachability::NotReachable;
     for (const DefaultRoute& route : routes) {
         if ((route.flags & kRouteUp) == 0 || (route.flags & kRouteReject) != 0) continue;
         if (route.interface.empty() || route.interface == kLoopback) continue;
-        if (!route.interface.starts_with(kCarrierPrefix)) return NetworkReachability::LocalAreaNetwork;
-        best = NetworkReachability::CarrierData;
+        if (!route.interface.starts_with(kCarrierPrefix)) return Reachability::LocalNetwork;
+        best = Reachability::Carrier;
     }
     return best;
 }
@@ -66,7 +66,7 @@ std::string ReadFile(const char* path) {
 
 }  // namespace
 
-NetworkReachability ReachabilityFromRoutes(std::string_view ipv4Routes, std::string_view ipv6Routes) {
+Reachability ReachabilityFromRoutes(std::string_view ipv4Routes, std::string_view ipv6Routes) {
     std::vector<DefaultRoute> routes;
     // Iface Destination Gateway Flags RefCnt Use Metric Mask ...; the first line names the columns.
     ForEachLine(ipv4Routes, [&](std::string_view line) {
@@ -89,7 +89,7 @@ NetworkReachability ReachabilityFromRoutes(std::string_view ipv4Routes, std::str
     return Judge(routes);
 }
 
-NetworkReachability CurrentNetworkReachability() {
+Reachability CurrentNetworkReachability() {
     return ReachabilityFromRoutes(ReadFile("/proc/net/route"), ReadFile("/proc/net/ipv6_route"));
 }
 

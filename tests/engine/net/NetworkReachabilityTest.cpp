@@ -27,26 +27,24 @@ std::string Ipv6Route(std::string_view destination, std::string_view prefix, std
 TEST(NetworkReachability, NeedsADefaultRouteThatIsUpAndNotOnTheLoopback) {
     const std::string zero6(32, '0');
     const std::string subnet = Ipv4Route("eth0", "000200C0", "0001", "00FFFFFF");
-    const std::tuple<const char*, std::string, std::string, NetworkReachability> cases[] = {
-        {"nothing", "", "", NetworkReachability::NotReachable},
-        {"only a local subnet", std::string(kIpv4Header) + subnet, "", NetworkReachability::NotReachable},
+    const std::tuple<const char*, std::string, std::string, Reachability> cases[] = {
+        {"nothing", "", "", Reachability::NotReachable},
+        {"only a local subnet", std::string(kIpv4Header) + subnet, "", Reachability::NotReachable},
         {"wired default route", std::string(kIpv4Header) + Ipv4Route("eth0", "00000000", "0003", "00000000") + subnet,
-         "", NetworkReachability::LocalAreaNetwork},
+         "", Reachability::LocalNetwork},
         {"default route that is down", std::string(kIpv4Header) + Ipv4Route("eth0", "00000000", "0002", "00000000"), "",
-         NetworkReachability::NotReachable},
+         Reachability::NotReachable},
         {"mobile broadband", std::string(kIpv4Header) + Ipv4Route("wwan0", "00000000", "0003", "00000000"), "",
-         NetworkReachability::CarrierData},
+         Reachability::Carrier},
         {"wifi beside mobile broadband",
          std::string(kIpv4Header) + Ipv4Route("wwan0", "00000000", "0003", "00000000") +
              Ipv4Route("wlan0", "00000000", "0003", "00000000"),
-         "", NetworkReachability::LocalAreaNetwork},
-        {"IPv6 default route", "", Ipv6Route(zero6, "00", "00000003", "eth0"), NetworkReachability::LocalAreaNetwork},
-        {"IPv6 reject route on the loopback", "", Ipv6Route(zero6, "00", "00200200", "lo"),
-         NetworkReachability::NotReachable},
-        {"IPv6 reject route elsewhere", "", Ipv6Route(zero6, "00", "00200201", "eth0"),
-         NetworkReachability::NotReachable},
+         "", Reachability::LocalNetwork},
+        {"IPv6 default route", "", Ipv6Route(zero6, "00", "00000003", "eth0"), Reachability::LocalNetwork},
+        {"IPv6 reject route on the loopback", "", Ipv6Route(zero6, "00", "00200200", "lo"), Reachability::NotReachable},
+        {"IPv6 reject route elsewhere", "", Ipv6Route(zero6, "00", "00200201", "eth0"), Reachability::NotReachable},
         {"IPv6 subnet only", "", Ipv6Route("fd000000000000000000000000000000", "40", "00000001", "eth0"),
-         NetworkReachability::NotReachable},
+         Reachability::NotReachable},
     };
     for (const auto& [name, ipv4, ipv6, expected] : cases)
         EXPECT_EQ(ReachabilityFromRoutes(ipv4, ipv6), expected) << name;
