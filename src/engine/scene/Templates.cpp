@@ -27,14 +27,24 @@ std::vector<std::string> Templates::Keys() {
     return keys;
 }
 
-SceneObject& Templates::Instantiate(const std::string& key, Transform* parent) {
+namespace {
+
+SceneObject& Build(const std::string& key, Transform* parent, bool activate) {
     auto it = Registry().find(key);
     if (it == Registry().end()) throw std::out_of_range("no template under the key " + key);
     SceneObject& root = SceneObject::Create(key, parent);
     root.SetActive(false);
     it->second.build(root);
-    if (!it->second.storedInactive) root.SetActive(true);
+    if (activate && !it->second.storedInactive) root.SetActive(true);
     return root;
+}
+
+}  // namespace
+
+SceneObject& Templates::Instantiate(const std::string& key, Transform* parent) { return Build(key, parent, true); }
+
+SceneObject& Templates::InstantiateInactive(const std::string& key, Transform* parent) {
+    return Build(key, parent, false);
 }
 
 Task<SceneObject*> Templates::InstantiateAsync(std::string key, Transform* parent) {

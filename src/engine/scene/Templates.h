@@ -28,6 +28,8 @@ public:
     // A new instance under `parent` (a root of the active scene when null), with local placement zero;
     // throws std::out_of_range for an unknown key.
     static SceneObject& Instantiate(const std::string& key, Transform* parent = nullptr);
+    // The same, left inactive whatever the template says (pools make their idle objects so).
+    static SceneObject& InstantiateInactive(const std::string& key, Transform* parent = nullptr);
     // The same, completed on the next frame as an asset system's loading would be.
     static Task<SceneObject*> InstantiateAsync(std::string key, Transform* parent);
 };
