@@ -1,0 +1,59 @@
+#pragma once
+// Draws the frame's camera-facing and flat effects for one camera: particles, trails, sprites and world text.
+// Trails, sprites and texts are sorted back to front and merged into as few draws as their textures allow.
+// Used only inside the renderer.
+#include "engine/render/CameraContext.h"
+#include "engine/render/GpuResources.h"
+
+#include <vector>
+
+namespace lf {
+
+class EffectPass {
+public:
+    EffectPass();
+    ~EffectPass();
+    EffectPass(const EffectPass&) = delete;
+    EffectPass& operator=(const EffectPass&) = delete;
+
+    void Draw(const CameraContext& context, const RenderFrame& frame, Font* defaultFont, GpuResources& gpu,
+              RenderStats& stats);
+
+private:
+    struct Vertex {
+        Vec3 position;
+        Vec2 uv;
+        Rgba8 color;
+        Rgba8 outline;
+        Vec2 params;
+    };
+    struct Piece {
+        float depth;
+        int kind;  // 0 trail, 1 sprite, 2 text
+        size_t index;
+    };
+    struct Run {
+        const Texture* texture;
+        BlendMode blend;
+        uint32_t firstIndex;
+        int indexCount;
+    };
+
+    void DrawParticles(const CameraContext& context, const RenderFrame& frame, GpuResources& gpu, RenderStats& stats);
+    void AddTrail(const CameraContext& context, const TrailDraw& trail);
+    void AddSprite(const CameraContext& context, const SpriteDraw& sprite);
+    void AddText(const CameraContext& context, const WorldText& text, Font& font);
+    void Begin(const Texture* texture, BlendMode blend);
+    void AddQuad(const Vertex& a, const Vertex& b, const Vertex& c, const Vertex& d);
+
+    GlProgram _particleProgram;
+    GlProgram _quadProgram;
+    uint32_t _particleArray = 0, _particleCorners = 0, _particleIndices = 0, _particleBuffer = 0;
+    uint32_t _quadArray = 0, _quadVertices = 0, _quadIndices = 0;
+    std::vector<Piece> _pieces;
+    std::vector<Vertex> _vertices;
+    std::vector<uint32_t> _indices;
+    std::vector<Run> _runs;
+};
+
+}  // namespace lf

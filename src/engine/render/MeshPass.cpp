@@ -1,0 +1,231 @@
+#include "engine/render/MeshPass.h"
+
+#include "engine/render/Mesh.h"
+#include "engine/render/Shaders.h"
+
+#include <GLES3/gl3.h>
+#include <glm/gtc/type_ptr.hpp>
+
+#include <algorithm>
+#include <cstring>
+
+namespace lf {
+namespace {
+
+float LargestScale(const Mat4& m) {
+    return std::sqrt(std::max(
+        {glm::dot(Vec3(m[0]), Vec3(m[0])), glm::dot(Vec3(m[1]), Vec3(m[1])), glm::dot(Vec3(m[2]), Vec3(m[2]))}));
+}
+
+// Instance attributes start after the mesh's own five.
+constexpr GLuint FirstInstanceLocation = 5;
+
+}  // namespace
+
+MeshPass::MeshPass() {
+    _programs[0] = GlProgram(shaders::MeshVertex, shaders::MeshFragment);
+    _programs[1] = GlProgram(shaders::MeshVertex, shaders::MeshFragment, "#define FIGURE");
+    _programs[2] = GlProgram(shaders::MeshVertex, shaders::MeshFragment, "#define OUTLINE");
+    _programs[3] = GlProgram(shaders::MeshVertex, shaders::MeshFragment, "#define FIGURE\n#define OUTLINE");
+    _blobProgram = GlProgram(shaders::BlobVertex, shaders::BlobFragment);
+    glGenBuffers(1, &_instanceBuffer);
+    glGenBuffers(1, &_blobBuffer);
+    glGenBuffers(1, &_blobCorners);
+    glGenBuffers(1, &_blobIndices);
+    glGenVertexArrays(1, &_blobArray);
+    glBindVertexArray(_blobArray);
+    const float corners[] = {-1, -1, 1, -1, 1, 1, -1, 1};
+    const uint32_t indices[] = {0, 2, 1, 0, 3, 2};
+    glBindBuffer(GL_ARRAY_BUFFER, _blobCorners);
+    glBufferData(GL_ARRAY_BUFFER, sizeof corners, corners, GL_STATIC_DRAW);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 0, nullptr);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _blobIndices);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, sizeof indices, indices, GL_STATIC_DRAW);
+    glBindBuffer(GL_ARRAY_BUFFER, _blobBuffer);
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, 0, nullptr);
+    glVertexAttribDivisor(1, 1);
+    glBindVertexArray(0);
+}
+
+MeshPass::~MeshPass() {
+    glDeleteBuffers(1, &_instanceBuffer);
+    glDeleteBuffers(1, &_blobBuffer);
+    glDeleteBuffers(1, &_blobCorners);
+    glDeleteBuffers(1, &_blobIndices);
+    glDeleteVertexArrays(1, &_blobArray);
+}
+
+void MeshPass::Collect(const CameraContext& context, std::span<const MeshDraw> meshes) {
+    _opaque.clear();
+    _transparent.clear();
+    _outlined.clear();
+    _blobs.clear();
+    const RenderSettings& settings = *context.settings;
+    for (const MeshDraw& draw : meshes) {
+        if (!draw.mesh || !draw.material || !context.Sees(draw.layer)) continue;
+        const Vec3 origin(draw.transform[3]);
+        const float distance = glm::distance(origin, context.position);
+        const Mesh* mesh = draw.farMesh && distance > settings.lodDistance ? draw.farMesh : draw.mesh;
+        const float scale = LargestScale(draw.transform);
+        const Vec3 center(draw.transform * Vec4(mesh->LocalBounds().center, 1.0f));
+        // Posed figures reach beyond their rest pose; a margin keeps a swinging arm from vanishing at the edge.
+        const float radius = mesh->LocalBounds().radius * scale * (mesh->isFigure ? 1.5f : 1.0f);
+        if (draw.shadow && context.SphereVisible(origin, draw.shadowRadius * scale)) {
+            _blobs.emplace_back(origin.x, origin.y + 0.015f, origin.z, draw.shadowRadius * scale);
+        }
+        if (!context.SphereVisible(center, radius)) continue;
+        const Visible visible{&draw, mesh, distance, context.Depth(center)};
+        if (draw.material->Transparent()) {
+            _transparent.push_back(visible);
+            continue;
+        }
+        _opaque.push_back(visible);
+        if (draw.outline && settings.outlines && distance < settings.outlineDistance) _outlined.push_back(visible);
+    }
+}
+
+void MeshPass::AddBatches(const std::vector<Visible>& items, bool outline) {
+    for (const Visible& item : items) {
+        const MeshDraw& draw = *item.draw;
+        Instance instance;
+        std::memcpy(instance.model, glm::value_ptr(draw.transform), sizeof instance.model);
+        const Color tint = draw.properties.tint;
+        const float tintValues[] = {tint.r, tint.g, tint.b, tint.a};
+        std::memcpy(instance.tint, tintValues, sizeof tintValues);
+        const float params[] = {draw.properties.progress, draw.properties.emission, 0, 0};
+        std::memcpy(instance.params, params, sizeof params);
+        const float pose[] = {float(draw.pose.clip), draw.pose.phase, draw.pose.lean, draw.pose.kick};
+        std::memcpy(instance.pose, pose, sizeof pose);
+        if (!_batches.empty()) {
+            Batch& last = _batches.back();
+            if (last.mesh == item.mesh && last.material == draw.material && last.outline == outline &&
+                last.firstInstance + uint32_t(last.count) == _instances.size()) {
+                ++last.count;
+                _instances.push_back(instance);
+                continue;
+            }
+        }
+        _batches.push_back({item.mesh, draw.material, uint32_t(_instances.size()), 1, outline});
+        _instances.push_back(instance);
+    }
+}
+
+void MeshPass::Upload() {
+    glBindBuffer(GL_ARRAY_BUFFER, _instanceBuffer);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(_instances.size() * sizeof(Instance)), _instances.data(), GL_STREAM_DRAW);
+}
+
+void MeshPass::DrawBatches(const CameraContext& context, size_t from, size_t to, GpuResources& gpu,
+                           RenderStats& stats) {
+    const RenderSettings& settings = *context.settings;
+    const GlProgram* current = nullptr;
+    for (size_t b = from; b < to; ++b) {
+        const Batch& batch = _batches[b];
+        const Material& material = *batch.material;
+        const GlProgram& program = Program(batch.mesh->isFigure, batch.outline);
+        if (&program != current) {
+            current = &program;
+            program.Use();
+            context.Apply(program);
+            program.Set("uSunDirection", glm::normalize(settings.sunDirection));
+            const Color sun = settings.sunColor;
+            program.Set("uSunColor", Vec3(sun.r, sun.g, sun.b) * settings.sunIntensity);
+            program.Set("uAmbient", Vec3(settings.ambient.r, settings.ambient.g, settings.ambient.b));
+            program.Set("uOutlineColor", settings.outlineColor);
+            program.Set("uOutlineWidth", settings.outlineWidth);
+        }
+        program.Set("uMaterialColor", material.color);
+        program.Set("uMaterial", Vec4(material.useVertexColor ? 1.0f : 0.0f, material.lit ? 1.0f : 0.0f,
+                                      material.emission, material.fog ? 1.0f : 0.0f));
+        if (batch.mesh->isFigure) program.Set("uPivots", std::span<const Vec3>(batch.mesh->bonePivots));
+        if (batch.outline) {
+            glEnable(GL_CULL_FACE);
+            glCullFace(GL_FRONT);
+        } else if (material.doubleSided) {
+            glDisable(GL_CULL_FACE);
+        } else {
+            glEnable(GL_CULL_FACE);
+            glCullFace(GL_BACK);
+        }
+        SetBlend(batch.outline ? BlendMode::Opaque : material.blend);
+        const GpuMesh& mesh = gpu.Mesh(*batch.mesh);
+        glBindVertexArray(mesh.vertexArray);
+        glBindBuffer(GL_ARRAY_BUFFER, _instanceBuffer);
+        const auto stride = GLsizei(sizeof(Instance));
+        const size_t base = size_t(batch.firstInstance) * sizeof(Instance);
+        for (GLuint k = 0; k < 7; ++k) {
+            const GLuint location = FirstInstanceLocation + k;
+            glEnableVertexAttribArray(location);
+            glVertexAttribPointer(location, 4, GL_FLOAT, GL_FALSE, stride,
+                                  reinterpret_cast<const void*>(base + k * 4 * sizeof(float)));
+            glVertexAttribDivisor(location, 1);
+        }
+        DrawIndexed(stats, GL_TRIANGLES, mesh.indexCount, nullptr, batch.count);
+        if (!batch.outline) stats.meshes += batch.count;
+    }
+    glBindVertexArray(0);
+    glCullFace(GL_BACK);
+}
+
+void MeshPass::DrawOpaque(const CameraContext& context, std::span<const MeshDraw> meshes, GpuResources& gpu,
+                          RenderStats& stats) {
+    Collect(context, meshes);
+    auto byBatch = [](const Visible& a, const Visible& b) {
+        return std::tie(a.draw->material, a.mesh) < std::tie(b.draw->material, b.mesh);
+    };
+    std::sort(_opaque.begin(), _opaque.end(), byBatch);
+    std::sort(_outlined.begin(), _outlined.end(), byBatch);
+    std::sort(_transparent.begin(), _transparent.end(), [](const Visible& a, const Visible& b) {
+        if (a.depth != b.depth) return a.depth > b.depth;
+        return a.draw->material->queue < b.draw->material->queue;
+    });
+    _instances.clear();
+    _batches.clear();
+    AddBatches(_opaque, false);
+    const size_t opaqueEnd = _batches.size();
+    AddBatches(_outlined, true);
+    const size_t outlineEnd = _batches.size();
+    AddBatches(_transparent, false);
+    Upload();
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_TRUE);
+    DrawBatches(context, 0, opaqueEnd, gpu, stats);
+    DrawBatches(context, opaqueEnd, outlineEnd, gpu, stats);
+    DrawShadows(context, stats);
+    _transparentBatches = {outlineEnd, _batches.size()};
+}
+
+void MeshPass::DrawTransparent(const CameraContext& context, std::span<const MeshDraw>, GpuResources& gpu,
+                               RenderStats& stats) {
+    glEnable(GL_DEPTH_TEST);
+    glDepthMask(GL_FALSE);
+    glBindBuffer(GL_ARRAY_BUFFER, _instanceBuffer);
+    DrawBatches(context, _transparentBatches.first, _transparentBatches.second, gpu, stats);
+    glDepthMask(GL_TRUE);
+    SetBlend(BlendMode::Opaque);
+}
+
+void MeshPass::DrawShadows(const CameraContext& context, RenderStats& stats) {
+    if (_blobs.empty() || context.settings->shadowOpacity <= 0) return;
+    _blobProgram.Use();
+    context.Apply(_blobProgram);
+    _blobProgram.Set("uOpacity", context.settings->shadowOpacity);
+    glBindVertexArray(_blobArray);
+    glBindBuffer(GL_ARRAY_BUFFER, _blobBuffer);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(_blobs.size() * sizeof(Vec4)), _blobs.data(), GL_STREAM_DRAW);
+    glDisable(GL_CULL_FACE);
+    glDepthMask(GL_FALSE);
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(-1, -2);
+    SetBlend(BlendMode::Alpha);
+    DrawIndexed(stats, GL_TRIANGLES, 6, nullptr, int(_blobs.size()));
+    glDisable(GL_POLYGON_OFFSET_FILL);
+    glDepthMask(GL_TRUE);
+    SetBlend(BlendMode::Opaque);
+    glBindVertexArray(0);
+}
+
+}  // namespace lf

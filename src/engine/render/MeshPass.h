@@ -1,0 +1,67 @@
+#pragma once
+// Draws the frame's meshes for one camera: opaque ones batched by mesh and material into instanced draws,
+// the outlines of near flagged ones, the blob shadows, then the transparent ones back to front.
+// Used only inside the renderer.
+#include "engine/render/CameraContext.h"
+#include "engine/render/GpuResources.h"
+
+#include <utility>
+#include <vector>
+
+namespace lf {
+
+class MeshPass {
+public:
+    MeshPass();
+    ~MeshPass();
+    MeshPass(const MeshPass&) = delete;
+    MeshPass& operator=(const MeshPass&) = delete;
+
+    void DrawOpaque(const CameraContext& context, std::span<const MeshDraw> meshes, GpuResources& gpu,
+                    RenderStats& stats);
+    // After the opaque pass of the same camera, whose visible set it reuses.
+    void DrawTransparent(const CameraContext& context, std::span<const MeshDraw> meshes, GpuResources& gpu,
+                         RenderStats& stats);
+
+private:
+    struct Instance {
+        float model[16];
+        float tint[4];
+        float params[4];
+        float pose[4];
+    };
+    struct Visible {
+        const MeshDraw* draw;
+        const Mesh* mesh;  // after the choice of detail
+        float distance;
+        float depth;
+    };
+    struct Batch {
+        const Mesh* mesh;
+        const Material* material;
+        uint32_t firstInstance;
+        int count;
+        bool outline;
+    };
+
+    void Collect(const CameraContext& context, std::span<const MeshDraw> meshes);
+    void AddBatches(const std::vector<Visible>& items, bool outline);
+    void Upload();
+    void DrawBatches(const CameraContext& context, size_t from, size_t to, GpuResources& gpu, RenderStats& stats);
+    void DrawShadows(const CameraContext& context, RenderStats& stats);
+    const GlProgram& Program(bool figure, bool outline) const {
+        return _programs[(figure ? 1 : 0) + (outline ? 2 : 0)];
+    }
+
+    GlProgram _programs[4];
+    GlProgram _blobProgram;
+    uint32_t _instanceBuffer = 0;
+    uint32_t _blobArray = 0, _blobCorners = 0, _blobIndices = 0, _blobBuffer = 0;
+    std::vector<Visible> _opaque, _transparent, _outlined;
+    std::vector<Instance> _instances;
+    std::vector<Batch> _batches;
+    std::vector<Vec4> _blobs;
+    std::pair<size_t, size_t> _transparentBatches{0, 0};
+};
+
+}  // namespace lf

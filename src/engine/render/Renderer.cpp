@@ -1,0 +1,176 @@
+#include "engine/render/Renderer.h"
+
+#include "engine/render/EffectPass.h"
+#include "engine/render/GpuResources.h"
+#include "engine/render/MeshPass.h"
+#include "engine/render/Shaders.h"
+#include "engine/render/Texture.h"
+#include "engine/render/UiBatch.h"
+
+#include <GLES3/gl3.h>
+
+#include <algorithm>
+#include <cstddef>
+#include <numeric>
+#include <tuple>
+
+namespace lf {
+
+struct Renderer::Impl {
+    GpuResources gpu;
+    MeshPass meshes;
+    EffectPass effects;
+    GlProgram uiProgram{shaders::UiVertex, shaders::UiFragment};
+    uint32_t uiArray = 0, uiVertices = 0, uiIndices = 0;
+    Font* defaultFont = nullptr;
+    RenderStats stats;
+    std::vector<size_t> order;
+
+    Impl();
+    ~Impl();
+    void DrawCamera(const CameraView& camera, const RenderFrame& frame, PixelRect screen);
+    void DrawUi(const UiBatch& ui, PixelRect screen);
+};
+
+Renderer::Impl::Impl() {
+    glGenVertexArrays(1, &uiArray);
+    glGenBuffers(1, &uiVertices);
+    glGenBuffers(1, &uiIndices);
+    glBindVertexArray(uiArray);
+    glBindBuffer(GL_ARRAY_BUFFER, uiVertices);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, uiIndices);
+    const auto stride = GLsizei(sizeof(UiVertex));
+    auto attribute = [&](GLuint location, GLint count, GLenum type, GLboolean normalized, size_t offset) {
+        glEnableVertexAttribArray(location);
+        glVertexAttribPointer(location, count, type, normalized, stride, reinterpret_cast<const void*>(offset));
+    };
+    attribute(0, 2, GL_FLOAT, GL_FALSE, offsetof(UiVertex, position));
+    attribute(1, 2, GL_FLOAT, GL_FALSE, offsetof(UiVertex, uv));
+    attribute(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, offsetof(UiVertex, color));
+    attribute(3, 4, GL_UNSIGNED_BYTE, GL_TRUE, offsetof(UiVertex, outline));
+    attribute(4, 4, GL_FLOAT, GL_FALSE, offsetof(UiVertex, params));
+    glBindVertexArray(0);
+}
+
+Renderer::Impl::~Impl() {
+    glDeleteVertexArrays(1, &uiArray);
+    glDeleteBuffers(1, &uiVertices);
+    glDeleteBuffers(1, &uiIndices);
+}
+
+void Renderer::Impl::DrawCamera(const CameraView& camera, const RenderFrame& frame, PixelRect screen) {
+    PixelRect area = screen;
+    GLuint framebuffer = 0;
+    if (camera.target) {
+        const GpuTexture& target = gpu.Texture(*camera.target);
+        framebuffer = target.framebuffer;
+        area = {0, 0, target.size.x, target.size.y};
+    }
+    const ViewRect& v = camera.viewport;
+    const PixelRect viewport{
+        area.x + RoundToInt(v.x * float(area.width)), area.y + RoundToInt(v.y * float(area.height)),
+        std::max(1, RoundToInt(v.width * float(area.width))), std::max(1, RoundToInt(v.height * float(area.height)))};
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glViewport(viewport.x, viewport.y, viewport.width, viewport.height);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(viewport.x, viewport.y, viewport.width, viewport.height);
+    GLbitfield clear = 0;
+    if (uint8_t(camera.clear) & uint8_t(ClearFlags::Color)) {
+        const Color c = camera.clearColor;
+        glClearColor(c.r, c.g, c.b, c.a);
+        clear |= GL_COLOR_BUFFER_BIT;
+    }
+    if (uint8_t(camera.clear) & uint8_t(ClearFlags::Depth)) clear |= GL_DEPTH_BUFFER_BIT;
+    glDepthMask(GL_TRUE);
+    if (clear) glClear(clear);
+    const CameraContext context(camera, frame.settings, float(viewport.width) / float(viewport.height));
+    meshes.DrawOpaque(context, frame.meshes, gpu, stats);
+    meshes.DrawTransparent(context, frame.meshes, gpu, stats);
+    effects.Draw(context, frame, defaultFont, gpu, stats);
+    glDisable(GL_SCISSOR_TEST);
+    ++stats.cameras;
+}
+
+void Renderer::Impl::DrawUi(const UiBatch& ui, PixelRect screen) {
+    if (ui.Commands().empty()) return;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(screen.x, screen.y, screen.width, screen.height);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    SetBlend(BlendMode::Alpha);
+    uiProgram.Use();
+    const Vec2 canvas = glm::max(ui.CanvasSize(), Vec2(1.0f));
+    uiProgram.Set("uCanvasSize", canvas);
+    uiProgram.Set("uTexture", 0);
+    glActiveTexture(GL_TEXTURE0);
+    glBindVertexArray(uiArray);
+    glBindBuffer(GL_ARRAY_BUFFER, uiVertices);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(ui.Vertices().size() * sizeof(UiVertex)), ui.Vertices().data(),
+                 GL_STREAM_DRAW);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, uiIndices);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(ui.Indices().size() * sizeof(uint32_t)), ui.Indices().data(),
+                 GL_STREAM_DRAW);
+    const Vec2 scale = Vec2(float(screen.width), float(screen.height)) / canvas;
+    for (const UiCommand& command : ui.Commands()) {
+        if (command.indexCount == 0) continue;
+        if (command.clipped) {
+            const int x0 = screen.x + RoundToInt(command.clip.x * scale.x);
+            const int x1 = screen.x + RoundToInt(command.clip.Right() * scale.x);
+            const int y0 = screen.y + RoundToInt((canvas.y - command.clip.Bottom()) * scale.y);
+            const int y1 = screen.y + RoundToInt((canvas.y - command.clip.y) * scale.y);
+            glEnable(GL_SCISSOR_TEST);
+            glScissor(x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0));
+        } else {
+            glDisable(GL_SCISSOR_TEST);
+        }
+        if (command.hole >= 0) {
+            const HoleOverlay& hole = ui.Holes()[size_t(command.hole)];
+            uiProgram.Set("uHoleCenter", hole.center);
+            uiProgram.Set("uHoleAxisX", hole.axisX);
+            uiProgram.Set("uHoleAxisY", hole.axisY);
+            uiProgram.Set("uHoleShape", Vec2(hole.darkness, hole.softness));
+            uiProgram.Set("uHoleOn", hole.useHole ? 1.0f : 0.0f);
+        }
+        glBindTexture(GL_TEXTURE_2D, command.texture ? gpu.Texture(*command.texture).texture : gpu.WhiteTexture());
+        DrawIndexed(stats, GL_TRIANGLES, int(command.indexCount),
+                    reinterpret_cast<const void*>(size_t(command.firstIndex) * sizeof(uint32_t)));
+    }
+    glDisable(GL_SCISSOR_TEST);
+    glBindVertexArray(0);
+    SetBlend(BlendMode::Opaque);
+}
+
+Renderer::Renderer() : _impl(std::make_unique<Impl>()) {}
+
+Renderer::~Renderer() = default;
+
+void Renderer::SetDefaultFont(Font* font) { _impl->defaultFont = font; }
+
+const RenderStats& Renderer::Stats() const { return _impl->stats; }
+
+void Renderer::Draw(const RenderFrame& frame, glm::ivec2 drawableSize, PixelRect screen) {
+    Impl& impl = *_impl;
+    impl.stats = {};
+    glFrontFace(GL_CW);  // the world is left-handed: a front face runs clockwise on screen
+    glDisable(GL_DITHER);
+    if (screen.x != 0 || screen.y != 0 || screen.width != drawableSize.x || screen.height != drawableSize.y) {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glDisable(GL_SCISSOR_TEST);
+        glViewport(0, 0, drawableSize.x, drawableSize.y);
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
+    // Cameras that draw into textures go first, so that a later camera or the canvas can show their pictures.
+    impl.order.resize(frame.cameras.size());
+    std::iota(impl.order.begin(), impl.order.end(), size_t(0));
+    std::sort(impl.order.begin(), impl.order.end(), [&](size_t a, size_t b) {
+        const CameraView &ca = frame.cameras[a], &cb = frame.cameras[b];
+        return std::tuple(ca.target == nullptr, ca.depth, a) < std::tuple(cb.target == nullptr, cb.depth, b);
+    });
+    for (size_t index : impl.order) impl.DrawCamera(frame.cameras[index], frame, screen);
+    if (frame.ui) impl.DrawUi(*frame.ui, screen);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    impl.gpu.EndFrame();
+}
+
+}  // namespace lf
