@@ -7,6 +7,7 @@
 #include <map>
 #include <numbers>
 #include <optional>
+#include <tuple>
 
 namespace lf {
 namespace {
@@ -95,7 +96,19 @@ void MeshBuilder::Emit(std::span<const Vec3> positions, std::span<const Vec3> no
     const glm::mat3 linear(_transform);
     const glm::mat3 normalMatrix = glm::transpose(glm::inverse(linear));
     const bool mirrored = glm::determinant(linear) < 0;
+    const bool smooth = _smooth && !normals.empty();
     auto place = [&](Vec3 p) { return Vec3(_transform * Vec4(p, 1.0f)); };
+    // Triangles share a vertex when they share its shape point and, when flat, lie in one plane: a quad is four
+    // vertices, not six, and the vertex shader runs once for each.
+    std::map<std::tuple<uint32_t, int32_t, int32_t, int32_t>, uint32_t> shared;
+    auto vertex = [&](uint32_t k, Vec3 faceNormal) {
+        const Vec3 n = smooth ? glm::normalize(normalMatrix * normals[k]) : faceNormal;
+        const auto key = smooth ? std::tuple(k, 0, 0, 0)
+                                : std::tuple(k, RoundToInt(n.x * 1e4f), RoundToInt(n.y * 1e4f), RoundToInt(n.z * 1e4f));
+        auto [it, added] = shared.try_emplace(key, uint32_t(_mesh.vertices.size()));
+        if (added) EmitVertex(place(positions[k]), n);
+        return it->second;
+    };
     for (size_t i = 0; i + 2 < triangles.size(); i += 3) {
         uint32_t ia = triangles[i], ib = triangles[i + 1], ic = triangles[i + 2];
         if (mirrored) std::swap(ib, ic);
@@ -103,14 +116,9 @@ void MeshBuilder::Emit(std::span<const Vec3> positions, std::span<const Vec3> no
         const Vec3 face = glm::cross(b - a, c - a);
         const float area2 = glm::dot(face, face);
         if (area2 < 1e-14f) continue;
-        const auto base = uint32_t(_mesh.vertices.size());
-        if (_smooth && !normals.empty()) {
-            for (uint32_t k : {ia, ib, ic}) EmitVertex(place(positions[k]), glm::normalize(normalMatrix * normals[k]));
-        } else {
-            const Vec3 n = face / std::sqrt(area2);
-            for (Vec3 p : {a, b, c}) EmitVertex(p, n);
-        }
-        _mesh.indices.insert(_mesh.indices.end(), {base, base + 1, base + 2});
+        const Vec3 n = face / std::sqrt(area2);
+        const uint32_t va = vertex(ia, n), vb = vertex(ib, n), vc = vertex(ic, n);
+        _mesh.indices.insert(_mesh.indices.end(), {va, vb, vc});
     }
 }
 

@@ -81,24 +81,34 @@ Pose EvaluateClip(vec4 pose) {
     return p;
 }
 
-void Rotate(inout vec3 position, inout vec3 normal, inout vec3 smoothNormal, vec3 pivot, mat3 rotation) {
-    position = pivot + rotation * (position - pivot);
-    normal = rotation * normal;
-    smoothNormal = rotation * smoothNormal;
-}
-
 void PoseVertex(inout vec3 position, inout vec3 normal, inout vec3 smoothNormal) {
     Pose p = EvaluateClip(aPose);
     int bone = int(aBone + 0.5);
+    // Each vertex turns about at most three joints: its limb's, the waist (above the legs) and the feet.
+    float limb = bone == ArmLeft ? p.armLeft
+               : bone == ArmRight || bone == Weapon ? p.armRight
+               : bone == LegLeft ? p.legLeft
+               : bone == LegRight ? p.legRight
+               : bone == Head ? p.head : 0.0;
+    vec3 pivot = uPivots[bone == Weapon ? ArmRight : bone];
     if (bone == Weapon) position.z -= p.recoil;
-    if (bone == ArmLeft) Rotate(position, normal, smoothNormal, uPivots[ArmLeft], RotateX(p.armLeft));
-    if (bone == ArmRight || bone == Weapon) Rotate(position, normal, smoothNormal, uPivots[ArmRight], RotateX(p.armRight));
-    if (bone == LegLeft) Rotate(position, normal, smoothNormal, uPivots[LegLeft], RotateX(p.legLeft));
-    if (bone == LegRight) Rotate(position, normal, smoothNormal, uPivots[LegRight], RotateX(p.legRight));
-    if (bone == Head) Rotate(position, normal, smoothNormal, uPivots[Head], RotateX(p.head));
-    if (bone != Root && bone != LegLeft && bone != LegRight) Rotate(position, normal, smoothNormal, uPivots[Body], RotateX(p.body));
-    Rotate(position, normal, smoothNormal, uPivots[Root], RotateZ(p.roll) * RotateX(p.fall));
+    mat3 turn = RotateX(limb);
+    position = pivot + turn * (position - pivot);
+    if (bone != Root && bone != LegLeft && bone != LegRight) {
+        mat3 waist = RotateX(p.body);
+        position = uPivots[Body] + waist * (position - uPivots[Body]);
+        turn = waist * turn;
+    }
+    if (p.roll != 0.0 || p.fall != 0.0) {
+        mat3 feet = RotateZ(p.roll) * RotateX(p.fall);
+        position = uPivots[Root] + feet * (position - uPivots[Root]);
+        turn = feet * turn;
+    }
     position.y += p.bounce;
+    normal = turn * normal;
+#ifdef OUTLINE
+    smoothNormal = turn * smoothNormal;
+#endif
 }
 #endif
 
