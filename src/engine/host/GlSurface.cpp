@@ -102,6 +102,8 @@ void GlSurface::MakeCurrent() { SDL_GL_MakeCurrent(AsWindow(_window), _context);
 
 void GlSurface::Present() { SDL_GL_SwapWindow(AsWindow(_window)); }
 
+void GlSurface::Finish() { glFinish(); }
+
 void GlSurface::SetSize(int width, int height) { SDL_SetWindowSize(AsWindow(_window), width, height); }
 
 void GlSurface::SetFullscreen(bool fullscreen) {

@@ -41,6 +41,8 @@ public:
 
     void MakeCurrent();
     void Present();
+    // Waits until the GPU has drawn everything asked of it; for timing.
+    void Finish();
     void SetSize(int width, int height);
     void SetFullscreen(bool fullscreen);
 

@@ -33,8 +33,8 @@ inline MeshRef BuildSoldier(Color suit = Color::Rgb(0x2F8CFF)) {
     b.SetSmooth(false).SetColor(boots).Box({-0.07f, 0.8f, 0.19f}, {0.05f, 0.07f, 0.03f});
     b.Box({0.07f, 0.8f, 0.19f}, {0.05f, 0.07f, 0.03f});
     // The rifle lies along the hanging arm; raising the arm points it ahead.
-    b.SetBone(FigureBone::Weapon).SetColor(Color::Rgb(0x3B3F4A)).Box({0.2f, 0.2f, 0.09f}, {0.07f, 0.34f, 0.1f});
-    b.SetColor(Color::Rgb(0x22252C)).Box({0.2f, -0.02f, 0.1f}, {0.04f, 0.14f, 0.04f});
+    b.SetBone(FigureBone::Weapon).SetColor(Color::Rgb(0x3B3F4A)).Box({0.2f, 0.3f, 0.09f}, {0.07f, 0.3f, 0.1f});
+    b.SetColor(Color::Rgb(0x22252C)).Box({0.2f, 0.1f, 0.1f}, {0.04f, 0.12f, 0.04f});
     return b.BuildFigure(SoldierPivots());
 }
 

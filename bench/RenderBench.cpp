@@ -1,0 +1,39 @@
+#include "engine/host/GlSurface.h"
+#include "engine/render/FontLibrary.h"
+#include "engine/render/Renderer.h"
+#include "render/DemoScene.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+
+namespace {
+
+// One frame of the demo track at 540x960: 60 soldiers and the argument's number of enemies, all posed in the
+// shader, with outlines on the near enemies, shadows, a gate, text, a trail and sparks.
+void DrawFigures(benchmark::State& state, bool outlines) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    const int samples = std::getenv("LANEFIRE_BENCH_SAMPLES") ? std::atoi(std::getenv("LANEFIRE_BENCH_SAMPLES")) : 4;
+    lf::GlSurface surface(lf::GlSurfaceOptions{.width = 540, .height = 960, .samples = samples});
+    lf::Renderer renderer;
+    lf::FontLibrary fonts;
+    renderer.SetDefaultFont(&fonts.Ui());
+    lf::test::DemoScene scene;
+    lf::RenderFrame frame;
+    scene.Fill(frame, 60, int(state.range(0)));
+    frame.settings.outlines = outlines;
+    for (auto _ : state) {
+        renderer.Draw(frame, surface.DrawableSize());
+        surface.Finish();
+    }
+    state.counters["draws"] = double(renderer.Stats().drawCalls);
+    state.counters["triangles"] = double(renderer.Stats().triangles);
+}
+
+void DrawFigures(benchmark::State& state) { DrawFigures(state, true); }
+void DrawFiguresNoOutline(benchmark::State& state) { DrawFigures(state, false); }
+
+BENCHMARK(DrawFigures)->Arg(0)->Arg(300)->Arg(1500)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(DrawFiguresNoOutline)->Arg(300)->Arg(1500)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
