@@ -1,5 +1,5 @@
 #pragma once
-// A window with no display, a renderer and the UI font, shared by the renderer's tests; and a helper that draws
+// A window with no display, a renderer and the UI font, shared by the renderer's tests; and a function that draws
 // a frame and reads it back. Set LANEFIRE_SHOT_DIR to keep the pictures as PNG files.
 #include "engine/host/GlSurface.h"
 #include "engine/render/FontLibrary.h"
