@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/host/GlSurface.h"
 #include "engine/scene/Engine.h"
 
 namespace lf {
@@ -9,6 +10,17 @@ namespace lf {
 HeadlessHost::HeadlessHost(Options options) : _options(std::move(options)) {
     _device.installTimeMs = _options.startUtcMs;
     _device.updateTimeMs = _options.startUtcMs;
+}
+
+HeadlessHost::~HeadlessHost() = default;
+
+void HeadlessHost::EnableDrawing() {
+    if (_surface) return;
+    GlSurfaceOptions options;
+    options.width = static_cast<int>(_options.screenSize.x);
+    options.height = static_cast<int>(_options.screenSize.y);
+    options.resizable = false;
+    _surface = std::make_unique<GlSurface>(options);
 }
 
 int64_t HeadlessHost::UtcNowMilliseconds() const {

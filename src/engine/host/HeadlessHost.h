@@ -1,11 +1,14 @@
 #pragma once
 // The host of tests and of the driver: virtual time in frames of 1/60 s, a fixed seed, a screen of a chosen
 // size, and no display until a picture is asked for.
+#include <memory>
 #include <string>
 
 #include "engine/host/Host.h"
 
 namespace lf {
+
+class GlSurface;
 
 class HeadlessHost : public Host {
 public:
@@ -16,6 +19,7 @@ public:
     };
 
     explicit HeadlessHost(Options options);
+    ~HeadlessHost() override;
 
     int64_t UtcNowMilliseconds() const override;
     double RealSeconds() const override { return _elapsed; }
@@ -24,8 +28,10 @@ public:
 
     Vec2 ScreenSize() const override { return _options.screenSize; }
     std::string DataFolder() const override { return _options.dataFolder; }
-    bool CanDraw() const override { return _canDraw; }
-    void SetCanDraw(bool canDraw) { _canDraw = canDraw; }
+    bool CanDraw() const override { return _surface != nullptr; }
+    GlSurface* Surface() override { return _surface.get(); }
+    // Opens an off-screen surface of the screen's size; from then on frames are drawn. Throws GlSurfaceError.
+    void EnableDrawing();
 
     static constexpr double kFrameSeconds = 1.0 / 60.0;
 
@@ -37,7 +43,7 @@ private:
     Options _options;
     double _elapsed = 0;
     int64_t _clockOffsetMs = 0;
-    bool _canDraw = false;
+    std::unique_ptr<GlSurface> _surface;
     bool _quit = false;
 };
 

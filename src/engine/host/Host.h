@@ -13,6 +13,7 @@
 namespace lf {
 
 class Engine;
+class GlSurface;
 
 enum class Reachability { NotReachable, Carrier, LocalNetwork };
 
@@ -72,6 +73,8 @@ public:
     virtual void SetMultiTouch(bool enabled) {}
     // Whether pictures can be drawn now (the headless host draws only once asked for a picture).
     virtual bool CanDraw() const { return false; }
+    // The surface that frames are drawn into; null while drawing is off.
+    virtual GlSurface* Surface() { return nullptr; }
 
     virtual const DeviceFacts& Device() const { return _device; }
     virtual Reachability NetworkReachability() const { return Reachability::LocalNetwork; }
