@@ -88,6 +88,7 @@ public:
     void SetLayer(ColliderId id, int layer);
     void SetTrigger(ColliderId id, bool isTrigger);
     void SetOwner(ColliderId id, void* owner);
+    void SetBody(ColliderId id, uint32_t body);
 
     const ColliderShape& Shape(ColliderId id) const { return _shapes[Dense(id)]; }
     int Layer(ColliderId id) const;
