@@ -1,5 +1,9 @@
+#include "engine/physics/Body.h"
+#include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/WorkerPool.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/SceneObject.h"
 
 #include <benchmark/benchmark.h>
 
@@ -88,5 +92,41 @@ void WorkerPoolRound(benchmark::State& state) {
     for (auto _ : state) pool.Run(int(state.range(0)) + 1, [](void*, int) {}, nullptr);
 }
 BENCHMARK(WorkerPoolRound)->Arg(3)->UseRealTime()->Unit(benchmark::kMicrosecond);
+
+// One physics step of the scene components: a crowd of enemies in columns under one root that carries them
+// toward the squad, and a squad of 300 soldiers under its body. Every enemy's proxy follows its transform, and
+// the soldiers' contacts with the front of the crowd are found and told.
+void PhysicsStep(benchmark::State& state) {
+    lf::Engine engine;
+    auto capsule = [](lf::SceneObject& object, bool isTrigger) {
+        auto& collider = object.Add<lf::CapsuleCollider>();
+        collider.SetRadius(kRadius);
+        collider.SetHeight(kHeight);
+        collider.SetCenter({0, kHeight * 0.5f, 0});
+        collider.SetTrigger(isTrigger);
+    };
+    lf::SceneObject& crowd = lf::SceneObject::Create("Crowd");
+    for (int i = 0; i < int(state.range(0)); ++i) {
+        lf::SceneObject& enemy = lf::SceneObject::Create("Enemy", &crowd.Tf());
+        const float x = (float(i % kColumns) - (kColumns - 1) * 0.5f) * kSpacing;
+        enemy.Tf().SetLocalPosition({x, 0.0f, 0.4f + float(i / kColumns) * kSpacing});
+        capsule(enemy, true);
+    }
+    lf::SceneObject& squad = lf::SceneObject::Create("Squad");
+    squad.Add<lf::Body>().SetInterpolates(true);
+    for (int i = 0; i < 300; ++i) {
+        lf::SceneObject& soldier = lf::SceneObject::Create("Soldier", &squad.Tf());
+        soldier.Tf().SetLocalPosition({float(i % 15 - 7) * kSpacing, 0.0f, -float(i / 15) * kSpacing});
+        capsule(soldier, false);
+    }
+    const double step = lf::Time::FixedDeltaTime();
+    float shift = 0.06f;
+    for (auto _ : state) {
+        crowd.Tf().Translate({0, 0, shift});
+        shift = -shift;
+        engine.Frame(step);
+    }
+}
+BENCHMARK(PhysicsStep)->Arg(1500)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

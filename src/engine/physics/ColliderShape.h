@@ -13,9 +13,10 @@ struct Aabb {
     Vec3 min{0.0f};
     Vec3 max{0.0f};
 
+    // Without early outs: the broad phase tests many boxes that overlap by chance, where branches mispredict.
     bool Overlaps(const Aabb& other) const {
-        return min.x <= other.max.x && other.min.x <= max.x && min.y <= other.max.y && other.min.y <= max.y &&
-               min.z <= other.max.z && other.min.z <= max.z;
+        return (min.x <= other.max.x) & (other.min.x <= max.x) & (min.y <= other.max.y) & (other.min.y <= max.y) &
+               (min.z <= other.max.z) & (other.min.z <= max.z);
     }
 };
 

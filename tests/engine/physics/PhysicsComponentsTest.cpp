@@ -1,3 +1,4 @@
+#include "engine/physics/AllocationCounter.h"
 #include "engine/physics/Body.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
@@ -228,6 +229,47 @@ TEST_F(PhysicsComponents, ShapesTakeTheObjectsPlaceTurnAndScale) {
             << c.what << ": the proxy has the same shape";
     }
     EXPECT_NEAR(glm::length(box.ClosestPoint({5, 0, 0}) - Vec3(3, 0, 0)), 0.0f, 1e-5f);
+}
+
+class ContactCount : public Component {
+public:
+    int enters = 0, stays = 0;
+    void OnTriggerEnter(Collider&) override { ++enters; }
+    void OnTriggerStay(Collider&) override { ++stays; }
+};
+
+// Goes to and fro by `step` in every update, twenty updates each way: the same contacts come again and again.
+class Swing : public Component {
+public:
+    Vec3 step{0.0f};
+    void Update() override {
+        Tf().Translate(_count++ % 40 < 20 ? step : -step);
+        if (auto* body = Get<Body>()) body->MovePosition(Tf().Position());
+    }
+
+private:
+    int _count = 0;
+};
+
+TEST_F(PhysicsComponents, FramesWithMovingCollidersAndContactsAllocateNothingOnceWarm) {
+    if (!test::AllocationCounter::Available()) GTEST_SKIP() << "needs a sanitizer build to count allocations";
+    SceneObject& squad = Squad();
+    auto& contacts = squad.Tf().Child(0).Owner().Add<ContactCount>();
+    squad.Get<Body>()->SetInterpolates(true);
+    squad.Add<Swing>().step = {0.2f, 0, 0};
+    SceneObject& crowd = SceneObject::Create("Crowd");
+    crowd.Add<Swing>().step = {0, 0, -0.1f};
+    for (int i = 0; i < 200; ++i) {
+        SceneObject& enemy = SceneObject::Create("Enemy", &crowd.Tf());
+        enemy.Tf().SetLocalPosition({float(i % 20 - 10) * 0.55f, 0, float(i / 20) * 0.55f});
+        enemy.Add<CapsuleCollider>().SetTrigger(true);
+    }
+    for (int i = 0; i < 40; ++i) engine.Frame(kStep * 0.7);
+    ASSERT_GT(contacts.enters, 0);
+    ASSERT_GT(contacts.stays, 0);
+    test::AllocationCounter counter;
+    for (int i = 0; i < 40; ++i) engine.Frame(kStep * 0.7);
+    EXPECT_EQ(counter.Allocations(), 0);
 }
 
 }  // namespace
