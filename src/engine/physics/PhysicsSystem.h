@@ -26,11 +26,13 @@ public:
     Collider* ColliderOf(ColliderId id) const;
     // Takes in the colliders moved since the last step, for queries that cannot wait for the next one.
     void SyncTransforms();
-    std::span<ColliderId> IdScratch(size_t size);
 
 private:
     friend class Collider;
     friend class Body;
+    friend class Physics;
+
+    std::span<ColliderId> IdScratch(size_t size);
 
     void Add(Collider& collider);
     void Remove(Collider& collider);

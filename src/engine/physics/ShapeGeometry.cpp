@@ -126,6 +126,40 @@ bool RayRoundedBoxEntry(Vec3 origin, Vec3 direction, Vec3 half, float radius, fl
     return true;
 }
 
+float SegmentSegmentSquaredDistance(Vec3 p1, Vec3 q1, Vec3 p2, Vec3 q2) {
+    const Vec3 d1 = q1 - p1;
+    const Vec3 d2 = q2 - p2;
+    const Vec3 r = p1 - p2;
+    const float a = glm::dot(d1, d1);
+    const float e = glm::dot(d2, d2);
+    const float f = glm::dot(d2, r);
+    float s = 0.0f;
+    float t = 0.0f;
+    if (a <= kTiny && e <= kTiny) return glm::dot(r, r);
+    if (a <= kTiny) {
+        t = std::clamp(f / e, 0.0f, 1.0f);
+    } else {
+        const float c = glm::dot(d1, r);
+        if (e <= kTiny) {
+            s = std::clamp(-c / a, 0.0f, 1.0f);
+        } else {
+            const float b = glm::dot(d1, d2);
+            const float denominator = a * e - b * b;
+            s = denominator > kTiny ? std::clamp((b * f - c * e) / denominator, 0.0f, 1.0f) : 0.0f;
+            t = (b * s + f) / e;
+            if (t < 0.0f) {
+                t = 0.0f;
+                s = std::clamp(-c / a, 0.0f, 1.0f);
+            } else if (t > 1.0f) {
+                t = 1.0f;
+                s = std::clamp((b - c) / a, 0.0f, 1.0f);
+            }
+        }
+    }
+    const Vec3 gap = (p1 + d1 * s) - (p2 + d2 * t);
+    return glm::dot(gap, gap);
+}
+
 bool BoxesOverlap(const ColliderShape& a, const ColliderShape& b) {
     // Separating axes: the three face normals of each box and the nine cross products of their edges, in the
     // frame of box a.
@@ -170,48 +204,6 @@ bool CapsuleOverlapsBox(const ColliderShape& capsule, const ColliderShape& box) 
 }
 
 }  // namespace
-
-Vec3 ClosestPointOnSegment(Vec3 a, Vec3 b, Vec3 point) {
-    const Vec3 ab = b - a;
-    const float lengthSquared = glm::dot(ab, ab);
-    if (lengthSquared < kTiny) return a;
-    const float t = std::clamp(glm::dot(point - a, ab) / lengthSquared, 0.0f, 1.0f);
-    return a + t * ab;
-}
-
-float SegmentSegmentSquaredDistance(Vec3 p1, Vec3 q1, Vec3 p2, Vec3 q2) {
-    const Vec3 d1 = q1 - p1;
-    const Vec3 d2 = q2 - p2;
-    const Vec3 r = p1 - p2;
-    const float a = glm::dot(d1, d1);
-    const float e = glm::dot(d2, d2);
-    const float f = glm::dot(d2, r);
-    float s = 0.0f;
-    float t = 0.0f;
-    if (a <= kTiny && e <= kTiny) return glm::dot(r, r);
-    if (a <= kTiny) {
-        t = std::clamp(f / e, 0.0f, 1.0f);
-    } else {
-        const float c = glm::dot(d1, r);
-        if (e <= kTiny) {
-            s = std::clamp(-c / a, 0.0f, 1.0f);
-        } else {
-            const float b = glm::dot(d1, d2);
-            const float denominator = a * e - b * b;
-            s = denominator > kTiny ? std::clamp((b * f - c * e) / denominator, 0.0f, 1.0f) : 0.0f;
-            t = (b * s + f) / e;
-            if (t < 0.0f) {
-                t = 0.0f;
-                s = std::clamp(-c / a, 0.0f, 1.0f);
-            } else if (t > 1.0f) {
-                t = 1.0f;
-                s = std::clamp((b - c) / a, 0.0f, 1.0f);
-            }
-        }
-    }
-    const Vec3 gap = (p1 + d1 * s) - (p2 + d2 * t);
-    return glm::dot(gap, gap);
-}
 
 Vec3 ClosestPoint(const ColliderShape& shape, Vec3 point) {
     if (shape.kind == ShapeKind::Box) {

@@ -27,7 +27,4 @@ bool Overlaps(const ColliderShape& a, const ColliderShape& b);
 bool SweepSphere(const ColliderShape& shape, Vec3 origin, float radius, Vec3 direction, float maxDistance,
                  SweepContact& contact);
 
-Vec3 ClosestPointOnSegment(Vec3 a, Vec3 b, Vec3 point);
-float SegmentSegmentSquaredDistance(Vec3 p1, Vec3 q1, Vec3 p2, Vec3 q2);
-
 }  // namespace lf
