@@ -2,6 +2,8 @@
 
 namespace lf {
 
-void RegisterAllTemplates() {}
+void RegisterShowcase();
+
+void RegisterAllTemplates() { RegisterShowcase(); }
 
 }  // namespace lf

@@ -8,7 +8,10 @@
 #include "drive/DriverJson.h"
 #include "engine/core/Failures.h"
 #include "engine/host/DataFolderPath.h"
+#include "engine/host/GlSurface.h"
 #include "engine/host/HeadlessHost.h"
+#include "engine/render/DrawingSystem.h"
+#include "engine/render/Image.h"
 #include "engine/scene/Engine.h"
 #include "shell/startup/App.h"
 
@@ -96,6 +99,10 @@ std::string Driver::Execute(std::string_view line) {
             _app->World().SendLowMemory();
             return Ok();
         }
+        if (command == "shot") {
+            if (words.size() != 2) return Error("shot wants a file name");
+            return Shot(words[1]);
+        }
         if (command == "quit") {
             _quitting = true;
             _app->Quit();
@@ -121,6 +128,14 @@ std::string Driver::Pointer(std::string_view kind, double x, double y) {
     event.position = {static_cast<float>(x), static_cast<float>(y)};
     _app->World().Pointer().Push(event);
     _app->Frame();
+    return Ok();
+}
+
+std::string Driver::Shot(const std::string& file) {
+    _host->EnableDrawing();
+    _app->Drawing().DrawNow();
+    const Image image = _host->Surface()->ReadPixels();
+    if (!SavePng(image, file)) return Error("cannot write " + file);
     return Ok();
 }
 

@@ -30,6 +30,7 @@ public:
 
 private:
     std::string State();
+    std::string Shot(const std::string& file);
     std::string Pointer(std::string_view kind, double x, double y);
 
     std::unique_ptr<HeadlessHost> _host;

@@ -28,9 +28,9 @@ public:
 
     Vec2 ScreenSize() const override { return _options.screenSize; }
     std::string DataFolder() const override { return _options.dataFolder; }
-    bool CanDraw() const override { return _surface != nullptr; }
+    // Frames are drawn only when a picture is asked for (DrawingSystem::DrawNow), into this surface.
     GlSurface* Surface() override { return _surface.get(); }
-    // Opens an off-screen surface of the screen's size; from then on frames are drawn. Throws GlSurfaceError.
+    // Opens an off-screen surface of the screen's size. Throws GlSurfaceError.
     void EnableDrawing();
 
     static constexpr double kFrameSeconds = 1.0 / 60.0;

@@ -2,6 +2,7 @@
 
 #include "engine/host/GlSurface.h"
 #include "engine/host/Host.h"
+#include "engine/render/FontLibrary.h"
 #include "engine/render/Renderer.h"
 
 namespace lf {
@@ -21,7 +22,10 @@ void DrawingSystem::DrawNow() {
     GlSurface* surface = Host::Current().Surface();
     if (!surface) return;
     surface->MakeCurrent();
-    if (!_renderer) _renderer = std::make_unique<Renderer>();
+    if (!_renderer) {
+        _renderer = std::make_unique<Renderer>();
+        _renderer->SetDefaultFont(&Engine::Current().Static<FontLibrary>().Ui());
+    }
     _scene.SetUi(_uiSource ? _uiSource() : nullptr);
     const glm::ivec2 drawable = surface->DrawableSize();
     _scene.Draw(*_renderer, drawable, LetterboxRect(drawable, kPortraitAspect));

@@ -2,6 +2,7 @@
 
 #include "engine/host/Host.h"
 #include "engine/host/RunLoop.h"
+#include "engine/render/DrawingSystem.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Scene.h"
 
@@ -11,6 +12,8 @@ App::App(Host& host, const GameOptions& options) : _host(host), _options(options
     Host::SetCurrent(&host);
     _engine = std::make_unique<Engine>(options.seed);
     _engine->SetScreenSize(host.ScreenSize());
+    _drawing = std::make_unique<DrawingSystem>();
+    _engine->AddSystem(_drawing.get());
     RegisterAllTemplates();
     if (Engine::HasSceneBuilder(kFirstScene)) _engine->ActivateScene(_engine->LoadScene(kFirstScene));
 }
@@ -18,6 +21,7 @@ App::App(Host& host, const GameOptions& options) : _host(host), _options(options
 App::~App() {
     Quit();
     _engine.reset();
+    _drawing.reset();
     Host::SetCurrent(nullptr);
 }
 

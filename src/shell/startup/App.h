@@ -7,6 +7,7 @@
 
 namespace lf {
 
+class DrawingSystem;
 class Engine;
 class Host;
 
@@ -18,6 +19,7 @@ public:
     App& operator=(const App&) = delete;
 
     Engine& World() { return *_engine; }
+    DrawingSystem& Drawing() { return *_drawing; }
     Host& OwnHost() { return _host; }
     const GameOptions& Options() const { return _options; }
 
@@ -30,6 +32,7 @@ private:
     Host& _host;
     GameOptions _options;
     std::unique_ptr<Engine> _engine;
+    std::unique_ptr<DrawingSystem> _drawing;
     bool _quit = false;
 };
 
