@@ -1,4 +1,3 @@
-#include "engine/physics/AllocationCounter.h"
 #include "engine/physics/Body.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
@@ -6,6 +5,7 @@
 #include "engine/physics/SphereCollider.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/SceneObject.h"
+#include "support/AllocationCounter.h"
 
 #include <gtest/gtest.h>
 

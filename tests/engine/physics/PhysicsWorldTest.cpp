@@ -1,8 +1,8 @@
 #include "engine/physics/PhysicsWorld.h"
 
-#include "engine/physics/AllocationCounter.h"
 #include "engine/physics/RandomShapes.h"
 #include "engine/physics/ShapeGeometry.h"
+#include "support/AllocationCounter.h"
 
 #include <gtest/gtest.h>
 
