@@ -1,5 +1,10 @@
 #include "shell/startup/App.h"
 
+#include <cstdio>
+
+#include "engine/data/DataFolder.h"
+#include "engine/data/KeyValueStore.h"
+#include "engine/data/Prefs.h"
 #include "engine/host/Host.h"
 #include "engine/host/RunLoop.h"
 #include "engine/render/DrawingSystem.h"
@@ -9,8 +14,15 @@
 namespace lf {
 
 App::App(Host& host, const GameOptions& options) : _host(host), _options(options) {
+    _folder = std::make_unique<DataFolder>(host.DataFolder());
+    _store = std::make_unique<KeyValueStore>(_folder->Path());
+    if (!_store->SetAsidePath().empty())
+        std::fprintf(stderr, "lanefire: the save was damaged; it is kept as %s and the game starts afresh\n",
+                     _store->SetAsidePath().c_str());
     Host::SetCurrent(&host);
     _engine = std::make_unique<Engine>(options.seed);
+    _prefs = std::make_unique<Prefs>(*_store);
+    _engine->AddSystem(_prefs.get());
     _engine->SetScreenSize(host.ScreenSize());
     _drawing = std::make_unique<DrawingSystem>();
     _engine->AddSystem(_drawing.get());
@@ -21,6 +33,7 @@ App::App(Host& host, const GameOptions& options) : _host(host), _options(options
 App::~App() {
     Quit();
     _engine.reset();
+    _prefs.reset();
     _drawing.reset();
     Host::SetCurrent(nullptr);
 }

@@ -7,12 +7,17 @@
 
 namespace lf {
 
+class DataFolder;
 class DrawingSystem;
+class KeyValueStore;
+class Prefs;
 class Engine;
 class Host;
 
 class App {
 public:
+    // Opens the data folder and its store first; throws DataFolderError when the folder cannot be written
+    // or another running game holds it.
     App(Host& host, const GameOptions& options);
     ~App();
     App(const App&) = delete;
@@ -31,7 +36,10 @@ public:
 private:
     Host& _host;
     GameOptions _options;
+    std::unique_ptr<DataFolder> _folder;
+    std::unique_ptr<KeyValueStore> _store;
     std::unique_ptr<Engine> _engine;
+    std::unique_ptr<Prefs> _prefs;
     std::unique_ptr<DrawingSystem> _drawing;
     bool _quit = false;
 };
