@@ -1,0 +1,14 @@
+#include "engine/ui/Rect.h"
+
+#include <algorithm>
+
+namespace lf {
+
+Rect Rect::Intersect(const Rect& other) const {
+    const Vec2 low = glm::max(Min(), other.Min());
+    const Vec2 high = glm::min(Max(), other.Max());
+    if (high.x <= low.x || high.y <= low.y) return {low.x, low.y, 0, 0};
+    return FromMinMax(low, high);
+}
+
+}  // namespace lf
