@@ -83,7 +83,8 @@ void ScrollRect::MoveContentTo(Vec2 position, bool alongX, bool alongY) {
 }
 
 void ScrollRect::OnBeginDrag(const PointerEventData& event) {
-    if (!content || !LocalPoint(event.position, _pointerStart)) return;
+    // From where the finger went down, so that the content keeps to it over the drag threshold too.
+    if (!content || !LocalPoint(event.pressPosition, _pointerStart)) return;
     _contentStart = content->AnchoredPosition();
     _velocity = Vec2(0.0f);
     _dragging = true;
