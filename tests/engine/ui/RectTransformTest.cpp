@@ -59,16 +59,32 @@ TEST_P(AnchoredRects, FollowTheCanvasAtEachAspectRatio) {
     EXPECT_EQ(body.OffsetMax(), Vec2(-20, -80));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Screens, AnchoredRects,
-    ::testing::Values(AspectCase{"Tall_9x21", {900, 2100}, {1080, 2520}, 900.0f / 1080,
-                                 {20, 2300, 1040, 200}, {140, 1060, 800, 600}, {160, 1080, 760, 500},
-                                 {750, 40, 300, 120}},
-                      AspectCase{"Reference_9x16", {540, 960}, {1080, 1920}, 0.5f, {20, 1700, 1040, 200},
-                                 {140, 760, 800, 600}, {160, 780, 760, 500}, {750, 40, 300, 120}},
-                      AspectCase{"Wide_3x4", {1440, 1920}, {1440, 1920}, 1, {20, 1700, 1400, 200},
-                                 {320, 760, 800, 600}, {340, 780, 760, 500}, {1110, 40, 300, 120}}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Screens, AnchoredRects,
+                         ::testing::Values(AspectCase{"Tall_9x21",
+                                                      {900, 2100},
+                                                      {1080, 2520},
+                                                      900.0f / 1080,
+                                                      {20, 2300, 1040, 200},
+                                                      {140, 1060, 800, 600},
+                                                      {160, 1080, 760, 500},
+                                                      {750, 40, 300, 120}},
+                                           AspectCase{"Reference_9x16",
+                                                      {540, 960},
+                                                      {1080, 1920},
+                                                      0.5f,
+                                                      {20, 1700, 1040, 200},
+                                                      {140, 760, 800, 600},
+                                                      {160, 780, 760, 500},
+                                                      {750, 40, 300, 120}},
+                                           AspectCase{"Wide_3x4",
+                                                      {1440, 1920},
+                                                      {1440, 1920},
+                                                      1,
+                                                      {20, 1700, 1400, 200},
+                                                      {320, 760, 800, 600},
+                                                      {340, 780, 760, 500},
+                                                      {1110, 40, 300, 120}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RectPlacement, ChildrenFollowAResizedOrReparentedParent) {
     RectTransform& panel = Node("Panel", root, {400, 400});

@@ -17,7 +17,8 @@ std::string Describe(const RichSpan& span) {
     std::string style;
     if (span.hasColor) {
         const auto channel = [](float v) { return int(std::lround(v * 255)); };
-        style += fmt::format("#{:02X}{:02X}{:02X}", channel(span.color.r), channel(span.color.g), channel(span.color.b));
+        style +=
+            fmt::format("#{:02X}{:02X}{:02X}", channel(span.color.r), channel(span.color.g), channel(span.color.b));
         if (span.color.a < 1) style += fmt::format("{:02X}", channel(span.color.a));
     }
     if (span.bold) style += style.empty() ? "b" : " b";
@@ -34,7 +35,8 @@ TEST(RichText, ParsesTagsAndKeepsWhatIsNoTag) {
         {"<color=#FFC23380>dim</color>", {"dim[#FFC23380]"}},
         {"<b>Big</b> win", {"Big[b]", " win"}},
         {"<size=80>x</size><size=50%>y</size>", {"x[x2]", "y[x0.5]"}},
-        {"<color=#FF0000>a<b>b</b><color=#00FF00>c</color>d</color>", {"a[#FF0000]", "b[#FF0000 b]", "c[#00FF00]", "d[#FF0000]"}},
+        {"<color=#FF0000>a<b>b</b><color=#00FF00>c</color>d</color>",
+         {"a[#FF0000]", "b[#FF0000 b]", "c[#00FF00]", "d[#FF0000]"}},
         {"a<i>b</i>", {"a<i>b</i>"}},
         {"<color=red>x", {"<color=red>x"}},
         {"<sprite=-1><sprite=x>", {"<sprite=-1><sprite=x>"}},
