@@ -22,7 +22,7 @@ RectTransform& Button::RectTf() const {
 
 Graphic* Button::Target() const {
     if (targetGraphic) return targetGraphic.Get();
-    return Get<Image>();
+    return Get<UiImage>();
 }
 
 void Button::ApplyState() {
@@ -33,7 +33,7 @@ void Button::ApplyState() {
         const Color tint[] = {tints.normal, tints.highlighted, tints.pressed, tints.disabled};
         target->SetStateTint(tint[int(state)]);
     } else if (transition == Transition::SpriteSwap) {
-        if (auto* image = dynamic_cast<Image*>(target)) {
+        if (auto* image = dynamic_cast<UiImage*>(target)) {
             const SpritePtr* sprite[] = {nullptr, &highlightedSprite, &pressedSprite, &disabledSprite};
             image->SetOverrideSprite(sprite[int(state)] ? *sprite[int(state)] : nullptr);
         }

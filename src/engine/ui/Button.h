@@ -3,8 +3,8 @@
 // above it. It shows its state (normal, highlighted, pressed, disabled) by tinting its target graphic or by
 // swapping that image's sprite. The darker lower lip of the game's buttons is part of their template.
 #include "engine/core/Signal.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/PointerEvents.h"
+#include "engine/ui/UiImage.h"
 
 namespace lf {
 

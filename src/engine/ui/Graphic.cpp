@@ -21,7 +21,7 @@ Color Graphic::DrawColor(const UiDrawState& state) const {
 
 UiDrawItem Graphic::MakeItem(UiDrawItem::Kind kind, const UiDrawState& state) const {
     const RectTransform& rect = RectTf();
-    const Rect local = rect.LocalRect();
+    const Rect2 local = rect.LocalRect();
     UiDrawItem item;
     item.kind = kind;
     item.rect = {local.x, -(local.y + local.height), local.width, local.height};

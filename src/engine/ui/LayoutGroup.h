@@ -5,7 +5,7 @@
 #include <span>
 
 #include "engine/ui/ILayoutElement.h"
-#include "engine/ui/Rect.h"
+#include "engine/ui/Rect2.h"
 
 namespace lf {
 

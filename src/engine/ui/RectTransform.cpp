@@ -66,27 +66,27 @@ void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
     SetSizeDelta(delta);
 }
 
-Rect RectTransform::LocalRect() const {
+Rect2 RectTransform::LocalRect() const {
     EnsureCurrent();
     return _rect;
 }
 
 std::array<Vec3, 4> RectTransform::WorldCorners() const {
-    const Rect r = LocalRect();
+    const Rect2 r = LocalRect();
     const Mat4& toWorld = LocalToWorld();
     auto corner = [&](float x, float y) { return Vec3(toWorld * Vec4(x, y, 0, 1)); };
     return {corner(r.x, r.y), corner(r.x, r.y + r.height), corner(r.x + r.width, r.y + r.height),
             corner(r.x + r.width, r.y)};
 }
 
-Rect RectTransform::CanvasBounds() const {
+Rect2 RectTransform::CanvasBounds() const {
     const auto corners = WorldCorners();
     Vec2 low(corners[0]), high(corners[0]);
     for (const Vec3& c : corners) {
         low = glm::min(low, Vec2(c));
         high = glm::max(high, Vec2(c));
     }
-    return Rect::FromMinMax(low, high);
+    return Rect2::FromMinMax(low, high);
 }
 
 bool RectTransform::CanvasToLocal(Vec2 canvasPoint, Vec2& local) const {
@@ -145,7 +145,7 @@ void RectTransform::EnsureCurrent() const {
 
 void RectTransform::Recalculate() {
     _placedIn = Parent();
-    Rect parentRect;
+    Rect2 parentRect;
     if (const RectTransform* parent = ParentRect()) {
         parentRect = parent->LocalRect();
     } else if (const Canvas* canvas = Get<Canvas>()) {
@@ -155,7 +155,7 @@ void RectTransform::Recalculate() {
     const Vec2 anchorLow = parentRect.Min() + _anchorMin * parentRect.Size();
     const Vec2 anchorHigh = parentRect.Min() + _anchorMax * parentRect.Size();
     const Vec2 position = glm::mix(anchorLow, anchorHigh, _pivot) + _anchoredPosition;
-    const Rect rect{-_pivot.x * size.x, -_pivot.y * size.y, size.x, size.y};
+    const Rect2 rect{-_pivot.x * size.x, -_pivot.y * size.y, size.x, size.y};
 
     _placing = true;
     SetLocalPosition(Vec3(position, LocalPosition().z));

@@ -7,7 +7,7 @@
 #include <array>
 
 #include "engine/scene/Transform.h"
-#include "engine/ui/Rect.h"
+#include "engine/ui/Rect2.h"
 
 namespace lf {
 
@@ -44,12 +44,12 @@ public:
     void SetSizeWithCurrentAnchors(Axis axis, float size);
 
     // The rectangle in the object's own space: its lower left relative to the pivot, and its size.
-    Rect LocalRect() const;
+    Rect2 LocalRect() const;
     Vec2 Size() const { return LocalRect().Size(); }
     // Lower left, upper left, upper right, lower right, in canvas units.
     std::array<Vec3, 4> WorldCorners() const;
     // The axis-aligned bounds of the world corners, in canvas units (y up).
-    Rect CanvasBounds() const;
+    Rect2 CanvasBounds() const;
     // A point of the canvas (y up) in the own space; false when the rectangle is seen edge on.
     bool CanvasToLocal(Vec2 canvasPoint, Vec2& local) const;
     bool ContainsCanvasPoint(Vec2 canvasPoint) const;
@@ -77,7 +77,7 @@ private:
 
     Vec2 _anchorMin{0.5f}, _anchorMax{0.5f}, _pivot{0.5f};
     Vec2 _anchoredPosition{0.0f}, _sizeDelta{100.0f};
-    Rect _rect{-50, -50, 100, 100};
+    Rect2 _rect{-50, -50, 100, 100};
     const Transform* _placedIn = nullptr;  // the parent the rectangle was last placed in
     bool _placing = false;
     LayoutSizes _layoutSizes[2];  // filled by the layout pass

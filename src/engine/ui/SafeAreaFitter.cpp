@@ -13,7 +13,7 @@ void SafeAreaFitter::Refresh() {
     UiSystem& ui = UiSystem::Current();
     _screenVersion = ui.ScreenVersion();
     const Vec2 screen = glm::max(canvas->ScreenSize(), Vec2(1.0f));
-    const Rect safe = ui.SafeArea();
+    const Rect2 safe = ui.SafeArea();
     const float bottom = screen.y - (safe.y + safe.height);  // the safe area's lower edge, from the bottom
     const Vec2 low{safe.x / screen.x, bottom / screen.y + bottomReserve * canvas->ScaleFactor() / screen.y};
     const Vec2 high{(safe.x + safe.width) / screen.x, lockTop ? 1.0f : (bottom + safe.height) / screen.y};

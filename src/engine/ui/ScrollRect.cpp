@@ -14,7 +14,7 @@ float RubberDelta(float overStretch, float viewSize) {
     return (1 - 1 / (std::abs(overStretch) * 0.55f / viewSize + 1)) * viewSize * (overStretch < 0 ? -1.0f : 1.0f);
 }
 
-Rect BoundsIn(const RectTransform& space, const RectTransform& rect) {
+Rect2 BoundsIn(const RectTransform& space, const RectTransform& rect) {
     Vec2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
     for (const Vec3& corner : rect.WorldCorners()) {
         Vec2 local;
@@ -22,7 +22,7 @@ Rect BoundsIn(const RectTransform& space, const RectTransform& rect) {
         low = glm::min(low, local);
         high = glm::max(high, local);
     }
-    return Rect::FromMinMax(low, high);
+    return Rect2::FromMinMax(low, high);
 }
 
 }  // namespace
@@ -32,11 +32,11 @@ RectTransform& ScrollRect::View() const {
     return dynamic_cast<RectTransform&>(Tf());
 }
 
-Rect ScrollRect::ViewBounds() const { return View().LocalRect(); }
+Rect2 ScrollRect::ViewBounds() const { return View().LocalRect(); }
 
-Rect ScrollRect::ContentBounds() const {
+Rect2 ScrollRect::ContentBounds() const {
     if (!content) return {};
-    Rect bounds = BoundsIn(View(), *content);
+    Rect2 bounds = BoundsIn(View(), *content);
     const Vec2 viewSize = ViewBounds().Size();
     const Vec2 pivot = content->Pivot();
     for (int axis = 0; axis < 2; ++axis) {
@@ -53,8 +53,8 @@ Rect ScrollRect::ContentBounds() const {
 Vec2 ScrollRect::OffsetFor(Vec2 delta) const {
     Vec2 offset(0.0f);
     if (movement == Movement::Unrestricted) return offset;
-    const Rect view = ViewBounds();
-    const Rect bounds = ContentBounds();
+    const Rect2 view = ViewBounds();
+    const Rect2 bounds = ContentBounds();
     const Vec2 low = bounds.Min() + delta, high = bounds.Max() + delta;
     const bool enabled[2] = {horizontal, vertical};
     for (int axis = 0; axis < 2; ++axis) {
@@ -144,7 +144,7 @@ void ScrollRect::LateUpdate() {
 
 float ScrollRect::NormalizedAlong(int axis) const {
     if (!content) return 0;
-    const Rect view = ViewBounds(), bounds = ContentBounds();
+    const Rect2 view = ViewBounds(), bounds = ContentBounds();
     const float hidden = bounds.Size()[axis] - view.Size()[axis];
     if (hidden <= 0.001f) return view.Min()[axis] > bounds.Min()[axis] ? 1.0f : 0.0f;
     return (view.Min()[axis] - bounds.Min()[axis]) / hidden;
@@ -152,7 +152,7 @@ float ScrollRect::NormalizedAlong(int axis) const {
 
 void ScrollRect::SetNormalizedAlong(int axis, float position) {
     if (!content) return;
-    const Rect view = ViewBounds(), bounds = ContentBounds();
+    const Rect2 view = ViewBounds(), bounds = ContentBounds();
     const float hidden = bounds.Size()[axis] - view.Size()[axis];
     const float targetMin = view.Min()[axis] - position * std::max(0.0f, hidden);
     Vec2 anchored = content->AnchoredPosition();

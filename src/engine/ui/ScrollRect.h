@@ -45,8 +45,8 @@ private:
     RectTransform& View() const;
     // Bounds of the content and of the view, in the view's space; content smaller than the view is grown to it
     // around the content's pivot, so that it rests at its pivot's side.
-    Rect ContentBounds() const;
-    Rect ViewBounds() const;
+    Rect2 ContentBounds() const;
+    Rect2 ViewBounds() const;
     // How far the content must move to come back inside the view after it moved by `delta`.
     Vec2 OffsetFor(Vec2 delta) const;
     bool LocalPoint(Vec2 screenPoint, Vec2& local) const;

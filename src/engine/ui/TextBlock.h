@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
-#include "engine/ui/Rect.h"
+#include "engine/ui/Rect2.h"
 #include "engine/ui/RichText.h"
 
 namespace lf {

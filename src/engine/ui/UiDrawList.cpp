@@ -2,7 +2,7 @@
 
 namespace lf {
 
-Rect UiDrawItem::CanvasBounds() const {
+Rect2 UiDrawItem::CanvasBounds() const {
     const Vec2 corners[4] = {rect.Min(), {rect.x + rect.width, rect.y}, rect.Max(), {rect.x, rect.y + rect.height}};
     Vec2 low(1e30f), high(-1e30f);
     for (Vec2 corner : corners) {
@@ -10,7 +10,7 @@ Rect UiDrawItem::CanvasBounds() const {
         low = glm::min(low, p);
         high = glm::max(high, p);
     }
-    return Rect::FromMinMax(low, high);
+    return Rect2::FromMinMax(low, high);
 }
 
 void UiDrawList::Clear() {
@@ -32,7 +32,7 @@ void UiDrawList::BeginCanvas(Vec2 size, float scale, int sortOrder) {
     canvas.sortOrder = sortOrder;
 }
 
-void UiDrawList::PushClip(Rect canvasRect) {
+void UiDrawList::PushClip(Rect2 canvasRect) {
     _clips.push_back(_clips.empty() ? canvasRect : _clips.back().Intersect(canvasRect));
 }
 

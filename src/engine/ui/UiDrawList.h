@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
-#include "engine/ui/Rect.h"
+#include "engine/ui/Rect2.h"
 
 namespace lf {
 
@@ -28,7 +28,7 @@ struct UiDrawItem {
     };
 
     Kind kind = Kind::Quad;
-    Rect rect;
+    Rect2 rect;
     glm::mat3 transform{1.0f};
     Color color;
     const Texture* texture = nullptr;
@@ -39,7 +39,7 @@ struct UiDrawItem {
     float fillAmount = 1;
     bool clockwise = true;
     bool flipY = false;  // the texture's rows run bottom-up (render targets)
-    Rect clip;           // canvas space; meaningful when `clipped`
+    Rect2 clip;          // canvas space; meaningful when `clipped`
     bool clipped = false;
     const UiMaterial* material = nullptr;
     IFontMetrics* font = nullptr;
@@ -49,7 +49,7 @@ struct UiDrawItem {
     const Graphic* source = nullptr;
 
     // The canvas-space bounds of the transformed rectangle.
-    Rect CanvasBounds() const;
+    Rect2 CanvasBounds() const;
 };
 
 struct UiCanvasDraw {
@@ -68,16 +68,16 @@ public:
     // Building.
     void BeginCanvas(Vec2 size, float scale, int sortOrder);
     // Clips what follows to `canvasRect` (within the current clip).
-    void PushClip(Rect canvasRect);
+    void PushClip(Rect2 canvasRect);
     void PopClip();
     bool Clipped() const { return !_clips.empty(); }
-    Rect CurrentClip() const { return _clips.empty() ? Rect{} : _clips.back(); }
+    Rect2 CurrentClip() const { return _clips.empty() ? Rect2{} : _clips.back(); }
     // Adds the item under the current clip; an item wholly outside it is dropped.
     void Add(UiDrawItem item);
 
 private:
     std::vector<UiCanvasDraw> _canvases;
-    std::vector<Rect> _clips;
+    std::vector<Rect2> _clips;
 };
 
 }  // namespace lf

@@ -20,7 +20,7 @@ namespace lf {
 namespace {
 
 // Canvas bounds (y up) as a rectangle of the draw list (y down).
-Rect YDown(const Rect& bounds, float canvasHeight) {
+Rect2 YDown(const Rect2& bounds, float canvasHeight) {
     return {bounds.x, canvasHeight - bounds.y - bounds.height, bounds.width, bounds.height};
 }
 
@@ -54,14 +54,14 @@ void EmitTree(SceneObject& object, UiDrawState state, UiDrawList& list) {
     if (masks) list.PopClip();
 }
 
-void CollectTexts(SceneObject& object, float alpha, std::optional<Rect> clip, const Canvas& canvas,
+void CollectTexts(SceneObject& object, float alpha, std::optional<Rect2> clip, const Canvas& canvas,
                   std::vector<VisibleText>& out) {
     if (!object.ActiveInHierarchy()) return;
     auto* rect = dynamic_cast<RectTransform*>(&object.Tf());
     if (!rect) return;
     alpha = GroupAlpha(object, alpha);
     if (alpha <= 0) return;
-    const Rect bounds = rect->CanvasBounds();
+    const Rect2 bounds = rect->CanvasBounds();
     if (auto* text = object.Get<Text>(); text && text->IsActiveAndEnabled() && text->color.a > 0 &&
                                          !text->GetText().empty() && (!clip || clip->Overlaps(bounds))) {
         const Vec2 topLeft = canvas.CanvasToScreen({bounds.x, bounds.y + bounds.height});
@@ -88,15 +88,15 @@ UiSystem::UiSystem() : _engine(Engine::Current()), _router(*this) {
 
 UiSystem::~UiSystem() { _engine.RemoveSystem(this); }
 
-void UiSystem::SetSafeArea(std::optional<Rect> pixels) {
+void UiSystem::SetSafeArea(std::optional<Rect2> pixels) {
     if (pixels == _safeArea) return;
     _safeArea = pixels;
     ++_screenVersion;
 }
 
-Rect UiSystem::SafeArea() const {
+Rect2 UiSystem::SafeArea() const {
     const Vec2 screen = _engine.ScreenSize();
-    return _safeArea ? *_safeArea : Rect{0, 0, screen.x, screen.y};
+    return _safeArea ? *_safeArea : Rect2{0, 0, screen.x, screen.y};
 }
 
 IFontMetrics& UiSystem::DefaultFont() {

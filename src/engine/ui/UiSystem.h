@@ -10,7 +10,7 @@
 #include "engine/core/Signal.h"
 #include "engine/scene/Engine.h"
 #include "engine/ui/PointerRouter.h"
-#include "engine/ui/Rect.h"
+#include "engine/ui/Rect2.h"
 #include "engine/ui/UiDrawList.h"
 
 namespace lf {
@@ -25,7 +25,7 @@ struct SpriteSheet;
 // A text that can be seen now, and where (screen pixels from the top left).
 struct VisibleText {
     std::string text;
-    Rect screenRect;
+    Rect2 screenRect;
     Ref<Text> source;
 };
 
@@ -46,8 +46,8 @@ public:
 
     // The part of the screen clear of notches and rounded corners, in screen pixels from the top left, as the host
     // reports it; the whole screen when it reports none.
-    void SetSafeArea(std::optional<Rect> pixels);
-    Rect SafeArea() const;
+    void SetSafeArea(std::optional<Rect2> pixels);
+    Rect2 SafeArea() const;
     // Changes whenever the screen's size or its safe area changes.
     uint64_t ScreenVersion() const { return _screenVersion; }
 
@@ -89,7 +89,7 @@ private:
     std::vector<Canvas*> _canvases;
     std::vector<Button*> _buttons;
     std::vector<LayoutGroup*> _groups;
-    std::optional<Rect> _safeArea;
+    std::optional<Rect2> _safeArea;
     Vec2 _screen{0.0f};
     uint64_t _screenVersion = 1;
     uint64_t _canvasCount = 0;

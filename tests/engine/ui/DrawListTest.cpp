@@ -2,18 +2,18 @@
 
 #include "UiFixture.h"
 #include "engine/ui/CanvasGroup.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/RectMask.h"
+#include "engine/ui/UiImage.h"
 
 namespace lf::test {
 namespace {
 
 class Drawing : public UiFixture {
 protected:
-    Image& Picture(const std::string& name, Transform& parent, Vec2 size, Vec2 position = {0, 0}) {
+    UiImage& Picture(const std::string& name, Transform& parent, Vec2 size, Vec2 position = {0, 0}) {
         RectTransform& rect = Node(name, parent, size);
         rect.SetAnchoredPosition(position);
-        return rect.Owner().Add<Image>();
+        return rect.Owner().Add<UiImage>();
     }
     std::vector<std::string> Sources(const UiCanvasDraw& draw) {
         std::vector<std::string> names;
@@ -25,8 +25,8 @@ protected:
 TEST_F(Drawing, CanvasesDrawInSortOrderAndTreesInHierarchyOrder) {
     Canvas& top = MakeCanvas("Top", 3);
     Picture("Dialog", top.RootRect(), {600, 400});
-    Image& back = Picture("Back", root, {1080, 1920});
-    Image& card = Picture("Card", back.Tf(), {500, 500});
+    UiImage& back = Picture("Back", root, {1080, 1920});
+    UiImage& card = Picture("Card", back.Tf(), {500, 500});
     Picture("Badge", card.Tf(), {50, 50});
     Picture("Later", root, {10, 10});
     Frame();
@@ -37,7 +37,7 @@ TEST_F(Drawing, CanvasesDrawInSortOrderAndTreesInHierarchyOrder) {
     EXPECT_EQ(canvases[0].size, Vec2(1080, 1920));
     EXPECT_EQ(canvases[0].scale, 0.5f);
     // y runs down in the draw list: the card's upper left is at (290, 710).
-    EXPECT_EQ(canvases[0].items[1].rect, (Rect{290, 710, 500, 500}));
+    EXPECT_EQ(canvases[0].items[1].rect, (Rect2{290, 710, 500, 500}));
     EXPECT_EQ(canvases[0].items[1].transform, glm::mat3(1.0f));
 }
 
@@ -46,10 +46,10 @@ TEST_F(Drawing, MasksClipGroupsFadeAndHiddenThingsAreLeftOut) {
     viewport.Owner().Add<RectMask>();
     Picture("Inside", viewport, {400, 800});
     Picture("Outside", viewport, {100, 100}, {0, 600});
-    Image& faded = Picture("Faded", root, {100, 100});
+    UiImage& faded = Picture("Faded", root, {100, 100});
     faded.color = Color::Rgb(0xFF4D5A, 0.8f);
     faded.Owner().Add<CanvasGroup>().alpha = 0.5f;
-    Image& gone = Picture("Gone", root, {100, 100});
+    UiImage& gone = Picture("Gone", root, {100, 100});
     gone.Owner().Add<CanvasGroup>().alpha = 0;
     Picture("Inactive", root, {100, 100}).Owner().SetActive(false);
     Picture("Disabled", root, {100, 100}).SetEnabled(false);
@@ -57,20 +57,20 @@ TEST_F(Drawing, MasksClipGroupsFadeAndHiddenThingsAreLeftOut) {
     const auto& items = UiSystem::Current().BuildDrawList().Canvases().at(0).items;
     EXPECT_EQ(Sources(UiSystem::Current().DrawList().Canvases()[0]), (std::vector<std::string>{"Inside", "Faded"}));
     EXPECT_TRUE(items[0].clipped);
-    EXPECT_EQ(items[0].clip, (Rect{340, 760, 400, 400}));
+    EXPECT_EQ(items[0].clip, (Rect2{340, 760, 400, 400}));
     EXPECT_FALSE(items[1].clipped);
     EXPECT_FLOAT_EQ(items[1].color.a, 0.4f);
 }
 
 TEST_F(Drawing, ImagesFillSliceRoundAndCarryTheirLook) {
     auto sprite = std::make_shared<Sprite>(Sprite{"bar", nullptr, {0, 0, 1, 1}, {200, 40}, {8, 8, 8, 8}});
-    Image& bar = Picture("Bar", root, {400, 40});
+    UiImage& bar = Picture("Bar", root, {400, 40});
     bar.SetSprite(sprite);
-    bar.type = Image::Type::Filled;
-    const std::tuple<Image::FillMethod, Image::FillOrigin, Rect, Vec4> cases[] = {
-        {Image::FillMethod::Horizontal, Image::FillOrigin::Start, {340, 940, 100, 40}, {0, 0, 0.25f, 1}},
-        {Image::FillMethod::Horizontal, Image::FillOrigin::End, {640, 940, 100, 40}, {0.75f, 0, 1, 1}},
-        {Image::FillMethod::Vertical, Image::FillOrigin::Start, {340, 970, 400, 10}, {0, 0.75f, 1, 1}},
+    bar.type = UiImage::Type::Filled;
+    const std::tuple<UiImage::FillMethod, UiImage::FillOrigin, Rect2, Vec4> cases[] = {
+        {UiImage::FillMethod::Horizontal, UiImage::FillOrigin::Start, {340, 940, 100, 40}, {0, 0, 0.25f, 1}},
+        {UiImage::FillMethod::Horizontal, UiImage::FillOrigin::End, {640, 940, 100, 40}, {0.75f, 0, 1, 1}},
+        {UiImage::FillMethod::Vertical, UiImage::FillOrigin::Start, {340, 970, 400, 10}, {0, 0.75f, 1, 1}},
     };
     bar.fillAmount = 0.25f;
     for (const auto& [method, origin, rect, uv] : cases) {
@@ -80,12 +80,12 @@ TEST_F(Drawing, ImagesFillSliceRoundAndCarryTheirLook) {
         EXPECT_EQ(item.rect, rect) << int(method) << int(origin);
         EXPECT_EQ(item.uv, uv) << int(method) << int(origin);
     }
-    bar.fillMethod = Image::FillMethod::Radial360;
+    bar.fillMethod = UiImage::FillMethod::Radial360;
     EXPECT_EQ(UiSystem::Current().BuildDrawList().Canvases()[0].items.at(0).kind, UiDrawItem::Kind::RadialFill);
     bar.fillAmount = 0;
     EXPECT_TRUE(UiSystem::Current().BuildDrawList().Canvases()[0].items.empty());
 
-    bar.type = Image::Type::Sliced;
+    bar.type = UiImage::Type::Sliced;
     auto overlay = std::make_shared<UiMaterial>("HoleOverlay");
     overlay->SetFloat("_UseHoleRect", 1);
     bar.material = overlay;
@@ -95,13 +95,13 @@ TEST_F(Drawing, ImagesFillSliceRoundAndCarryTheirLook) {
     ASSERT_EQ(sliced.material, overlay.get());
     EXPECT_TRUE(sliced.material->HasProperty("_UseHoleRect"));
 
-    Image& card = Picture("Card", root, {300, 200});
+    UiImage& card = Picture("Card", root, {300, 200});
     card.cornerRadius = 500;  // no more than half the shorter side
     card.Tf().SetLocalEulerAngles({0, 0, 90});
     const UiDrawItem rounded = UiSystem::Current().BuildDrawList().Canvases()[0].items.at(1);
     EXPECT_EQ(rounded.kind, UiDrawItem::Kind::RoundedRect);
     EXPECT_FLOAT_EQ(rounded.radius, 100);
-    const Rect turned = rounded.CanvasBounds();  // a quarter turn about the centre (540, 960)
+    const Rect2 turned = rounded.CanvasBounds();  // a quarter turn about the centre (540, 960)
     EXPECT_NEAR(turned.width, 200, 1e-3f);
     EXPECT_NEAR(turned.height, 300, 1e-3f);
     EXPECT_NEAR(turned.Center().x, 540, 1e-3f);

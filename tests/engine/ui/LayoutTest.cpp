@@ -33,7 +33,7 @@ protected:
     }
     // Distance of a child's edges from its parent's upper left, in canvas units, y down.
     static Vec2 TopLeftIn(const RectTransform& parent, const RectTransform& child) {
-        const Rect p = parent.CanvasBounds(), c = child.CanvasBounds();
+        const Rect2 p = parent.CanvasBounds(), c = child.CanvasBounds();
         return {c.x - p.x, (p.y + p.height) - (c.y + c.height)};
     }
 };

@@ -3,22 +3,22 @@
 #include "UiFixture.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiImage.h"
 
 namespace lf::test {
 namespace {
 
 class Pointer : public UiFixture {
 protected:
-    Image& Picture(const std::string& name, Transform& parent, Vec2 size, Vec2 position = {0, 0}) {
+    UiImage& Picture(const std::string& name, Transform& parent, Vec2 size, Vec2 position = {0, 0}) {
         RectTransform& rect = Node(name, parent, size);
         rect.SetAnchoredPosition(position);
-        return rect.Owner().Add<Image>();
+        return rect.Owner().Add<UiImage>();
     }
     Button& MakeButton(const std::string& name, Transform& parent, Vec2 size, Vec2 position = {0, 0}) {
-        Image& image = Picture(name, parent, size, position);
+        UiImage& image = Picture(name, parent, size, position);
         auto& button = image.Owner().Add<Button>();
         button.onClick.Connect([this] { ++clicks; });
         return button;
@@ -32,7 +32,7 @@ protected:
 };
 
 TEST_F(Pointer, HitsTheTopmostTargetThroughGroupsMasksAndInactiveObjects) {
-    Image& background = Picture("Background", root, {1080, 1920});
+    UiImage& background = Picture("Background", root, {1080, 1920});
     Button& button = MakeButton("Start", root, {400, 150});
     const Vec2 centre{540, 960};
     EXPECT_EQ(HitAt(centre), &button.Owner());
@@ -40,7 +40,7 @@ TEST_F(Pointer, HitsTheTopmostTargetThroughGroupsMasksAndInactiveObjects) {
     Node("Label", button.Tf(), {400, 150}).Owner().Add<Text>().SetText("Start");
     EXPECT_EQ(HitAt(centre), &button.Owner());
 
-    Image& cover = Picture("Cover", root, {1080, 1920});
+    UiImage& cover = Picture("Cover", root, {1080, 1920});
     auto& group = cover.Owner().Add<CanvasGroup>();
     EXPECT_EQ(HitAt(centre), &cover.Owner());
     group.blocksRaycasts = false;
@@ -56,13 +56,13 @@ TEST_F(Pointer, HitsTheTopmostTargetThroughGroupsMasksAndInactiveObjects) {
     RectTransform& viewport = Node("Viewport", root, {400, 400});
     viewport.SetAnchoredPosition({0, 600});  // centre (540, 1560), 1360 .. 1760 high
     viewport.Owner().Add<RectMask>();
-    Image& row = Picture("Row", viewport, {400, 600});
+    UiImage& row = Picture("Row", viewport, {400, 600});
     EXPECT_EQ(HitAt({540, 1700}), &row.Owner());
     EXPECT_EQ(HitAt({540, 1300}), &background.Owner());
 
     // The canvas of the higher sort order is above.
     Canvas& popup = MakeCanvas("Popup", 5);
-    Image& dim = Picture("Dim", popup.RootRect(), {1080, 1920});
+    UiImage& dim = Picture("Dim", popup.RootRect(), {1080, 1920});
     EXPECT_EQ(HitAt(centre), &dim.Owner());
     canvas.SetSortOrder(10);
     Frame();
@@ -111,7 +111,7 @@ TEST_F(Pointer, ListsTheButtonsATapWouldReach) {
     MakeButton("Claim", root, {300, 150}, {0, 200});
     Button& off = MakeButton("Close", root, {120, 120}, {400, 800});
     off.SetInteractable(false);
-    Image& cover = Picture("Cover", root, {1080, 300}, {0, -200});  // lies over Home
+    UiImage& cover = Picture("Cover", root, {1080, 300}, {0, -200});  // lies over Home
     Frame();
     auto names = [] {
         std::vector<std::string> out;
@@ -145,7 +145,7 @@ public:
 
 TEST_F(Pointer, ADragThatStartsOnAButtonMovesTheListAndClicksNothing) {
     std::vector<std::string> log;
-    Image& list = Picture("List", root, {800, 800});
+    UiImage& list = Picture("List", root, {800, 800});
     list.Owner().Add<DragRecorder>().log = &log;
     Button& row = MakeButton("Row", list.Tf(), {800, 200});
     row.Owner().Add<PressRecorder>().log = &log;  // beside the button, on the same object: both hear the press

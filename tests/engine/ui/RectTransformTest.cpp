@@ -6,7 +6,7 @@
 namespace lf::test {
 namespace {
 
-void ExpectRect(const Rect& actual, const Rect& expected, const char* what) {
+void ExpectRect(const Rect2& actual, const Rect2& expected, const char* what) {
     EXPECT_NEAR(actual.x, expected.x, 0.01f) << what;
     EXPECT_NEAR(actual.y, expected.y, 0.01f) << what;
     EXPECT_NEAR(actual.width, expected.width, 0.01f) << what;
@@ -18,7 +18,7 @@ struct AspectCase {
     Vec2 screen;
     Vec2 canvasSize;
     float scale;
-    Rect topBar, card, cardBody, cornerButton;
+    Rect2 topBar, card, cardBody, cornerButton;
 };
 
 using RectPlacement = UiFixture;
@@ -113,7 +113,7 @@ TEST_F(RectPlacement, ScreenAndCanvasPointsConvertBothWays) {
 
 TEST_F(RectPlacement, SafeAreaFitterKeepsClearOfTheNotchAndTheBanner) {
     engine.SetScreenSize({1080, 2340});
-    UiSystem::Current().SetSafeArea(Rect{0, 80, 1080, 2200});  // 80 px notch on top, 60 px bar below
+    UiSystem::Current().SetSafeArea(Rect2{0, 80, 1080, 2200});  // 80 px notch on top, 60 px bar below
     Frame();
     RectTransform& area = Node("Safe", root);
     auto& fitter = area.Owner().Add<SafeAreaFitter>();

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "UiFixture.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/UiImage.h"
 
 namespace lf::test {
 namespace {
@@ -13,7 +13,7 @@ namespace {
 class Scrolling : public UiFixture {
 protected:
     Scrolling() {
-        viewport.Owner().Add<Image>();
+        viewport.Owner().Add<UiImage>();
         viewport.Owner().Add<RectMask>();
         content.SetAnchors({0, 1}, {1, 1});
         content.SetPivot({0.5f, 1});

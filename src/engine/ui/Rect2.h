@@ -6,10 +6,10 @@
 
 namespace lf {
 
-struct Rect {
+struct Rect2 {
     float x = 0, y = 0, width = 0, height = 0;
 
-    static Rect FromMinMax(Vec2 min, Vec2 max) { return {min.x, min.y, max.x - min.x, max.y - min.y}; }
+    static Rect2 FromMinMax(Vec2 min, Vec2 max) { return {min.x, min.y, max.x - min.x, max.y - min.y}; }
 
     Vec2 Min() const { return {x, y}; }
     Vec2 Max() const { return {x + width, y + height}; }
@@ -20,10 +20,10 @@ struct Rect {
     }
     bool Empty() const { return width <= 0 || height <= 0; }
     // The common part; empty (zero size) when there is none.
-    Rect Intersect(const Rect& other) const;
-    bool Overlaps(const Rect& other) const { return !Intersect(other).Empty(); }
+    Rect2 Intersect(const Rect2& other) const;
+    bool Overlaps(const Rect2& other) const { return !Intersect(other).Empty(); }
 
-    friend bool operator==(const Rect&, const Rect&) = default;
+    friend bool operator==(const Rect2&, const Rect2&) = default;
 };
 
 // Which of a box's nine points a text or a group of children keeps to.

@@ -1,17 +1,17 @@
-#include "engine/ui/Image.h"
+#include "engine/ui/UiImage.h"
 
 #include "engine/ui/LayoutPass.h"
 #include "engine/ui/RectTransform.h"
 
 namespace lf {
 
-void Image::SetSprite(SpritePtr sprite) {
+void UiImage::SetSprite(SpritePtr sprite) {
     if (sprite == _sprite) return;
     _sprite = std::move(sprite);
     if (LayoutPass::TakesPartInLayout(RectTf())) RectTf().MarkLayoutDirty();
 }
 
-void Image::SetNativeSize() {
+void UiImage::SetNativeSize() {
     if (const Sprite* sprite = ActiveSprite()) {
         RectTransform& rect = RectTf();
         rect.SetAnchors(rect.AnchorMin(), rect.AnchorMin());
@@ -19,12 +19,12 @@ void Image::SetNativeSize() {
     }
 }
 
-LayoutSizes Image::SizesAlong(RectTransform::Axis axis) {
+LayoutSizes UiImage::SizesAlong(RectTransform::Axis axis) {
     const Sprite* sprite = ActiveSprite();
     return {0, sprite ? sprite->NativeSize()[axis] : 0.0f, 0};
 }
 
-void Image::Emit(UiDrawList& list, const UiDrawState& state) const {
+void UiImage::Emit(UiDrawList& list, const UiDrawState& state) const {
     const Sprite* sprite = ActiveSprite();
     UiDrawItem item = MakeItem(UiDrawItem::Kind::Quad, state);
     if (item.color.a <= 0 || item.rect.Empty()) return;
@@ -36,7 +36,7 @@ void Image::Emit(UiDrawList& list, const UiDrawState& state) const {
     if (sprite && preserveAspect && type != Type::Sliced) {
         // Shrink the drawn box to the sprite's aspect, centred in the rectangle.
         const float aspect = sprite->Aspect();
-        Rect& r = item.rect;
+        Rect2& r = item.rect;
         if (r.width / r.height > aspect) {
             const float width = r.height * aspect;
             r.x += (r.width - width) * 0.5f;
@@ -59,7 +59,7 @@ void Image::Emit(UiDrawList& list, const UiDrawState& state) const {
     list.Add(item);
 }
 
-void Image::EmitFilled(UiDrawList& list, UiDrawItem item) const {
+void UiImage::EmitFilled(UiDrawList& list, UiDrawItem item) const {
     const float amount = Clamp01(fillAmount);
     if (amount <= 0) return;
     if (fillMethod == FillMethod::Radial360) {
@@ -71,7 +71,7 @@ void Image::EmitFilled(UiDrawList& list, UiDrawItem item) const {
         return list.Add(item);
     }
     // A linear fill is the quad cut short, with its texture cut alike. The rectangle runs y down.
-    Rect& r = item.rect;
+    Rect2& r = item.rect;
     Vec4& uv = item.uv;
     const bool fromStart = fillOrigin == FillOrigin::Start;
     if (fillMethod == FillMethod::Horizontal) {

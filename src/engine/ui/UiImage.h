@@ -8,7 +8,7 @@
 
 namespace lf {
 
-class Image : public Graphic, public ILayoutElement {
+class UiImage : public Graphic, public ILayoutElement {
 public:
     enum class Type : uint8_t { Simple, Sliced, Filled };
     enum class FillMethod : uint8_t { Horizontal, Vertical, Radial360 };
