@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "UiFixture.h"
+#include "engine/render/UiBatch.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectMask.h"
+#include "engine/ui/UiBatchFeed.h"
 #include "engine/ui/UiImage.h"
 
 namespace lf::test {
@@ -106,6 +108,28 @@ TEST_F(Drawing, ImagesFillSliceRoundAndCarryTheirLook) {
     EXPECT_NEAR(turned.height, 300, 1e-3f);
     EXPECT_NEAR(turned.Center().x, 540, 1e-3f);
     EXPECT_NEAR(turned.Center().y, 960, 1e-3f);
+}
+
+TEST_F(Drawing, TheFeedGivesTheRenderersBatchClipsAndHoles) {
+    RectTransform& viewport = Node("Viewport", root, {400, 400});
+    viewport.Owner().Add<RectMask>();
+    Picture("Row", viewport, {400, 800});
+    UiImage& overlay = Picture("Overlay", root, {1080, 1920});
+    auto material = std::make_shared<UiMaterial>("HoleOverlay");
+    material->SetFloat("_UseHoleRect", 1);
+    material->SetFloat("_Darkness", 0.7f);
+    material->SetVector("_HoleCenter", {0.5f, 0.25f, 0, 0});
+    overlay.material = material;
+    Frame();
+    UiBatch batch;
+    UiBatchFeed::Fill(UiSystem::Current().DrawList(), batch);
+    ASSERT_EQ(batch.Commands().size(), 2u);
+    EXPECT_TRUE(batch.Commands()[0].clipped);
+    EXPECT_EQ(batch.Commands()[0].clip, (UiRect{340, 760, 400, 400}));
+    EXPECT_EQ(batch.Commands()[1].hole, 0);
+    ASSERT_EQ(batch.Holes().size(), 1u);
+    EXPECT_EQ(batch.Holes()[0].center, Vec2(0.5f, 0.25f));
+    EXPECT_FLOAT_EQ(batch.Holes()[0].darkness, 0.7f);
 }
 
 }  // namespace
