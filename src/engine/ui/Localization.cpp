@@ -4,7 +4,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "engine/core/BuildSettings.h"
+#include "engine/data/Assets.h"
 #include "engine/scene/Engine.h"
 #include "engine/ui/UiSystem.h"
 
@@ -49,9 +49,7 @@ std::vector<std::string> LocaleCodes(const std::filesystem::path& folder) {
 
 Localization& Localization::Current() { return Engine::Current().Static<Localization>(); }
 
-std::filesystem::path Localization::DefaultFolder() {
-    return std::filesystem::path(BuildSetting("ASSET_DIR")) / "strings";
-}
+std::filesystem::path Localization::DefaultFolder() { return std::filesystem::path(Assets::Folder()) / "strings"; }
 
 void Localization::LoadFolder(const std::filesystem::path& folder) {
     std::vector<Locale> locales;

@@ -1,24 +1,25 @@
 #include "engine/ui/StringTable.h"
 
-#include <boost/json.hpp>
+#include <optional>
+
+#include "engine/data/Json.h"
 
 namespace lf {
 namespace {
 
-// The one place that reads JSON here; it moves to the engine's own JSON value when that exists.
-boost::json::value ParseJson(std::string_view json) {
-    boost::system::error_code error;
-    boost::json::value value = boost::json::parse(boost::json::string_view(json.data(), json.size()), error);
-    if (error) throw StringTableError("string table: " + error.message());
-    return value;
+Json ParseJson(std::string_view json) {
+    std::string error;
+    std::optional<Json> value = Json::TryParse(json, &error);
+    if (!value) throw StringTableError("string table: " + error);
+    return std::move(*value);
 }
 
-StringTable TableFrom(std::string name, const boost::json::value& value) {
-    if (!value.is_object()) throw StringTableError("string table " + name + ": not an object of texts");
+StringTable TableFrom(std::string name, const Json& value) {
+    if (!value.IsObject()) throw StringTableError("string table " + name + ": not an object of texts");
     StringTable table(name);
-    for (const auto& [key, text] : value.get_object()) {
-        if (!text.is_string()) throw StringTableError("string table " + name + ": " + std::string(key) + " is no text");
-        table.Set(std::string(key), std::string(text.get_string()));
+    for (const auto& [key, text] : value.AsObject()) {
+        if (!text.IsString()) throw StringTableError("string table " + name + ": " + key + " is no text");
+        table.Set(key, text.AsString());
     }
     return table;
 }
@@ -40,21 +41,21 @@ StringTable StringTable::FromJson(std::string name, std::string_view json) {
 }
 
 LocaleFileContents ParseLocaleFile(std::string_view json) {
-    const boost::json::value value = ParseJson(json);
-    if (!value.is_object()) throw StringTableError("locale file: not an object");
+    const Json value = ParseJson(json);
+    if (!value.IsObject()) throw StringTableError("locale file: not an object");
     LocaleFileContents contents;
-    for (const auto& [key, member] : value.get_object()) {
-        if (member.is_string()) {
-            contents.fields[std::string(key)] = std::string(member.get_string());
-        } else if (member.is_array()) {
-            auto& list = contents.lists[std::string(key)];
-            for (const auto& item : member.get_array()) {
-                if (!item.is_string()) throw StringTableError("locale file: " + std::string(key) + " holds no texts");
-                list.emplace_back(item.get_string());
+    for (const auto& [key, member] : value.AsObject()) {
+        if (member.IsString()) {
+            contents.fields[key] = member.AsString();
+        } else if (member.IsArray()) {
+            auto& list = contents.lists[key];
+            for (const Json& item : member.AsArray()) {
+                if (!item.IsString()) throw StringTableError("locale file: " + key + " holds no texts");
+                list.push_back(item.AsString());
             }
-        } else if (key == "tables" && member.is_object()) {
-            for (const auto& [tableName, table] : member.get_object())
-                contents.tables.emplace(std::string(tableName), TableFrom(std::string(tableName), table));
+        } else if (key == "tables" && member.IsObject()) {
+            for (const auto& [tableName, table] : member.AsObject())
+                contents.tables.emplace(tableName, TableFrom(tableName, table));
         }
     }
     return contents;
