@@ -8,6 +8,11 @@
 #include "engine/host/Host.h"
 #include "engine/host/RunLoop.h"
 #include "engine/render/DrawingSystem.h"
+#include "engine/render/FontLibrary.h"
+#include "engine/ui/Rect2.h"
+#include "engine/ui/RendererFont.h"
+#include "engine/ui/UiBatchFeed.h"
+#include "engine/ui/UiSystem.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Scene.h"
 
@@ -26,6 +31,7 @@ App::App(Host& host, const GameOptions& options) : _host(host), _options(options
     _engine->SetScreenSize(host.ScreenSize());
     _drawing = std::make_unique<DrawingSystem>();
     _engine->AddSystem(_drawing.get());
+    ConnectUi();
     RegisterAllTemplates();
     if (Engine::HasSceneBuilder(kFirstScene)) _engine->ActivateScene(_engine->LoadScene(kFirstScene));
 }
@@ -36,6 +42,15 @@ App::~App() {
     _prefs.reset();
     _drawing.reset();
     Host::SetCurrent(nullptr);
+}
+
+void App::ConnectUi() {
+    Font& face = _engine->Static<FontLibrary>().Ui();
+    UiSystem& ui = UiSystem::Current();
+    ui.SetDefaultFont(std::make_shared<RendererFont>(face));
+    const Rect safe = _host.SafeArea();
+    ui.SetSafeArea(Rect2{safe.x, safe.y, safe.width, safe.height});
+    UiBatchFeed::Connect(*_drawing, &face);
 }
 
 bool App::Frame() { return !_quit && RunFrame(_host, *_engine); }

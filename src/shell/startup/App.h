@@ -34,6 +34,8 @@ public:
     void Quit();
 
 private:
+    void ConnectUi();
+
     Host& _host;
     GameOptions _options;
     std::unique_ptr<DataFolder> _folder;
