@@ -5,7 +5,7 @@
 #include "engine/scene/Animator.h"
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/RigAnimation.h"
-#include "engine/scene/TrailRenderer.h"
+#include "engine/scene/Trail.h"
 
 namespace lf {
 namespace {
@@ -46,8 +46,8 @@ void MotionSystem::OnLayout() {
     _particles.Walk(
         [](ParticleSystem& p) { Guarded("particle system", [&] { p.Simulate(DeltaOf(p._settings.clock)); }); },
         [](ParticleSystem& p) -> int32_t& { return p._motionSlot; });
-    _trails.Walk([](TrailRenderer& t) { Guarded("trail", [&] { t.Step(DeltaOf(t._clock)); }); },
-                 [](TrailRenderer& t) -> int32_t& { return t._motionSlot; });
+    _trails.Walk([](Trail& t) { Guarded("trail", [&] { t.Step(DeltaOf(t._clock)); }); },
+                 [](Trail& t) -> int32_t& { return t._motionSlot; });
 }
 
 }  // namespace lf

@@ -13,7 +13,7 @@ namespace lf {
 class Animator;
 class RigAnimation;
 class ParticleSystem;
-class TrailRenderer;
+class Trail;
 
 class MotionSystem : public EngineSystem {
 public:
@@ -63,7 +63,7 @@ public:
     Roll<Animator>& Animators() { return _animators; }
     Roll<RigAnimation>& Rigs() { return _rigs; }
     Roll<ParticleSystem>& Particles() { return _particles; }
-    Roll<TrailRenderer>& Trails() { return _trails; }
+    Roll<Trail>& Trails() { return _trails; }
 
     void OnTasksPhase() override;
     void OnLayout() override;
@@ -72,7 +72,7 @@ private:
     Roll<Animator> _animators;
     Roll<RigAnimation> _rigs;
     Roll<ParticleSystem> _particles;
-    Roll<TrailRenderer> _trails;
+    Roll<Trail> _trails;
 };
 
 }  // namespace lf

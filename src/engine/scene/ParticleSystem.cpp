@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/render/ParticleRenderer.h"
 #include "engine/scene/MotionSystem.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
@@ -82,7 +83,27 @@ void ParticleSystem::Stop(bool withChildren, bool clear) {
 }
 
 void ParticleSystem::Clear(bool withChildren) {
-    ForTree(withChildren, [](ParticleSystem& system) { system._particles.clear(); });
+    ForTree(withChildren, [](ParticleSystem& system) {
+        system._particles.clear();
+        system.Publish();
+    });
+}
+
+void ParticleSystem::Publish() {
+    ParticleRenderer* drawing = Get<ParticleRenderer>();
+    if (!drawing) return;
+    auto& out = drawing->particles;
+    if (out.capacity() < static_cast<size_t>(_settings.maxParticles)) out.reserve(_settings.maxParticles);
+    out.resize(_particles.size());
+    const bool local = _settings.space == SimulationSpace::Local;
+    const Mat4* toWorld = local ? &Tf().LocalToWorld() : nullptr;
+    for (size_t i = 0; i < _particles.size(); ++i) {
+        const LiveParticle& p = _particles[i];
+        out[i].position = toWorld ? Vec3(*toWorld * Vec4(p.position, 1)) : p.position;
+        out[i].size = p.size;
+        out[i].color = p.color;
+        out[i].rotation = p.rotation * kPi / 180;
+    }
 }
 
 bool ParticleSystem::IsRunning(bool withChildren) const {
@@ -105,7 +126,9 @@ void ParticleSystem::PlaySelf() {
 
 void ParticleSystem::StopSelf(bool clear) {
     _playing = _emitting = false;
-    if (clear) _particles.clear();
+    if (!clear) return;
+    _particles.clear();
+    Publish();
 }
 
 void ParticleSystem::Emit(int count) {
@@ -150,7 +173,7 @@ void ParticleSystem::EmitOne() {
         position = Tf().TransformPoint(position);
         direction = Tf().TransformDirection(direction);
     }
-    Particle particle;
+    LiveParticle particle;
     particle.position = position;
     particle.velocity = direction * speed;
     particle.startSize = particle.size = Draw(_settings.startSize);
@@ -163,11 +186,16 @@ void ParticleSystem::EmitOne() {
 
 void ParticleSystem::Simulate(float deltaTime) {
     if (deltaTime < 0) return;
+    Advance(deltaTime);
+    Publish();
+}
+
+void ParticleSystem::Advance(float deltaTime) {
     const Vec3 gravity = _settings.space == SimulationSpace::World ? _settings.gravity
                                                                    : Tf().InverseTransformDirection(_settings.gravity);
     const float keep = std::max(0.0f, 1 - _settings.drag * deltaTime);
     for (size_t i = 0; i < _particles.size();) {
-        Particle& p = _particles[i];
+        LiveParticle& p = _particles[i];
         p.age += deltaTime;
         if (p.age >= p.lifetime) {
             p = _particles.back();  // order does not matter to the renderer

@@ -1,9 +1,9 @@
 #pragma once
 // Sparks, smoke and bursts: particles emitted from a shape on the object, by bursts and by a rate, that fly,
 // fall, fade and shrink over their lives. It simulates after the late updates while it is enabled on an
-// active object, in a store reserved up to its cap, and offers the live particles to the renderer, which
-// draws them as billboards. Particles of the world space stay where they were emitted when the object moves;
-// those of the local space move with it.
+// active object, in a store reserved up to its cap, and hands the live particles, in world space, to the
+// ParticleRenderer on the same object, which draws them as billboards. Particles of the world space stay where
+// they were emitted when the object moves; those of the local space move with it.
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -48,7 +48,7 @@ struct ParticleBurst {
     int count = 1;
 };
 
-struct Particle {
+struct LiveParticle {
     Vec3 position{0};  // in the simulation space
     Vec3 velocity{0};
     float size = 1, startSize = 1;
@@ -111,7 +111,7 @@ public:
     size_t ParticleCount() const { return _particles.size(); }
     float CycleTime() const { return _time; }  // seconds into the current emission cycle
 
-    std::span<const Particle> Particles() const { return _particles; }
+    std::span<const LiveParticle> Particles() const { return _particles; }
     SimulationSpace Space() const { return _settings.space; }
 
     // Advances the particles and the emission by `deltaTime` seconds.
@@ -126,13 +126,15 @@ private:
 
     template <typename Visit>
     void ForTree(bool withChildren, Visit visit);
+    void Advance(float deltaTime);
+    void Publish();
     void PlaySelf();
     void StopSelf(bool clear);
     void EmitOne();
     float Draw(const ParticleRange& range);
 
     Settings _settings;
-    std::vector<Particle> _particles;
+    std::vector<LiveParticle> _particles;
     Random _random;
     float _time = 0;       // seconds into the current cycle
     float _emitCarry = 0;  // part of a particle owed by the rate

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/render/ParticleRenderer.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/SceneObject.h"
@@ -102,6 +103,24 @@ TEST_F(Particles, EmittedParticlesStartWhereTheObjectIsAndWorldOnesStayBehind) {
     EXPECT_NEAR(inWorld.Particles()[0].position.x, 3, 1e-5f);
     EXPECT_NEAR(inWorld.Particles()[0].position.y, -0.75f, 1e-5f);
     EXPECT_EQ(inLocal.Particles()[0].position.x, 0);
+}
+
+TEST_F(Particles, TheDrawingOnTheObjectGetsTheParticlesInWorldSpace) {
+    ParticleSystem::Settings settings = Burst(4, 5);
+    settings.space = SimulationSpace::Local;
+    settings.shape = ParticleShape::Point;
+    settings.startSpeed = 0;
+    settings.startRotation = 90;
+    SceneObject& object = SceneObject::Create("fx");
+    auto& drawing = object.Add<ParticleRenderer>();
+    auto& system = object.Add<ParticleSystem>(settings);
+    object.Tf().SetPosition({0, 2, 0});
+    Run(1);
+    ASSERT_EQ(drawing.particles.size(), 4u);
+    EXPECT_EQ(drawing.particles[3].position, Vec3(0, 2, 0));
+    EXPECT_NEAR(drawing.particles[3].rotation, 1.5707964f, 1e-5f);
+    system.Clear();
+    EXPECT_TRUE(drawing.particles.empty());
 }
 
 TEST_F(Particles, ColourAndSizeFollowTheLife) {

@@ -1,8 +1,9 @@
-// Counts every allocation of the test program while a flag is up, to show that tweens in their steady state
-// allocate nothing.
+// Counts the allocations of this thread while a flag is up, to show that tweens in their steady state
+// allocate nothing. Under the address sanitizer its allocator hooks count (a replaced operator new would
+// clash with libraries that pair the sanitizer's allocation functions with ours); elsewhere a replaced
+// operator new does.
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <cstdlib>
 #include <new>
 
@@ -13,17 +14,36 @@
 #include "engine/scene/TweenSequence.h"
 
 namespace {
-std::atomic<bool> g_counting{false};
-std::atomic<int> g_allocations{0};
+thread_local bool t_counting = false;
+thread_local int t_allocations = 0;
 }  // namespace
 
+#if defined(LANEFIRE_ASAN)
+#include <sanitizer/allocator_interface.h>
+
+namespace {
+void CountAllocation(const volatile void*, size_t) {
+    if (t_counting) ++t_allocations;
+}
+void IgnoreFree(const volatile void*) {}
+void StartCounting() {
+    static const bool installed = __sanitizer_install_malloc_and_free_hooks(CountAllocation, IgnoreFree) != 0;
+    ASSERT_TRUE(installed);
+}
+}  // namespace
+#else
 void* operator new(std::size_t size) {
-    if (g_counting.load(std::memory_order_relaxed)) g_allocations.fetch_add(1, std::memory_order_relaxed);
+    if (t_counting) ++t_allocations;
     if (void* memory = std::malloc(size ? size : 1)) return memory;
     throw std::bad_alloc();
 }
 void operator delete(void* memory) noexcept { std::free(memory); }
 void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
+
+namespace {
+void StartCounting() {}
+}  // namespace
+#endif
 
 namespace lf {
 namespace {
@@ -56,11 +76,12 @@ TEST(TweenAllocation, TheSteadyStateAllocatesNothing) {
     round();  // grows the pool and the lists to their need
     round();
     const int before = done;
-    g_counting = true;
+    StartCounting();
+    t_counting = true;
     round();
     round();
-    g_counting = false;
-    EXPECT_EQ(g_allocations.load(), 0);
+    t_counting = false;
+    EXPECT_EQ(t_allocations, 0);
     EXPECT_EQ(done - before, 2 * 20 * 2);  // every pulse ran to its end
 }
 

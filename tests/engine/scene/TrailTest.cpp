@@ -1,16 +1,18 @@
 #include <gtest/gtest.h>
 
+#include "engine/render/TrailRenderer.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/scene/TrailRenderer.h"
+#include "engine/scene/Trail.h"
 
 namespace lf {
 namespace {
 
-TEST(TrailRenderer, PointsFollowTheObjectAndAgeOut) {
+TEST(Trail, PointsFollowTheObjectAndAgeOut) {
     Engine engine;
     SceneObject& shot = SceneObject::Create("shot");
-    auto& trail = shot.Add<TrailRenderer>();
+    auto& drawing = shot.Add<TrailRenderer>();
+    auto& trail = shot.Add<Trail>();
     trail.SetLifeTime(0.35f);
     trail.SetMinVertexDistance(0.5f);
     trail.SetWidthMultiplier(0.2f);
@@ -18,7 +20,7 @@ TEST(TrailRenderer, PointsFollowTheObjectAndAgeOut) {
     for (int i = 1; i <= 10; ++i) {
         shot.Tf().SetPosition({static_cast<float>(i), 0, 0});
         engine.Frame(0.1);
-        for (const TrailPoint& point : trail.Points()) EXPECT_LT(point.age, 0.35f);
+        for (const TrailMark& point : trail.Points()) EXPECT_LT(point.age, 0.35f);
     }
     // Points laid at x = 7, 8, 9 and 10 are younger than 0.35 s.
     ASSERT_EQ(trail.Points().size(), 4u);
@@ -28,6 +30,9 @@ TEST(TrailRenderer, PointsFollowTheObjectAndAgeOut) {
     EXPECT_FLOAT_EQ(trail.Ribbon().back().width, 0.2f);
     EXPECT_FLOAT_EQ(trail.Ribbon().front().width, 0);
     EXPECT_FLOAT_EQ(trail.Ribbon().front().color.a, 0);
+    ASSERT_EQ(drawing.points.size(), 4u);
+    EXPECT_EQ(drawing.points.back().position.x, 10);
+    EXPECT_FLOAT_EQ(drawing.points.back().width, 0.2f);
 
     shot.Tf().SetPosition({10.2f, 0, 0});  // a new head
     engine.Frame(0.1);
@@ -42,10 +47,10 @@ TEST(TrailRenderer, PointsFollowTheObjectAndAgeOut) {
     EXPECT_TRUE(trail.Points().empty());
 }
 
-TEST(TrailRenderer, ClearDropsEveryPoint) {
+TEST(Trail, ClearDropsEveryPoint) {
     Engine engine;
     SceneObject& shot = SceneObject::Create("shot");
-    auto& trail = shot.Add<TrailRenderer>();
+    auto& trail = shot.Add<Trail>();
     for (int i = 0; i < 5; ++i) {
         shot.Tf().SetPosition({0, 0, static_cast<float>(i)});
         engine.Frame(0.05);

@@ -1,39 +1,50 @@
-#include "engine/scene/TrailRenderer.h"
+#include "engine/scene/Trail.h"
 
 #include <algorithm>
 #include <cstddef>
 
+#include "engine/render/TrailRenderer.h"
 #include "engine/scene/MotionSystem.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 
 namespace lf {
 
-TrailRenderer::TrailRenderer(int maxPoints) : _maxPoints(static_cast<size_t>(std::max(2, maxPoints))) {}
+Trail::Trail(int maxPoints) : _maxPoints(static_cast<size_t>(std::max(2, maxPoints))) {}
 
-void TrailRenderer::OnEnable() {
+void Trail::OnEnable() {
     _points.reserve(_maxPoints);
     _ribbon.reserve(_maxPoints);
     MotionSystem::Current().Trails().Add(*this, _motionSlot);
 }
 
-void TrailRenderer::OnDisable() { MotionSystem::Current().Trails().Remove(_motionSlot); }
+void Trail::OnDisable() { MotionSystem::Current().Trails().Remove(_motionSlot); }
 
-void TrailRenderer::SetEmitting(bool emitting) {
+void Trail::SetEmitting(bool emitting) {
     // The point that followed the object stays where it was when emitting stopped.
     if (_emitting && !emitting && !_points.empty()) _points.back().age = 0;
     _emitting = emitting;
 }
 
-void TrailRenderer::Clear() {
+void Trail::Clear() {
     _headLaid = false;
     _points.clear();
     _ribbon.clear();
+    Publish();
 }
 
-void TrailRenderer::Step(float deltaTime) {
-    for (TrailPoint& point : _points) point.age += deltaTime;
-    const auto old =
-        std::find_if(_points.begin(), _points.end(), [this](const TrailPoint& p) { return p.age < _time; });
+void Trail::Publish() {
+    TrailRenderer* drawing = Get<TrailRenderer>();
+    if (!drawing) return;
+    if (drawing->points.capacity() < _maxPoints) drawing->points.reserve(_maxPoints);
+    drawing->points.resize(_ribbon.size());
+    for (size_t i = 0; i < _ribbon.size(); ++i)
+        drawing->points[i] = {_ribbon[i].position, _ribbon[i].width, _ribbon[i].color};
+}
+
+void Trail::Step(float deltaTime) {
+    for (TrailMark& point : _points) point.age += deltaTime;
+    const auto old = std::find_if(_points.begin(), _points.end(), [this](const TrailMark& p) { return p.age < _time; });
     size_t expired = static_cast<size_t>(old - _points.begin());
     if (_emitting && expired > 0 && expired == _points.size()) --expired;  // the head follows the object on
     _points.erase(_points.begin(), _points.begin() + static_cast<std::ptrdiff_t>(expired));
@@ -57,9 +68,10 @@ void TrailRenderer::Step(float deltaTime) {
         }
     }
     BuildRibbon();
+    Publish();
 }
 
-void TrailRenderer::BuildRibbon() {
+void Trail::BuildRibbon() {
     _ribbon.clear();
     const size_t count = _points.size();
     for (size_t i = 0; i < count; ++i) {

@@ -1,7 +1,8 @@
 #pragma once
 // The ribbon left behind a moving object (a tracer behind a shot): points recorded as the object moves, each
-// fading out `time` seconds after it was laid, and a ribbon of them with widths and colours for the renderer.
-// It records after the late updates while it is enabled on an active object and emitting.
+// fading out `time` seconds after it was laid, and a ribbon of them with widths and colours. It records after
+// the late updates while it is enabled on an active object and emitting, and hands the ribbon to the
+// TrailRenderer on the same object, which draws it.
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -13,22 +14,22 @@
 
 namespace lf {
 
-struct TrailPoint {
+struct TrailMark {
     Vec3 position{0};  // world space
     float age = 0;     // seconds since it was laid
 };
 
-// One vertex pair of the ribbon: its centre, full width and colour. The renderer faces it to the camera.
+// One vertex pair of the ribbon: its centre, full width and colour. The drawing faces it to the camera.
 struct TrailVertex {
     Vec3 position{0};
     float width = 0;
     Color color;
 };
 
-class TrailRenderer : public Component {
+class Trail : public Component {
 public:
-    TrailRenderer() = default;
-    explicit TrailRenderer(int maxPoints);
+    Trail() = default;
+    explicit Trail(int maxPoints);
 
     // Seconds a point lives.
     float LifeTime() const { return _time; }
@@ -54,7 +55,7 @@ public:
     void Clear();
 
     // Oldest first; the last point follows the object.
-    std::span<const TrailPoint> Points() const { return _points; }
+    std::span<const TrailMark> Points() const { return _points; }
     // The ribbon as the last step left it, oldest first.
     std::span<const TrailVertex> Ribbon() const { return _ribbon; }
 
@@ -67,8 +68,9 @@ private:
     void OnEnable() override;
     void OnDisable() override;
     void BuildRibbon();
+    void Publish();
 
-    std::vector<TrailPoint> _points;
+    std::vector<TrailMark> _points;
     std::vector<TrailVertex> _ribbon;
     size_t _maxPoints = 64;
     float _time = 0.5f;
