@@ -12,7 +12,10 @@
 #include "engine/host/HeadlessHost.h"
 #include "engine/render/DrawingSystem.h"
 #include "engine/render/Image.h"
+#include "engine/render/RenderRegistry.h"
+#include "engine/render/TextMesh.h"
 #include "engine/scene/Engine.h"
+#include "engine/ui/UiSystem.h"
 #include "shell/startup/App.h"
 
 namespace lf {
@@ -99,6 +102,12 @@ std::string Driver::Execute(std::string_view line) {
             _app->World().SendLowMemory();
             return Ok();
         }
+        if (command == "buttons") return Buttons();
+        if (command == "tap") {
+            if (words.size() != 2) return Error("tap wants a button name");
+            return Tap(words[1]);
+        }
+        if (command == "texts") return Texts();
         if (command == "shot") {
             if (words.size() != 2) return Error("shot wants a file name");
             return Shot(words[1]);
@@ -129,6 +138,44 @@ std::string Driver::Pointer(std::string_view kind, double x, double y) {
     _app->World().Pointer().Push(event);
     _app->Frame();
     return Ok();
+}
+
+std::string Driver::Buttons() {
+    std::string list = "[";
+    for (const ReachableButton& button : UiSystem::Current().ReachableButtons()) {
+        if (list.size() > 1) list += ',';
+        list += JsonLine()
+                    .Add("name", button.name)
+                    .Add("x", static_cast<double>(button.position.x))
+                    .Add("y", static_cast<double>(button.position.y))
+                    .Text();
+    }
+    return JsonLine().Add("ok", true).AddRaw("buttons", list + "]").Text();
+}
+
+std::string Driver::Tap(const std::string& name) {
+    for (const ReachableButton& button : UiSystem::Current().ReachableButtons()) {
+        if (button.name != name) continue;
+        Input& input = _app->World().Pointer();
+        input.Push({PointerEvent::Kind::Down, button.position});
+        _app->Frame();
+        input.Push({PointerEvent::Kind::Up, button.position});
+        _app->Frame();
+        return Ok();
+    }
+    return Error("no button named " + name + " in reach");
+}
+
+std::string Driver::Texts() {
+    std::string list = "[";
+    auto add = [&list](const std::string& text) {
+        if (text.empty()) return;
+        if (list.size() > 1) list += ',';
+        list += JsonQuote(text);
+    };
+    for (const VisibleText& text : UiSystem::Current().VisibleTexts()) add(text.text);
+    for (TextMesh* text : RenderRegistry::Current().texts.Items()) add(text->text);
+    return JsonLine().Add("ok", true).AddRaw("texts", list + "]").Text();
 }
 
 std::string Driver::Shot(const std::string& file) {

@@ -31,6 +31,9 @@ public:
 private:
     std::string State();
     std::string Shot(const std::string& file);
+    std::string Buttons();
+    std::string Tap(const std::string& name);
+    std::string Texts();
     std::string Pointer(std::string_view kind, double x, double y);
 
     std::unique_ptr<HeadlessHost> _host;

@@ -9,12 +9,12 @@
 #include "engine/host/RunLoop.h"
 #include "engine/render/DrawingSystem.h"
 #include "engine/render/FontLibrary.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/Scene.h"
 #include "engine/ui/Rect2.h"
 #include "engine/ui/RendererFont.h"
 #include "engine/ui/UiBatchFeed.h"
 #include "engine/ui/UiSystem.h"
-#include "engine/scene/Engine.h"
-#include "engine/scene/Scene.h"
 
 namespace lf {
 

@@ -11,6 +11,11 @@
 #include "engine/render/TextMesh.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiImage.h"
 #include "templates/models/FigureModels.h"
 
 namespace lf {
@@ -46,7 +51,13 @@ private:
     float _targetX = 0, _phase = 0, _kick = 0;
 };
 
-// Walks a figure toward the squad and round again.
+struct ShowcaseState {
+    bool halted = false;
+};
+
+bool& Halted() { return Engine::Current().Static<ShowcaseState>().halted; }
+
+// Walks a figure toward the squad and round again, while the crowd is not halted.
 class ShowcaseWalker : public Component {
 public:
     MeshRenderer* figure = nullptr;
@@ -54,6 +65,10 @@ public:
 
 private:
     void Update() override {
+        if (Halted()) {
+            if (figure) figure->pose = {FigureClip::Idle, _phase, 0, 0};
+            return;
+        }
         Vec3 position = Tf().LocalPosition();
         position.z -= speed * Time::DeltaTime();
         if (position.z < 4) position.z += 30;
@@ -164,6 +179,57 @@ void BuildCrowd(SceneObject& root) {
     }
 }
 
+RectTransform& UiObject(const char* name, Transform& parent, Vec2 anchor, Vec2 size, Vec2 position) {
+    SceneObject& object = SceneObject::CreateWith<RectTransform>(name, &parent);
+    auto& rect = static_cast<RectTransform&>(object.Tf());
+    rect.SetAnchors(anchor, anchor);
+    rect.SetSizeDelta(size);
+    rect.SetAnchoredPosition(position);
+    return rect;
+}
+
+Text& Label(Transform& parent, const char* text, float size) {
+    RectTransform& rect = UiObject("Label", parent, {0.5f, 0.5f}, {0, 0}, {0, 0});
+    rect.SetAnchors({0, 0}, {1, 1});
+    auto& label = rect.Owner().Add<Text>();
+    label.SetText(text);
+    label.SetFontSize(size);
+    return label;
+}
+
+// A rounded button with a darker lower lip, at least 120 canvas units high.
+Button& ShowcaseButton(Transform& parent, const char* name, const char* text, Color tone, Vec2 position) {
+    RectTransform& lip = UiObject(name, parent, {0.5f, 0}, {460, 150}, position);
+    auto& lipImage = lip.Owner().Add<UiImage>();
+    lipImage.color = {tone.r * 0.7f, tone.g * 0.7f, tone.b * 0.7f, 1};
+    lipImage.cornerRadius = 40;
+    auto& button = lip.Owner().Add<Button>();
+    RectTransform& face = UiObject("Face", lip, {0.5f, 0.5f}, {460, 138}, {0, 6});
+    auto& faceImage = face.Owner().Add<UiImage>();
+    faceImage.color = tone;
+    faceImage.cornerRadius = 40;
+    button.targetGraphic = Ref<Graphic>(faceImage);
+    Label(face, text, 64);
+    return button;
+}
+
+void BuildHud() {
+    SceneObject& canvasObject = SceneObject::CreateWith<RectTransform>("Canvas");
+    canvasObject.Add<Canvas>();
+    Transform& canvas = canvasObject.Tf();
+    RectTransform& card = UiObject("Card", canvas, {0.5f, 1}, {640, 130}, {0, -470});
+    auto& cardImage = card.Owner().Add<UiImage>();
+    cardImage.color = Color::Rgb(0x1B2A4A, 0.55f);
+    cardImage.cornerRadius = 36;
+    Label(card, "Drag to steer", 60);
+    Button& start = ShowcaseButton(canvas, "Start", "Halt crowd", Color::Rgb(0x3DCB5B), {0, 170});
+    Ref<Text> label(start.Owner().GetInChildren<Text>(true));
+    start.onClick.Connect([label] {
+        Halted() = !Halted();
+        label->SetText(Halted() ? "Go on" : "Halt crowd");
+    });
+}
+
 void BuildShowcase(Scene&) {
     SceneObject& root = SceneObject::Create("Showcase");
     SceneObject& camera = SceneObject::Create("Main Camera", &root.Tf());
@@ -184,6 +250,7 @@ void BuildShowcase(Scene&) {
     text.text = "Lanefire";
     text.fontSize = 2.2f;
     text.billboard = true;
+    BuildHud();
 }
 
 }  // namespace
