@@ -1,0 +1,58 @@
+#include "drive/Driver.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace lf {
+namespace {
+
+class DriverTest : public ::testing::Test {
+protected:
+    static GameOptions Options() {
+        GameOptions options;
+        options.dataDir = (std::filesystem::temp_directory_path() / "lanefire-driver-test").string();
+        std::filesystem::remove_all(options.dataDir);
+        return options;
+    }
+};
+
+TEST_F(DriverTest, AnswersEveryCommandWithOneJsonLine) {
+    Driver driver(Options());
+    const std::pair<const char*, const char*> cases[] = {
+        {"step 0.5", R"({"ok":true})"},
+        {"step -1", R"({"ok":false,"error":"step wants a time of 0 or more"})"},
+        {"step x", R"({"ok":false,"error":"not a number: x"})"},
+        {"pointer sideways 1 2", R"({"ok":false,"error":"pointer wants down, move or up"})"},
+        {"focus maybe", R"({"ok":false,"error":"focus wants on or off"})"},
+        {"fly", R"({"ok":false,"error":"unknown command: fly"})"},
+        {"tap Nobody", R"({"ok":false,"error":"no button named Nobody in reach"})"},
+        {"pause on", R"({"ok":true})"},
+        {"pause off", R"({"ok":true})"},
+        {"clock -3600", R"({"ok":true})"},
+    };
+    for (auto [command, answer] : cases) EXPECT_EQ(driver.Execute(command), answer) << command;
+}
+
+TEST_F(DriverTest, TapsReachButtonsThroughRealHitTesting) {
+    Driver driver(Options());
+    driver.Execute("step 0.2");
+    const std::string buttons = driver.Execute("buttons");
+    ASSERT_NE(buttons.find(R"("name":"Start")"), std::string::npos) << buttons;
+    EXPECT_NE(driver.Execute("texts").find("Halt crowd"), std::string::npos);
+    EXPECT_EQ(driver.Execute("tap Start"), R"({"ok":true})");
+    driver.Execute("step 0.1");
+    EXPECT_NE(driver.Execute("texts").find("Go on"), std::string::npos);
+    EXPECT_NE(driver.Execute("state").find(R"("failures":0)"), std::string::npos);
+    EXPECT_EQ(driver.Execute("quit"), R"({"ok":true})");
+    EXPECT_TRUE(driver.Quitting());
+}
+
+TEST_F(DriverTest, ASecondGameOnTheSameFolderIsRefused) {
+    const GameOptions options = Options();
+    Driver first(options);
+    EXPECT_ANY_THROW(Driver second(options));
+}
+
+}  // namespace
+}  // namespace lf
