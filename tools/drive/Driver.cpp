@@ -5,8 +5,8 @@
 #include <stdexcept>
 #include <vector>
 
-#include "drive/DriverJson.h"
 #include "engine/core/Failures.h"
+#include "engine/data/Json.h"
 #include "engine/host/DataFolderPath.h"
 #include "engine/host/GlSurface.h"
 #include "engine/host/HeadlessHost.h"
@@ -42,9 +42,11 @@ double Number(const std::vector<std::string>& words, size_t index) {
     return value;
 }
 
-std::string Ok() { return JsonLine().Add("ok", true).Text(); }
+std::string Ok() { return Json::MakeObject({{"ok", true}}).Dump(); }
 
-std::string Error(std::string_view message) { return JsonLine().Add("ok", false).Add("error", message).Text(); }
+std::string Error(std::string_view message) {
+    return Json::MakeObject({{"ok", false}, {"error", std::string(message)}}).Dump();
+}
 
 bool OnOff(const std::vector<std::string>& words) {
     if (words.size() == 2 && words[1] == "on") return true;
@@ -141,16 +143,12 @@ std::string Driver::Pointer(std::string_view kind, double x, double y) {
 }
 
 std::string Driver::Buttons() {
-    std::string list = "[";
-    for (const ReachableButton& button : UiSystem::Current().ReachableButtons()) {
-        if (list.size() > 1) list += ',';
-        list += JsonLine()
-                    .Add("name", button.name)
-                    .Add("x", static_cast<double>(button.position.x))
-                    .Add("y", static_cast<double>(button.position.y))
-                    .Text();
-    }
-    return JsonLine().Add("ok", true).AddRaw("buttons", list + "]").Text();
+    Json list = Json::MakeArray();
+    for (const ReachableButton& button : UiSystem::Current().ReachableButtons())
+        list.Push(Json::MakeObject({{"name", button.name},
+                                    {"x", static_cast<double>(button.position.x)},
+                                    {"y", static_cast<double>(button.position.y)}}));
+    return Json::MakeObject({{"ok", true}, {"buttons", std::move(list)}}).Dump();
 }
 
 std::string Driver::Tap(const std::string& name) {
@@ -167,15 +165,12 @@ std::string Driver::Tap(const std::string& name) {
 }
 
 std::string Driver::Texts() {
-    std::string list = "[";
-    auto add = [&list](const std::string& text) {
-        if (text.empty()) return;
-        if (list.size() > 1) list += ',';
-        list += JsonQuote(text);
-    };
-    for (const VisibleText& text : UiSystem::Current().VisibleTexts()) add(text.text);
-    for (TextMesh* text : RenderRegistry::Current().texts.Items()) add(text->text);
-    return JsonLine().Add("ok", true).AddRaw("texts", list + "]").Text();
+    Json list = Json::MakeArray();
+    for (const VisibleText& text : UiSystem::Current().VisibleTexts())
+        if (!text.text.empty()) list.Push(text.text);
+    for (TextMesh* text : RenderRegistry::Current().texts.Items())
+        if (!text->text.empty()) list.Push(text->text);
+    return Json::MakeObject({{"ok", true}, {"texts", std::move(list)}}).Dump();
 }
 
 std::string Driver::Shot(const std::string& file) {
@@ -188,11 +183,10 @@ std::string Driver::Shot(const std::string& file) {
 
 std::string Driver::State() {
     Engine& world = _app->World();
-    return JsonLine()
-        .Add("ok", true)
-        .Add("objects", static_cast<int64_t>(world.LiveObjectCount()))
-        .Add("failures", static_cast<int64_t>(Failures::Count()))
-        .Text();
+    return Json::MakeObject({{"ok", true},
+                             {"objects", static_cast<int64_t>(world.LiveObjectCount())},
+                             {"failures", static_cast<int64_t>(Failures::Count())}})
+        .Dump();
 }
 
 }  // namespace lf
