@@ -3,7 +3,13 @@
 namespace lf {
 
 void RegisterShowcase();
+void RegisterSounds();
+void RegisterFeedbackConfigAssets();
 
-void RegisterAllTemplates() { RegisterShowcase(); }
+void RegisterAllTemplates() {
+    RegisterShowcase();
+    RegisterSounds();
+    RegisterFeedbackConfigAssets();
+}
 
 }  // namespace lf

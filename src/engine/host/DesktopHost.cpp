@@ -7,6 +7,7 @@
 
 #include "engine/core/Input.h"
 #include "engine/host/GlSurface.h"
+#include "engine/net/NetworkReachability.h"
 #include "engine/scene/Engine.h"
 
 namespace lf {
@@ -67,6 +68,8 @@ float DesktopHost::RefreshRate() const {
         return static_cast<float>(mode.refresh_rate);
     return 60;
 }
+
+Reachability DesktopHost::NetworkReachability() const { return CurrentNetworkReachability(); }
 
 void DesktopHost::SetResolution(int width, int height, bool fullScreen) {
     // A request for full screen fills the window the player chose; the canvas scales to it.

@@ -33,6 +33,7 @@ public:
     float RefreshRate() const override;
     void SetResolution(int width, int height, bool fullScreen) override;
     bool CanDraw() const override { return true; }
+    Reachability NetworkReachability() const override;
     std::string DataFolder() const override { return _options.dataFolder; }
 
     GlSurface* Surface() override { return _surface.get(); }

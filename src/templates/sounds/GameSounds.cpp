@@ -1,0 +1,527 @@
+#include "templates/sounds/GameSounds.h"
+
+#include "engine/audio/Instruments.h"
+#include "engine/audio/Sequencer.h"
+#include "engine/audio/SoundBuilder.h"
+#include "engine/audio/Tone.h"
+
+namespace lf {
+namespace {
+
+// Peaks of the finished clips, below full scale so that effects, music and the mixer's limiter keep room.
+// Sounds heard many times a second are the quietest.
+constexpr float kBusyPeak = 0.3f;     // volleys, gate hits, coins
+constexpr float kEffectPeak = 0.45f;  // single events on the lanes and clicks
+constexpr float kBuzzPeak = 0.35f;    // square buzzes, dense and so loud for their peak
+constexpr float kEventPeak = 0.6f;    // bursts, jingles, the boss
+constexpr float kThemePeak = 0.55f;
+
+Tone Pluck(Wave wave, const char* note, float decay, float volume = 0.8f) {
+    return {.wave = wave, .hz = NoteHz(note), .seconds = decay, .volume = volume, .envelope = Envelope::Pluck(decay)};
+}
+
+AudioClipPtr MakeShot() {
+    // A muffled thump with a breath of noise: no bright edge for the ear to tire of.
+    return SoundBuilder("Shot")
+        .Add({.wave = Wave::Noise,
+              .seconds = 0.05f,
+              .volume = 0.6f,
+              .envelope = Envelope::Pluck(0.05f, 0.02f),
+              .filter = {.kind = FilterKind::Lowpass, .hz = 2600.0f, .toHz = 500.0f},
+              .seed = 3})
+        .Add({.wave = Wave::Sine,
+              .hz = 170.0f,
+              .toHz = 65.0f,
+              .seconds = 0.07f,
+              .volume = 0.9f,
+              .envelope = Envelope::Pluck(0.07f, 0.02f)})
+        .Length(0.12f)
+        .Normalize(kBusyPeak)
+        .Build();
+}
+
+AudioClipPtr MakeSoldierGain() {
+    // A rising major third and fifth: more of us.
+    return SoundBuilder("SoldierGain")
+        .Add(Pluck(Wave::Triangle, "C5", 0.09f), 0.0f)
+        .Add(Pluck(Wave::Triangle, "E5", 0.09f), 0.05f)
+        .Add(Pluck(Wave::Triangle, "G5", 0.16f), 0.10f)
+        .Add(Pluck(Wave::Sine, "C6", 0.14f, 0.4f), 0.10f)
+        .Normalize(kEffectPeak)
+        .Build();
+}
+
+AudioClipPtr MakeSoldierLoss() {
+    // A dull drop: fewer of us, without alarm.
+    return SoundBuilder("SoldierLoss")
+        .Add({.wave = Wave::Square,
+              .hz = NoteHz("A3"),
+              .toHz = NoteHz("D3"),
+              .seconds = 0.12f,
+              .volume = 0.6f,
+              .duty = 0.3f,
+              .envelope = {.attack = 0.003f, .decay = 0.1f, .sustain = 0.3f, .release = 0.05f},
+              .filter = {.kind = FilterKind::Lowpass, .hz = 1400.0f, .toHz = 400.0f}})
+        .Normalize(kBuzzPeak)
+        .Build();
+}
+
+AudioClipPtr MakeChangeWeapon() {
+    // Two metallic clacks, the second higher: a new weapon racked.
+    const auto clack = [](float hz, std::uint32_t seed) {
+        return Tone{.wave = Wave::Noise,
+                    .seconds = 0.04f,
+                    .volume = 0.7f,
+                    .envelope = Envelope::Pluck(0.04f),
+                    .filter = {.kind = FilterKind::Bandpass, .hz = hz, .resonance = 4.0f},
+                    .seed = seed};
+    };
+    return SoundBuilder("ChangeWeapon")
+        .Add(clack(1500.0f, 5))
+        .Add(Pluck(Wave::Square, "E4", 0.05f, 0.3f))
+        .Add(clack(2600.0f, 9), 0.09f)
+        .Add(Pluck(Wave::Square, "B4", 0.08f, 0.3f), 0.09f)
+        .Lowpass(6000.0f)
+        .Normalize(kEffectPeak)
+        .Build();
+}
+
+// A short vowel: a buzzing saw through a resonant band that glides like a mouth opening.
+Tone Voice(float hz, float toHz, float seconds, float formant, float toFormant, std::uint32_t seed = 1) {
+    return {.wave = Wave::Saw,
+            .hz = hz,
+            .toHz = toHz,
+            .seconds = seconds,
+            .volume = 0.8f,
+            .vibratoHz = 7.0f,
+            .vibratoCents = 20.0f,
+            .envelope = {.attack = 0.015f, .decay = 0.05f, .sustain = 0.7f, .release = 0.06f},
+            .filter = {.kind = FilterKind::Bandpass, .hz = formant, .toHz = toFormant, .resonance = 3.0f},
+            .seed = seed};
+}
+
+AudioClipPtr MakeSoldierTalk() {
+    // "Hup-hup!"
+    return SoundBuilder("SoldierTalk")
+        .Add(Voice(210.0f, 190.0f, 0.08f, 500.0f, 900.0f))
+        .Add(Voice(240.0f, 200.0f, 0.12f, 600.0f, 1000.0f), 0.16f)
+        .Normalize(kEffectPeak)
+        .Build();
+}
+
+AudioClipPtr MakeGateHit() {
+    // A glassy tick of the pane.
+    return SoundBuilder("GateHit")
+        .Add(Pluck(Wave::Sine, "E6", 0.06f, 0.6f))
+        .Add(Pluck(Wave::Sine, "B6", 0.04f, 0.3f))
+        .Add({.wave = Wave::Noise,
+              .seconds = 0.015f,
+              .volume = 0.3f,
+              .envelope = Envelope::Pluck(0.015f),
+              .filter = {.kind = FilterKind::Highpass, .hz = 4000.0f},
+              .seed = 21})
+        .Normalize(kBusyPeak)
+        .Build();
+}
+
+// A boom: a falling sine under noise that closes from bright to dark.
+SoundBuilder Explosion(const char* name, float seconds, float brightHz, std::uint32_t seed) {
+    SoundBuilder sound(name);
+    sound.Add({.wave = Wave::Noise,
+               .seconds = seconds * 0.3f,
+               .volume = 0.8f,
+               .envelope = {.attack = 0.002f, .decay = seconds * 0.5f, .sustain = 0.2f, .release = seconds * 0.5f},
+               .filter = {.kind = FilterKind::Lowpass, .hz = brightHz, .toHz = 180.0f},
+               .seed = seed});
+    sound.Add({.wave = Wave::Sine,
+               .hz = 110.0f,
+               .toHz = 38.0f,
+               .seconds = seconds * 0.6f,
+               .volume = 0.9f,
+               .envelope = Envelope::Pluck(seconds * 0.6f, seconds * 0.3f)});
+    return sound;
+}
+
+AudioClipPtr MakeBurst() { return Explosion("Burst", 0.45f, 3500.0f, 31).Normalize(kEventPeak).Build(); }
+
+// Glass: a few high partials that ring and die, not in tune with each other.
+void AddGlass(SoundBuilder& sound, float at, float scale) {
+    const float partials[] = {2350.0f, 3170.0f, 4410.0f, 5290.0f};
+    float delay = 0.0f;
+    for (float hz : partials) {
+        sound.Add({.wave = Wave::Sine,
+                   .hz = hz * scale,
+                   .seconds = 0.25f,
+                   .volume = 0.25f,
+                   .envelope = Envelope::Pluck(0.25f, 0.05f)},
+                  at + delay);
+        delay += 0.018f;
+    }
+}
+
+AudioClipPtr MakePodCrack() {
+    SoundBuilder sound("PodCrack");
+    sound.Add({.wave = Wave::Noise,
+               .seconds = 0.05f,
+               .volume = 0.7f,
+               .envelope = Envelope::Pluck(0.05f),
+               .filter = {.kind = FilterKind::Highpass, .hz = 2500.0f},
+               .seed = 41});
+    AddGlass(sound, 0.0f, 1.0f);
+    return sound.Normalize(kEffectPeak).Build();
+}
+
+AudioClipPtr MakePodBurst() {
+    SoundBuilder sound = Explosion("PodBurst", 0.35f, 5000.0f, 43);
+    AddGlass(sound, 0.02f, 1.0f);
+    AddGlass(sound, 0.07f, 1.26f);
+    return sound.Normalize(kEventPeak).Build();
+}
+
+AudioClipPtr MakeEnemyDie() {
+    // "Oof": a falling grunt, short because crowds fall in heaps.
+    return SoundBuilder("EnemyDie")
+        .Add(Voice(190.0f, 110.0f, 0.07f, 800.0f, 400.0f, 3))
+        .Add({.wave = Wave::Noise,
+              .seconds = 0.03f,
+              .volume = 0.4f,
+              .envelope = Envelope::Pluck(0.03f),
+              .filter = {.kind = FilterKind::Lowpass, .hz = 1500.0f},
+              .seed = 51})
+        .Normalize(kEffectPeak)
+        .Build();
+}
+
+AudioClipPtr MakeBossDie() {
+    // A long fall: a boom, a groan sliding down and a last thud.
+    SoundBuilder sound = Explosion("BossDie", 0.9f, 2500.0f, 61);
+    sound.Add(Voice(140.0f, 55.0f, 0.7f, 700.0f, 250.0f, 7), 0.05f);
+    sound.Add({.wave = Wave::Sine,
+               .hz = 80.0f,
+               .toHz = 35.0f,
+               .seconds = 0.3f,
+               .volume = 0.9f,
+               .envelope = Envelope::Pluck(0.3f, 0.1f)},
+              0.85f);
+    return sound.Normalize(kEventPeak).Build();
+}
+
+AudioClipPtr MakeCoin() {
+    return SoundBuilder("Coin")
+        .Add({.wave = Wave::Square,
+              .hz = NoteHz("B5"),
+              .seconds = 0.05f,
+              .volume = 0.5f,
+              .duty = 0.5f,
+              .envelope = {.attack = 0.002f, .decay = 0.03f, .sustain = 0.7f, .release = 0.01f}})
+        .Add({.wave = Wave::Square,
+              .hz = NoteHz("E6"),
+              .seconds = 0.15f,
+              .volume = 0.5f,
+              .duty = 0.5f,
+              .envelope = {.attack = 0.002f, .decay = 0.15f, .sustain = 0.0f, .release = 0.05f}},
+             0.055f)
+        .Lowpass(7000.0f)
+        .Normalize(kBusyPeak)
+        .Build();
+}
+
+AudioClipPtr MakePurchase() {
+    // The coin, then a bright chord: the money is spent on something good.
+    SoundBuilder sound("Purchase");
+    sound.Add(*MakeCoin());
+    for (const char* note : {"E5", "G#5", "B5", "E6"}) sound.Add(Pluck(Wave::Triangle, note, 0.35f, 0.35f), 0.13f);
+    return sound.Normalize(kEffectPeak).Build();
+}
+
+AudioClipPtr MakeActionFail() {
+    // Two low buzzes: not now.
+    const auto buzz = [](const char* note) {
+        return Tone{.wave = Wave::Square,
+                    .hz = NoteHz(note),
+                    .seconds = 0.09f,
+                    .volume = 0.5f,
+                    .duty = 0.4f,
+                    .envelope = {.attack = 0.004f, .decay = 0.03f, .sustain = 0.7f, .release = 0.04f},
+                    .filter = {.kind = FilterKind::Lowpass, .hz = 1200.0f}};
+    };
+    return SoundBuilder("ActionFail").Add(buzz("E3")).Add(buzz("C3"), 0.14f).Normalize(kBuzzPeak).Build();
+}
+
+AudioClipPtr MakePlayerWin() {
+    // A fanfare: up the C major chord, a held top note over a sparkle.
+    SoundBuilder sound("PlayerWin");
+    Tone lead = LeadVoice();
+    lead.volume = 0.6f;
+    const std::pair<const char*, float> notes[] = {{"G4", 0.0f}, {"C5", 0.12f}, {"E5", 0.24f}, {"G5", 0.36f}};
+    for (auto [note, at] : notes) {
+        lead.hz = NoteHz(note);
+        lead.seconds = 0.1f;
+        sound.Add(lead, at);
+    }
+    lead.hz = NoteHz("C6");
+    lead.seconds = 0.55f;
+    sound.Add(lead, 0.48f);
+    Tone pad = PadVoice();
+    pad.seconds = 0.6f;
+    for (const char* note : {"C4", "E4", "G4"}) {
+        pad.hz = NoteHz(note);
+        sound.Add(pad, 0.48f);
+    }
+    for (int i = 0; i < 6; ++i)
+        sound.Add(Pluck(Wave::Sine, i % 2 ? "E7" : "G7", 0.12f, 0.15f), 0.5f + 0.08f * static_cast<float>(i));
+    sound.Add(KickDrum(), 0.48f);
+    return sound.Normalize(kEventPeak).Build();
+}
+
+AudioClipPtr MakeLevelFail() {
+    // Down by half steps, slowing, the last note wobbling: a good-natured "oh no".
+    SoundBuilder sound("LevelFail");
+    Tone horn = BassVoice();
+    horn.volume = 0.7f;
+    horn.vibratoHz = 0.0f;
+    horn.filter = {.kind = FilterKind::Lowpass, .hz = 1600.0f, .toHz = 900.0f, .resonance = 1.0f};
+    const std::pair<const char*, float> notes[] = {{"G3", 0.0f}, {"F#3", 0.22f}, {"F3", 0.46f}};
+    for (auto [note, at] : notes) {
+        horn.hz = NoteHz(note);
+        horn.seconds = 0.18f;
+        sound.Add(horn, at);
+    }
+    horn.hz = NoteHz("E3");
+    horn.seconds = 0.7f;
+    horn.vibratoHz = 5.0f;
+    horn.vibratoCents = 35.0f;
+    sound.Add(horn, 0.72f);
+    return sound.Normalize(kEventPeak).Build();
+}
+
+AudioClipPtr MakeConfetti() {
+    // Pops and a run of bright twinkles.
+    SoundBuilder sound("Confetti");
+    for (int i = 0; i < 3; ++i) {
+        sound.Add({.wave = Wave::Noise,
+                   .seconds = 0.04f,
+                   .volume = 0.6f,
+                   .envelope = Envelope::Pluck(0.04f),
+                   .filter = {.kind = FilterKind::Bandpass, .hz = 2000.0f + 600.0f * static_cast<float>(i)},
+                   .seed = 71u + static_cast<std::uint32_t>(i)},
+                  0.07f * static_cast<float>(i));
+    }
+    const char* run[] = {"C6", "E6", "G6", "C7", "E7", "G7"};
+    for (int i = 0; i < 6; ++i) sound.Add(Pluck(Wave::Sine, run[i], 0.2f, 0.3f), 0.12f + 0.05f * static_cast<float>(i));
+    return sound.Normalize(kEffectPeak).Build();
+}
+
+AudioClipPtr MakeClick(const char* name, float hz, float toHz) {
+    // A rounded tick; opening clicks rise, closing ones fall.
+    return SoundBuilder(name)
+        .Add({.wave = Wave::Sine,
+              .hz = hz,
+              .toHz = toHz,
+              .seconds = 0.04f,
+              .volume = 0.8f,
+              .envelope = Envelope::Pluck(0.04f, 0.01f)})
+        .Add({.wave = Wave::Noise,
+              .seconds = 0.01f,
+              .volume = 0.25f,
+              .envelope = Envelope::Pluck(0.01f),
+              .filter = {.kind = FilterKind::Bandpass, .hz = 3000.0f},
+              .seed = 81})
+        .Normalize(kEffectPeak)
+        .Build();
+}
+
+// The themes: four-bar progressions of sixteenth steps, bass and drums repeating under an eight-bar tune.
+struct Drums {
+    const char* kick;
+    const char* snare;
+    const char* hat;
+};
+
+AudioClipPtr RenderTheme(const char* name, float bpm, const char* bass, const char* lead, const char* padLow,
+                         const char* padHigh, const Drums& drums) {
+    Tone leadVoice = LeadVoice();
+    leadVoice.volume = 0.5f;
+    Tone pad = PadVoice();
+    pad.volume = 0.3f;
+    return Sequencer(name, bpm)
+        .Track(BassVoice(), bass, 0.9f)
+        .Track(leadVoice, lead, 0.7f)
+        .Track(pad, padLow, 0.5f)
+        .Track(pad, padHigh, 0.5f)
+        .Track(KickDrum(), drums.kick, 0.9f)
+        .Track(SnareDrum(), drums.snare, 0.55f)
+        .Track(HiHat(), drums.hat, 0.45f)
+        .Render(kThemePeak);
+}
+
+AudioClipPtr MakeMarchTheme() {
+    // C, A minor, F, G: bright and forward, for the levels.
+    return RenderTheme("Theme March", 124.0f,
+                       "C2 - . C2 C3 - . C2 C2 - . C2 C3 - G1 - | A1 - . A1 A2 - . A1 A1 - . A1 A2 - E2 - | "
+                       "F1 - . F1 F2 - . F1 F1 - . F1 F2 - C2 - | G1 - . G1 G2 - . G1 G1 - . G1 B1 - D2 -",
+                       "E5 - - G5 - - C6 - B5 - G5 - E5 - D5 - | C5 - - E5 - - A5 - G5 - E5 - C5 - - - | "
+                       "F5 - - A5 - - C6 - A5 - F5 - A5 - G5 - | G5 - - - D5 - G5 - B5 - - - . . . . | "
+                       "E5 - - G5 - - C6 - D6 - C6 - B5 - G5 - | A5 - - G5 - - E5 - C5 - E5 - A5 - - - | "
+                       "F5 - - E5 - - D5 - C5 - D5 - E5 - F5 - | G5 - - - B5 - - - C6 - - - - - . .",
+                       "E4 - - - - - - - - - - - - - - - | E4 - - - - - - - - - - - - - - - | "
+                       "F4 - - - - - - - - - - - - - - - | D4 - - - - - - - - - - - - - - -",
+                       "G4 - - - - - - - - - - - - - - - | A4 - - - - - - - - - - - - - - - | "
+                       "A4 - - - - - - - - - - - - - - - | B4 - - - - - - - - - - - - - - -",
+                       {.kick = "x . . . x . . . x . . . x . . .",
+                        .snare = ". . . . x . . . . . . . x . . .",
+                        .hat = ". . x . . . x . . . x . . . x ."});
+}
+
+AudioClipPtr MakeDriveTheme() {
+    // A minor, G, F, E: darker and driving, for the bosses' levels.
+    return RenderTheme("Theme Drive", 112.0f,
+                       "A1 - A2 - A1 - A2 - A1 - A2 - A1 - A2 - | G1 - G2 - G1 - G2 - G1 - G2 - G1 - G2 - | "
+                       "F1 - F2 - F1 - F2 - F1 - F2 - F1 - F2 - | E1 - E2 - E1 - E2 - E1 - E2 - G#1 - B1 -",
+                       "A4 - C5 - E5 - A5 - G5 - E5 - C5 - E5 - | B4 - D5 - G5 - - - A5 - G5 - D5 - - - | "
+                       "A4 - C5 - F5 - A5 - G5 - F5 - C5 - - - | G#4 - B4 - E5 - - - D5 - C5 - B4 - - - | "
+                       "E5 - - - A5 - - - C6 - B5 - A5 - E5 - | D5 - - - G5 - - - B5 - A5 - G5 - D5 - | "
+                       "C5 - - - F5 - - - A5 - G5 - F5 - C5 - | B4 - - - E5 - - - G#5 - - - - - - -",
+                       "C4 - - - - - - - - - - - - - - - | B3 - - - - - - - - - - - - - - - | "
+                       "A3 - - - - - - - - - - - - - - - | G#3 - - - - - - - - - - - - - - -",
+                       "E4 - - - - - - - - - - - - - - - | D4 - - - - - - - - - - - - - - - | "
+                       "C4 - - - - - - - - - - - - - - - | B3 - - - - - - - - - - - - - - -",
+                       {.kick = "x . . . . . x . x . . . . . . .",
+                        .snare = ". . . . x . . . . . . . x . . x",
+                        .hat = "x . x x x . x x x . x x x . x x"});
+}
+
+AudioClipPtr MakeBounceTheme() {
+    // F, D minor, B flat, C: quick and bouncy, for the endless run.
+    return RenderTheme("Theme Bounce", 140.0f,
+                       "F1 . . F1 . . F2 . F1 . . F1 . . C2 . | D2 . . D2 . . D3 . D2 . . D2 . . A1 . | "
+                       "Bb1 . . Bb1 . . Bb2 . Bb1 . . Bb1 . . F1 . | C2 . . C2 . . C3 . C2 . . C2 . . E2 .",
+                       "C5 . F5 . A5 . F5 . C6 - A5 . F5 . G5 . | D5 . F5 . A5 . F5 . D6 - A5 . F5 . E5 . | "
+                       "D5 . F5 . Bb5 . F5 . D6 - Bb5 . A5 . G5 . | E5 . G5 . C6 - - - Bb5 . A5 . G5 - - - | "
+                       "A5 . C6 . A5 . F5 . A5 - G5 . F5 . E5 . | F5 . A5 . D6 . A5 . F5 - E5 . D5 . E5 . | "
+                       "F5 . D5 . Bb4 . D5 . F5 - G5 . A5 . Bb5 . | C6 - - - G5 - - - E5 - - - F5 - . .",
+                       "A4 - - - - - - - - - - - - - - - | A4 - - - - - - - - - - - - - - - | "
+                       "Bb4 - - - - - - - - - - - - - - - | G4 - - - - - - - - - - - - - - -",
+                       "C5 - - - - - - - - - - - - - - - | D5 - - - - - - - - - - - - - - - | "
+                       "D5 - - - - - - - - - - - - - - - | E5 - - - - - - - - - - - - - - -",
+                       {.kick = "x . . . x . . x x . . . x . . .",
+                        .snare = ". . . . x . . . . . . . x . x .",
+                        .hat = ". . x . . . x . . . x . . . x x"});
+}
+
+AudioClipPtr MakeGrunt(const char* name, float hz, float toHz, float formant, float toFormant, std::uint32_t seed) {
+    return SoundBuilder(name).Add(Voice(hz, toHz, 0.18f, formant, toFormant, seed)).Normalize(kBusyPeak).Build();
+}
+
+std::vector<SoundTime> MakeEnemyAmbience() {
+    // Distant calls of the crowd: a "hey!", a growl and a "hoo", lower and shorter than the soldiers' shout.
+    return {{MakeGrunt("EnemyHey", 180.0f, 230.0f, 700.0f, 1100.0f, 91), 1.5f},
+            {MakeGrunt("EnemyGrowl", 95.0f, 85.0f, 350.0f, 500.0f, 93), 2.5f},
+            {MakeGrunt("EnemyHoo", 150.0f, 120.0f, 450.0f, 300.0f, 95), 2.0f}};
+}
+
+}  // namespace
+
+// Each clip is made once per process: the sounds are fixed data, and making the themes takes a while.
+AudioClipPtr GameSounds::Shot() {
+    static const AudioClipPtr clip = MakeShot();
+    return clip;
+}
+AudioClipPtr GameSounds::SoldierGain() {
+    static const AudioClipPtr clip = MakeSoldierGain();
+    return clip;
+}
+AudioClipPtr GameSounds::SoldierLoss() {
+    static const AudioClipPtr clip = MakeSoldierLoss();
+    return clip;
+}
+AudioClipPtr GameSounds::ChangeWeapon() {
+    static const AudioClipPtr clip = MakeChangeWeapon();
+    return clip;
+}
+AudioClipPtr GameSounds::SoldierTalk() {
+    static const AudioClipPtr clip = MakeSoldierTalk();
+    return clip;
+}
+AudioClipPtr GameSounds::GateHit() {
+    static const AudioClipPtr clip = MakeGateHit();
+    return clip;
+}
+AudioClipPtr GameSounds::Burst() {
+    static const AudioClipPtr clip = MakeBurst();
+    return clip;
+}
+AudioClipPtr GameSounds::PodCrack() {
+    static const AudioClipPtr clip = MakePodCrack();
+    return clip;
+}
+AudioClipPtr GameSounds::PodBurst() {
+    static const AudioClipPtr clip = MakePodBurst();
+    return clip;
+}
+AudioClipPtr GameSounds::EnemyDie() {
+    static const AudioClipPtr clip = MakeEnemyDie();
+    return clip;
+}
+AudioClipPtr GameSounds::BossDie() {
+    static const AudioClipPtr clip = MakeBossDie();
+    return clip;
+}
+AudioClipPtr GameSounds::Coin() {
+    static const AudioClipPtr clip = MakeCoin();
+    return clip;
+}
+AudioClipPtr GameSounds::Purchase() {
+    static const AudioClipPtr clip = MakePurchase();
+    return clip;
+}
+AudioClipPtr GameSounds::ActionFail() {
+    static const AudioClipPtr clip = MakeActionFail();
+    return clip;
+}
+AudioClipPtr GameSounds::PlayerWin() {
+    static const AudioClipPtr clip = MakePlayerWin();
+    return clip;
+}
+AudioClipPtr GameSounds::LevelFail() {
+    static const AudioClipPtr clip = MakeLevelFail();
+    return clip;
+}
+AudioClipPtr GameSounds::Confetti() {
+    static const AudioClipPtr clip = MakeConfetti();
+    return clip;
+}
+AudioClipPtr GameSounds::Click() {
+    static const AudioClipPtr clip = MakeClick("Click", 1300.0f, 1100.0f);
+    return clip;
+}
+AudioClipPtr GameSounds::ClickOpen() {
+    static const AudioClipPtr clip = MakeClick("ClickOpen", 900.0f, 1500.0f);
+    return clip;
+}
+AudioClipPtr GameSounds::ClickClose() {
+    static const AudioClipPtr clip = MakeClick("ClickClose", 1500.0f, 800.0f);
+    return clip;
+}
+
+const std::vector<AudioClipPtr>& GameSounds::Themes() {
+    static const std::vector<AudioClipPtr> themes = {MakeMarchTheme(), MakeDriveTheme(), MakeBounceTheme()};
+    return themes;
+}
+
+const std::vector<SoundTime>& GameSounds::EnemyAmbience() {
+    static const std::vector<SoundTime> sounds = MakeEnemyAmbience();
+    return sounds;
+}
+
+std::vector<AudioClipPtr> GameSounds::All() {
+    std::vector<AudioClipPtr> clips = {Shot(),      SoldierGain(), SoldierLoss(), ChangeWeapon(), SoldierTalk(),
+                                       GateHit(),   Burst(),       PodCrack(),    PodBurst(),     EnemyDie(),
+                                       BossDie(),   Coin(),        Purchase(),    ActionFail(),   PlayerWin(),
+                                       LevelFail(), Confetti(),    Click(),       ClickOpen(),    ClickClose()};
+    clips.insert(clips.end(), Themes().begin(), Themes().end());
+    for (const SoundTime& entry : EnemyAmbience()) clips.push_back(entry.sound);
+    return clips;
+}
+
+}  // namespace lf

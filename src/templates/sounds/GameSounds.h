@@ -1,0 +1,48 @@
+#pragma once
+// The game's sounds, synthesised on first use and then shared: the effects of the squad, the lanes and the
+// screens, the looping themes and the enemies' ambience. The sound configuration asset and the templates of
+// lane content take their clips from here.
+#include <vector>
+
+#include "engine/audio/AudioClip.h"
+#include "shell/audio/SoundData.h"
+
+namespace lf {
+
+class GameSounds {
+public:
+    // The squad.
+    static AudioClipPtr Shot();  // one volley; soft enough to hear five a second for minutes
+    static AudioClipPtr SoldierGain();
+    static AudioClipPtr SoldierLoss();
+    static AudioClipPtr ChangeWeapon();
+    static AudioClipPtr SoldierTalk();
+
+    // The lanes.
+    static AudioClipPtr GateHit();
+    static AudioClipPtr Burst();  // a tire tower or a barrel
+    static AudioClipPtr PodCrack();
+    static AudioClipPtr PodBurst();
+    static AudioClipPtr EnemyDie();
+    static AudioClipPtr BossDie();
+    static AudioClipPtr Coin();
+
+    // The screens.
+    static AudioClipPtr Purchase();
+    static AudioClipPtr ActionFail();
+    static AudioClipPtr PlayerWin();
+    static AudioClipPtr LevelFail();
+    static AudioClipPtr Confetti();
+    static AudioClipPtr Click();
+    static AudioClipPtr ClickOpen();
+    static AudioClipPtr ClickClose();
+
+    // Music and ambience.
+    static const std::vector<AudioClipPtr>& Themes();
+    static const std::vector<SoundTime>& EnemyAmbience();
+
+    // Every clip above, themes and ambience included, for checks that go over all of them.
+    static std::vector<AudioClipPtr> All();
+};
+
+}  // namespace lf
