@@ -14,7 +14,7 @@ constexpr float kBusyPeak = 0.3f;     // volleys, gate hits, coins
 constexpr float kEffectPeak = 0.45f;  // single events on the lanes and clicks
 constexpr float kBuzzPeak = 0.35f;    // square buzzes, dense and so loud for their peak
 constexpr float kEventPeak = 0.6f;    // bursts, jingles, the boss
-constexpr float kThemePeak = 0.55f;
+constexpr float kThemePeak = 0.45f;
 
 Tone Pluck(Wave wave, const char* note, float decay, float volume = 0.8f) {
     return {.wave = wave, .hz = NoteHz(note), .seconds = decay, .volume = volume, .envelope = Envelope::Pluck(decay)};
@@ -179,16 +179,16 @@ AudioClipPtr MakePodBurst() {
 }
 
 AudioClipPtr MakeEnemyDie() {
-    // "Oof": a falling grunt, short because crowds fall in heaps.
+    // "Oof": a falling grunt, short and quiet because crowds fall in heaps, up to twenty a second.
     return SoundBuilder("EnemyDie")
-        .Add(Voice(190.0f, 110.0f, 0.07f, 800.0f, 400.0f, 3))
+        .Add(Voice(190.0f, 110.0f, 0.05f, 800.0f, 400.0f, 3))
         .Add({.wave = Wave::Noise,
               .seconds = 0.03f,
               .volume = 0.4f,
               .envelope = Envelope::Pluck(0.03f),
               .filter = {.kind = FilterKind::Lowpass, .hz = 1500.0f},
               .seed = 51})
-        .Normalize(kEffectPeak)
+        .Normalize(kBusyPeak)
         .Build();
 }
 

@@ -6,7 +6,7 @@
 #include <set>
 #include <string>
 
-#include "engine/audio/AudioMixer.h"
+#include "engine/audio/SoundBuilder.h"
 
 namespace lf {
 namespace {
@@ -25,9 +25,25 @@ TEST(GameSounds, EveryClipIsAudibleAndLeavesHeadroom) {
         EXPECT_GT(clip->FrameCount(), 0u) << clip->Name();
         EXPECT_LE(clip->Peak(), 0.6f + 1e-5f) << clip->Name();
         EXPECT_GT(Rms(*clip), 0.01f) << clip->Name();
-        std::printf("%-14s %6.3f s peak %.3f rms %.3f\n", clip->Name().c_str(), clip->LengthSeconds(), clip->Peak(),
-                    Rms(*clip));
     }
+}
+
+TEST(GameSounds, VolleysEndBeforeTheNextOfFiveASecond) {
+    EXPECT_LT(GameSounds::Shot()->LengthSeconds(), 0.2);
+    EXPECT_LT(GameSounds::GateHit()->LengthSeconds(), 0.1) << "one gate hit per 100 ms";
+}
+
+TEST(GameSounds, ABusyMomentStaysBelowFullScaleWithoutTheLimiter) {
+    // Two seconds of a theme at full volume under volleys five a second, a gate hit every 100 ms, coins, enemies
+    // falling as fast as their feedback allows (at their volume of 0.6) and a burst, summed without limiting.
+    SoundBuilder moment("busy");
+    moment.Add(*GameSounds::Themes()[0]).Length(2.0f);
+    for (int i = 0; i < 10; ++i) moment.Add(*GameSounds::Shot(), 0.2f * i);
+    for (int i = 0; i < 20; ++i) moment.Add(*GameSounds::GateHit(), 0.1f * i);
+    for (int i = 0; i < 6; ++i) moment.Add(*GameSounds::Coin(), 0.3f * i + 0.05f);
+    for (int i = 0; i < 40; ++i) moment.Add(*GameSounds::EnemyDie(), 0.05f * i, 0.6f);
+    moment.Add(*GameSounds::Burst(), 0.7f);
+    EXPECT_LT(moment.Build()->Peak(), 1.0f);
 }
 
 }  // namespace
