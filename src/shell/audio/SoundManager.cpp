@@ -30,6 +30,11 @@ bool StoredSwitch(std::string_view key) { return Prefs::Store().GetInt(key, 1) =
 
 }  // namespace
 
+void SoundManager::OnStart() {
+    MonoSingleton::OnStart();
+    Owner().KeepAcrossLoads();
+}
+
 Task<> SoundManager::Init() {
     SoundSwitches& switches = Switches();
     switches.sfxEnable = StoredSwitch(SOUND);

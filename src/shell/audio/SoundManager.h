@@ -55,6 +55,9 @@ public:
     // service pauses it while a video plays.
     AudioDevice* Output() const;
 
+protected:
+    void OnStart() override;
+
 private:
     SoundData* _soundData = nullptr;
     Ref<SoundHandler> _soundHandler;

@@ -54,6 +54,7 @@ void InternetVerifier::CheckForInternet() {
 
 void InternetVerifier::OnStart() {
     MonoSingleton::OnStart();
+    Owner().KeepAcrossLoads();
     CheckInternet();
 }
 

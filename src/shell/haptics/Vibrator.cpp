@@ -19,6 +19,11 @@ std::string RemotePresetsText() { return {}; }
 
 }  // namespace
 
+void Vibrator::OnStart() {
+    MonoSingleton::OnStart();
+    Owner().KeepAcrossLoads();
+}
+
 Task<> Vibrator::Init() {
     Log::Info("Init vibrator");
     EnsureHaptics();

@@ -43,6 +43,9 @@ public:
     // The application's focus, passed on to the haptics; an ad that starts counts as a loss of focus.
     void ProcessApplicationFocus(bool focused);
 
+protected:
+    void OnStart() override;
+
 private:
     void PlayPreset(VibrationPresetType type);
     void EnsureHaptics();

@@ -28,6 +28,11 @@ bool StoredSwitch() { return Prefs::Store().GetInt(NotificationManager::NOTIFICA
 NotificationManager::NotificationManager() = default;
 NotificationManager::~NotificationManager() = default;
 
+void NotificationManager::OnStart() {
+    MonoSingleton::OnStart();
+    Owner().KeepAcrossLoads();
+}
+
 void NotificationManager::Init() {
     _service = std::make_unique<AndroidNotificationService>();
     _service->Init();

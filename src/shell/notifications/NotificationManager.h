@@ -50,6 +50,9 @@ public:
     // Called on the main thread when the user grants the permission.
     std::function<void()> onPermissionUpdated;
 
+protected:
+    void OnStart() override;
+
 private:
     static constexpr double kNeverCreated = -100000000;
 

@@ -1,5 +1,8 @@
 #include "templates/sounds/GameSounds.h"
 
+#include <future>
+#include <mutex>
+
 #include "engine/audio/Instruments.h"
 #include "engine/audio/Sequencer.h"
 #include "engine/audio/SoundBuilder.h"
@@ -420,107 +423,86 @@ std::vector<SoundTime> MakeEnemyAmbience() {
             {MakeGrunt("EnemyHoo", 150.0f, 120.0f, 450.0f, 300.0f, 95), 2.0f}};
 }
 
+// Every clip the game plays, made once per process: the sounds are fixed data.
+struct SoundLibrary {
+    AudioClipPtr shot = MakeShot(), soldierGain = MakeSoldierGain(), soldierLoss = MakeSoldierLoss(),
+                 changeWeapon = MakeChangeWeapon(), soldierTalk = MakeSoldierTalk(), gateHit = MakeGateHit(),
+                 burst = MakeBurst(), podCrack = MakePodCrack(), podBurst = MakePodBurst(), enemyDie = MakeEnemyDie(),
+                 bossDie = MakeBossDie(), coin = MakeCoin(), purchase = MakePurchase(), actionFail = MakeActionFail(),
+                 playerWin = MakePlayerWin(), levelFail = MakeLevelFail(), confetti = MakeConfetti(),
+                 click = MakeClick("Click", 1300.0f, 1100.0f), clickOpen = MakeClick("ClickOpen", 900.0f, 1500.0f),
+                 clickClose = MakeClick("ClickClose", 1500.0f, 800.0f);
+    std::vector<SoundTime> enemyAmbience = MakeEnemyAmbience();
+    std::vector<AudioClipPtr> themes;
+};
+
+// Making the sounds takes about half a second, the themes most of it, so they are made on worker threads from
+// the moment the assets are registered, well before start-up reaches its sound step.
+class SoundWorkshop {
+public:
+    SoundWorkshop()
+        : _effects(std::async(std::launch::async, [] { return SoundLibrary(); })),
+          _themes{std::async(std::launch::async, MakeMarchTheme), std::async(std::launch::async, MakeDriveTheme),
+                  std::async(std::launch::async, MakeBounceTheme)} {}
+
+    const SoundLibrary& Library() {
+        std::call_once(_assembled, [this] {
+            _library = _effects.get();
+            for (std::future<AudioClipPtr>& theme : _themes) _library.themes.push_back(theme.get());
+        });
+        return _library;
+    }
+
+private:
+    std::future<SoundLibrary> _effects;
+    std::future<AudioClipPtr> _themes[3];
+    std::once_flag _assembled;
+    SoundLibrary _library;
+};
+
+SoundWorkshop& Workshop() {
+    static SoundWorkshop workshop;
+    return workshop;
+}
+
+const SoundLibrary& Library() { return Workshop().Library(); }
+
 }  // namespace
 
-// Each clip is made once per process: the sounds are fixed data, and making the themes takes a while.
-AudioClipPtr GameSounds::Shot() {
-    static const AudioClipPtr clip = MakeShot();
-    return clip;
-}
-AudioClipPtr GameSounds::SoldierGain() {
-    static const AudioClipPtr clip = MakeSoldierGain();
-    return clip;
-}
-AudioClipPtr GameSounds::SoldierLoss() {
-    static const AudioClipPtr clip = MakeSoldierLoss();
-    return clip;
-}
-AudioClipPtr GameSounds::ChangeWeapon() {
-    static const AudioClipPtr clip = MakeChangeWeapon();
-    return clip;
-}
-AudioClipPtr GameSounds::SoldierTalk() {
-    static const AudioClipPtr clip = MakeSoldierTalk();
-    return clip;
-}
-AudioClipPtr GameSounds::GateHit() {
-    static const AudioClipPtr clip = MakeGateHit();
-    return clip;
-}
-AudioClipPtr GameSounds::Burst() {
-    static const AudioClipPtr clip = MakeBurst();
-    return clip;
-}
-AudioClipPtr GameSounds::PodCrack() {
-    static const AudioClipPtr clip = MakePodCrack();
-    return clip;
-}
-AudioClipPtr GameSounds::PodBurst() {
-    static const AudioClipPtr clip = MakePodBurst();
-    return clip;
-}
-AudioClipPtr GameSounds::EnemyDie() {
-    static const AudioClipPtr clip = MakeEnemyDie();
-    return clip;
-}
-AudioClipPtr GameSounds::BossDie() {
-    static const AudioClipPtr clip = MakeBossDie();
-    return clip;
-}
-AudioClipPtr GameSounds::Coin() {
-    static const AudioClipPtr clip = MakeCoin();
-    return clip;
-}
-AudioClipPtr GameSounds::Purchase() {
-    static const AudioClipPtr clip = MakePurchase();
-    return clip;
-}
-AudioClipPtr GameSounds::ActionFail() {
-    static const AudioClipPtr clip = MakeActionFail();
-    return clip;
-}
-AudioClipPtr GameSounds::PlayerWin() {
-    static const AudioClipPtr clip = MakePlayerWin();
-    return clip;
-}
-AudioClipPtr GameSounds::LevelFail() {
-    static const AudioClipPtr clip = MakeLevelFail();
-    return clip;
-}
-AudioClipPtr GameSounds::Confetti() {
-    static const AudioClipPtr clip = MakeConfetti();
-    return clip;
-}
-AudioClipPtr GameSounds::Click() {
-    static const AudioClipPtr clip = MakeClick("Click", 1300.0f, 1100.0f);
-    return clip;
-}
-AudioClipPtr GameSounds::ClickOpen() {
-    static const AudioClipPtr clip = MakeClick("ClickOpen", 900.0f, 1500.0f);
-    return clip;
-}
-AudioClipPtr GameSounds::ClickClose() {
-    static const AudioClipPtr clip = MakeClick("ClickClose", 1500.0f, 800.0f);
-    return clip;
-}
+void GameSounds::Prepare() { Workshop(); }
 
-const std::vector<AudioClipPtr>& GameSounds::Themes() {
-    static const std::vector<AudioClipPtr> themes = {MakeMarchTheme(), MakeDriveTheme(), MakeBounceTheme()};
-    return themes;
-}
-
-const std::vector<SoundTime>& GameSounds::EnemyAmbience() {
-    static const std::vector<SoundTime> sounds = MakeEnemyAmbience();
-    return sounds;
-}
+AudioClipPtr GameSounds::Shot() { return Library().shot; }
+AudioClipPtr GameSounds::SoldierGain() { return Library().soldierGain; }
+AudioClipPtr GameSounds::SoldierLoss() { return Library().soldierLoss; }
+AudioClipPtr GameSounds::ChangeWeapon() { return Library().changeWeapon; }
+AudioClipPtr GameSounds::SoldierTalk() { return Library().soldierTalk; }
+AudioClipPtr GameSounds::GateHit() { return Library().gateHit; }
+AudioClipPtr GameSounds::Burst() { return Library().burst; }
+AudioClipPtr GameSounds::PodCrack() { return Library().podCrack; }
+AudioClipPtr GameSounds::PodBurst() { return Library().podBurst; }
+AudioClipPtr GameSounds::EnemyDie() { return Library().enemyDie; }
+AudioClipPtr GameSounds::BossDie() { return Library().bossDie; }
+AudioClipPtr GameSounds::Coin() { return Library().coin; }
+AudioClipPtr GameSounds::Purchase() { return Library().purchase; }
+AudioClipPtr GameSounds::ActionFail() { return Library().actionFail; }
+AudioClipPtr GameSounds::PlayerWin() { return Library().playerWin; }
+AudioClipPtr GameSounds::LevelFail() { return Library().levelFail; }
+AudioClipPtr GameSounds::Confetti() { return Library().confetti; }
+AudioClipPtr GameSounds::Click() { return Library().click; }
+AudioClipPtr GameSounds::ClickOpen() { return Library().clickOpen; }
+AudioClipPtr GameSounds::ClickClose() { return Library().clickClose; }
+const std::vector<AudioClipPtr>& GameSounds::Themes() { return Library().themes; }
+const std::vector<SoundTime>& GameSounds::EnemyAmbience() { return Library().enemyAmbience; }
 
 std::vector<AudioClipPtr> GameSounds::All() {
-    std::vector<AudioClipPtr> clips = {Shot(),      SoldierGain(), SoldierLoss(), ChangeWeapon(), SoldierTalk(),
-                                       GateHit(),   Burst(),       PodCrack(),    PodBurst(),     EnemyDie(),
-                                       BossDie(),   Coin(),        Purchase(),    ActionFail(),   PlayerWin(),
-                                       LevelFail(), Confetti(),    Click(),       ClickOpen(),    ClickClose()};
-    clips.insert(clips.end(), Themes().begin(), Themes().end());
-    for (const SoundTime& entry : EnemyAmbience()) clips.push_back(entry.sound);
+    const SoundLibrary& library = Library();
+    std::vector<AudioClipPtr> clips = {
+        library.shot,      library.soldierGain, library.soldierLoss, library.changeWeapon, library.soldierTalk,
+        library.gateHit,   library.burst,       library.podCrack,    library.podBurst,     library.enemyDie,
+        library.bossDie,   library.coin,        library.purchase,    library.actionFail,   library.playerWin,
+        library.levelFail, library.confetti,    library.click,       library.clickOpen,    library.clickClose};
+    clips.insert(clips.end(), library.themes.begin(), library.themes.end());
+    for (const SoundTime& entry : library.enemyAmbience) clips.push_back(entry.sound);
     return clips;
 }
 

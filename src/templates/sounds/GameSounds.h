@@ -1,5 +1,5 @@
 #pragma once
-// The game's sounds, synthesised on first use and then shared: the effects of the squad, the lanes and the
+// The game's sounds, synthesised once per process and then shared: the effects of the squad, the lanes and the
 // screens, the looping themes and the enemies' ambience. The sound configuration asset and the templates of
 // lane content take their clips from here.
 #include <vector>
@@ -11,6 +11,9 @@ namespace lf {
 
 class GameSounds {
 public:
+    // Starts making the sounds in the background; every getter waits until they are made.
+    static void Prepare();
+
     // The squad.
     static AudioClipPtr Shot();  // one volley; soft enough to hear five a second for minutes
     static AudioClipPtr SoldierGain();

@@ -31,6 +31,7 @@ std::unique_ptr<SoundData> MakeSoundData() {
 }  // namespace
 
 void RegisterSounds() {
+    GameSounds::Prepare();
     Templates::Register(std::string(SoundManager::HANDLER), [](SceneObject& root) { root.Add<SoundHandler>(); });
     Assets::Register<SoundData>(std::string(SoundManager::DATA), MakeSoundData);
 }
