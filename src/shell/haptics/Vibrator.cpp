@@ -14,9 +14,6 @@ namespace {
 
 using FloatSeconds = std::chrono::duration<float>;
 
-// The remote presets: the configuration value "VibrationConfig", empty by default.
-std::string RemotePresetsText() { return {}; }
-
 }  // namespace
 
 void Vibrator::OnStart() {
@@ -43,8 +40,7 @@ void Vibrator::SetActive(bool active) {
 
 void Vibrator::ApplyConfig(VibrationConfig config) { _config = std::make_unique<VibrationConfig>(std::move(config)); }
 
-void Vibrator::ApplyRemoteConfig() {
-    const std::string text = RemotePresetsText();
+void Vibrator::ApplyRemoteConfig(std::string_view text) {
     if (!text.empty()) ApplyConfig(VibrationConfig::FromJsonText(text));
 }
 

@@ -30,9 +30,9 @@ public:
     void SetActive(bool active);
 
     void ApplyConfig(VibrationConfig config);
-    // Applies the remote presets of the configuration value "VibrationConfig" when it is not empty; throws
-    // JsonError for text that does not read as presets, and keeps the presets in use then.
-    void ApplyRemoteConfig();
+    // Applies the remote presets, the text of the configuration value "VibrationConfig", unless it is empty.
+    // Throws JsonError for text that does not read as presets, and keeps the presets in use then.
+    void ApplyRemoteConfig(std::string_view text);
     const VibrationConfig* Config() const { return _config.get(); }
 
     void Play(const VibrationConfig::VirationConfigPreset& preset);

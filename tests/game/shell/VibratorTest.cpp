@@ -107,6 +107,21 @@ TEST(Vibrator, TroubleOfTheDeviceIsDroppedAndFocusLossStopsIt) {
     EXPECT_EQ(world.host.cancelledVibrations, 1);
 }
 
+TEST(Vibrator, RemotePresetsReplaceTheLocalOnesWhole) {
+    ShellWorld world;
+    Vibrator& vibrator = InitVibrator();
+    vibrator.ApplyRemoteConfig("");
+    EXPECT_NE(vibrator.Config()->GetPreset(VibrationPresetType::Medium), nullptr) << "empty keeps the local presets";
+    EXPECT_THROW(vibrator.ApplyRemoteConfig("{\"presets\":"), JsonError);
+    EXPECT_NE(vibrator.Config()->GetPreset(VibrationPresetType::Medium), nullptr);
+
+    vibrator.ApplyRemoteConfig(R"({"presets":[{"preset":"Light","power":0.4,"duration":0.02}]})");
+    EXPECT_EQ(vibrator.Config()->Presets().size(), 1u);
+    Vibrator::Vibrate(VibrationPresetType::Medium);  // the remote list must hold every type the game uses
+    Vibrator::Vibrate(VibrationPresetType::Light);
+    EXPECT_EQ(Pulses(world.host), (std::vector<std::pair<int64_t, int>>{{20, 102}}));
+}
+
 TEST(VibrationConfig, RemotePresetsReadNamesOrNumbersAndTheFirstRowOfATypeWins) {
     const VibrationConfig config = VibrationConfig::FromJsonText(
         R"({"presets":[{"preset":"Light","power":0.25,"freqency":0.5,"duration":0.02,"duration_legacy":0.01},)"
