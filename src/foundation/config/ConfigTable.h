@@ -14,6 +14,8 @@ struct ConfigItem {
 };
 
 struct ConfigTable {
+    static constexpr const char* AssetKey = "ConfigTable";
+
     std::vector<ConfigItem> dictionaries;
 
     // From {"dictionaries": [{"key": ..., "value": ...}, ...]}, both members texts; throws JsonError when the

@@ -37,7 +37,7 @@ Json ReadSdkIds() {
 }  // namespace
 
 void RegisterConfigAssets() {
-    Assets::Register<ConfigTable>("ConfigTable", [] {
+    Assets::Register<ConfigTable>(ConfigTable::AssetKey, [] {
         return std::make_unique<ConfigTable>(ConfigTable::FromJson(ReadAssetJson(kConfigTableFile)));
     });
     Assets::Register<sdk::Config>(sdk::ConfigHandler::AssetKey,

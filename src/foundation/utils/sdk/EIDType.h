@@ -1,6 +1,6 @@
 #pragma once
 // The kinds of identifiers of the outside services (ad units, app ids, keys, tokens, links, names), numbered
-// as authored; the gaps are kinds that were retired.
+// as authored (no kind has the numbers in the gaps).
 #include <cstdint>
 #include <span>
 #include <string_view>
