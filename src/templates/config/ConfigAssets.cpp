@@ -1,4 +1,4 @@
-// The configuration assets of the foundation: the local configuration table and the identifier table of the
+// The configuration assets of the foundation, the local configuration table and the identifier table of the
 // outside services, each read from its JSON file when a world first asks for it.
 #include <fstream>
 #include <memory>
