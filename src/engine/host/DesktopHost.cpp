@@ -27,6 +27,7 @@ DesktopHost::DesktopHost(Options options) : _options(std::move(options)) {
     _start = _lastFrame = _nextFrame = std::chrono::steady_clock::now();
     _device.installTimeMs = UtcNowMilliseconds();
     _device.updateTimeMs = _device.installTimeMs;
+    _device.systemMemoryMb = SDL_GetSystemRAM();
     if (const char* language = std::getenv("LANG"); language && *language) {
         std::string locale(language);
         locale = locale.substr(0, locale.find('.'));

@@ -29,6 +29,7 @@ struct DeviceFacts {
     std::string appVersion;
     int screenWidthDp = 360;
     float dpi = 160;
+    int systemMemoryMb = 0;  // 0 when the platform does not say
 };
 
 struct ScheduledNotification {

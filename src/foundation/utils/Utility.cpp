@@ -1,5 +1,7 @@
 #include "foundation/utils/Utility.h"
 
+#include "engine/host/Host.h"
+
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -30,7 +32,8 @@ std::function<int32_t()>& Utility::SystemMemoryReport() { return Engine::Current
 
 int32_t Utility::RAM() {
     const std::function<int32_t()>& report = SystemMemoryReport();
-    const int32_t megabytes = report ? report() : 0;
+    int32_t megabytes = report ? report() : 0;
+    if (!report && Host::HasCurrent()) megabytes = Host::Current().Device().systemMemoryMb;
     return megabytes == 0 ? UnknownMemoryMegabytes : megabytes;
 }
 

@@ -10,7 +10,7 @@ class Utility {
 public:
     // The device's system memory in megabytes, or 9999 when the platform reports 0 (or nothing).
     static int32_t RAM();
-    // Where RAM() asks the platform; start-up fills it in from the host. Per world.
+    // Where RAM() asks the platform, per world; without it, the host's device facts.
     static std::function<int32_t()>& SystemMemoryReport();
 
     // Minutes (two digits at least), then ":" or a space, then the seconds within the minute in two digits:
