@@ -1,6 +1,6 @@
 #pragma once
-// A world for the tests of language and loading: a headless host whose device speaks a chosen language, an engine, and a
-// key-value store in a temporary folder that survives a restart of the game.
+// A world for the tests of language and loading: a headless host whose device speaks a chosen language, an
+// engine, and a key-value store in a temporary folder that survives a restart of the game.
 #include <gtest/gtest.h>
 #include <stdlib.h>
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "ShellWorld.h"
+#include "LoadingWorld.h"
 #include "engine/scene/RigAnimation.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Templates.h"
@@ -20,7 +20,7 @@ namespace lf::test {
 namespace {
 
 // The shipped loading screen, started as the loading scene starts it.
-class LoadingScreen : public ShellWorld {
+class LoadingScreen : public LoadingWorld {
 protected:
     LoadingScreen() {
         RegisterAllTemplates();
