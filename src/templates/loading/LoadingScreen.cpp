@@ -280,7 +280,7 @@ void BuildTransitionGameplay(SceneObject& root) {
 }
 
 std::unique_ptr<FontMaterialPresetDataSO> LoadFontMaterialPresets() {
-    const std::string path = "fonts/FontMaterialPresetData.json";
+    const std::string path = "config/FontMaterialPresetData.json";
     const auto text = Assets::ReadText(path);
     if (!text) throw FontMaterialPresetError("cannot read " + path);
     return std::make_unique<FontMaterialPresetDataSO>(FontMaterialPresetDataSO::FromJson(*text));

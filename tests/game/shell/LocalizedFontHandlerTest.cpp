@@ -120,7 +120,7 @@ using ShippedFonts = LoadingWorld;
 TEST_F(ShippedFonts, EveryLanguageHasItsStylesAndJapaneseItsOwnFace) {
     Localization& localization = Localization::Current();
     localization.LoadFolder(Localization::DefaultFolder());
-    const auto text = Assets::ReadText("fonts/FontMaterialPresetData.json");
+    const auto text = Assets::ReadText("config/FontMaterialPresetData.json");
     ASSERT_TRUE(text);
     const FontMaterialPresetDataSO presets = FontMaterialPresetDataSO::FromJson(*text);
     ASSERT_EQ(presets.presets.size(), localization.Locales().size());
