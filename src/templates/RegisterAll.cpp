@@ -6,12 +6,14 @@ void RegisterShowcase();
 void RegisterSounds();
 void RegisterFeedbackConfigAssets();
 void RegisterConfigAssets();
+void RegisterLoadingScreen();
 
 void RegisterAllTemplates() {
     RegisterShowcase();
     RegisterSounds();
     RegisterFeedbackConfigAssets();
     RegisterConfigAssets();
+    RegisterLoadingScreen();
 }
 
 }  // namespace lf
