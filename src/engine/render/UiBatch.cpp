@@ -153,12 +153,22 @@ void UiBatch::Filled(UiRect rect, Color color, FillMethod method, float amount, 
 
 void UiBatch::Text(Font& font, const TextLayout& layout, Vec2 origin, Color color, Color outline, float outlineWidth) {
     const Rgba8 fill = ToRgba8(color), edge = ToRgba8(outline);
-    const Vec4 field{FieldGlyph, FieldOutline(outlineWidth), 0, 0};
+    const Vec4 outlined{FieldGlyph, FieldOutline(outlineWidth), 0, 0};
+    const Vec4 plain{FieldGlyph, FieldOutline(0), 0, 0};
     const Vec4 picture{ColorGlyph, 0, 0, 0};
+    // Every outline goes under every fill, so that a glyph's outline never covers its neighbour.
+    if (outlineWidth > 0 && outline.a > 0) {
+        for (const PlacedGlyph& glyph : layout.glyphs) {
+            if (glyph.color) continue;
+            Begin(font.Pages()[size_t(glyph.page)].get());
+            const Vec2 p0 = origin + glyph.position;
+            AddQuad(p0, p0 + glyph.size, glyph.uv, edge, edge, outlined);
+        }
+    }
     for (const PlacedGlyph& glyph : layout.glyphs) {
         Begin(font.Pages()[size_t(glyph.page)].get());
         const Vec2 p0 = origin + glyph.position;
-        AddQuad(p0, p0 + glyph.size, glyph.uv, fill, edge, glyph.color ? picture : field);
+        AddQuad(p0, p0 + glyph.size, glyph.uv, fill, edge, glyph.color ? picture : plain);
     }
 }
 
