@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <stdexcept>
 #include <string>
 
 #include "engine/scene/Engine.h"
@@ -50,7 +51,7 @@ protected:
     template <typename T>
     T Await(Task<T> task, int maxFrames = 120) {
         for (int i = 0; i < maxFrames && !task.IsDone(); ++i) Frame();
-        EXPECT_TRUE(task.IsDone());
+        if (!task.IsDone()) throw std::runtime_error("the task did not end");
         return task.await_resume();
     }
 
