@@ -1,4 +1,5 @@
 #include "shell/startup/App.h"
+#include "templates/ui/UiKit.h"
 
 namespace lf {
 
@@ -12,6 +13,7 @@ void RegisterAllTemplates() {
     RegisterSounds();
     RegisterFeedbackConfigAssets();
     RegisterConfigAssets();
+    RegisterUiKit();
 }
 
 }  // namespace lf

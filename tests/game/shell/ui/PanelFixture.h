@@ -8,25 +8,16 @@
 
 #include "engine/scene/Engine.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/scene/Templates.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "shell/ui/panels/Panel.h"
 #include "shell/ui/panels/PanelManager.h"
+#include "templates/ui/UiKit.h"
 
 namespace lf::test {
 
-// Registers a panel template: a stretched rectangle, stored inactive, filled by `build`.
 inline void RegisterPanel(const std::string& key, std::function<void(SceneObject&)> build) {
-    TemplateInfo info;
-    info.storedInactive = true;
-    info.makeRoot = [](std::string name, Transform* parent) -> SceneObject& {
-        SceneObject& root = SceneObject::CreateWith<RectTransform>(std::move(name), parent);
-        static_cast<RectTransform&>(root.Tf()).Stretch();
-        return root;
-    };
-    info.build = std::move(build);
-    Templates::Register(key, std::move(info));
+    RegisterPanelTemplate(key, std::move(build));
 }
 
 template <typename T>
