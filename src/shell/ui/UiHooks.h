@@ -1,11 +1,9 @@
 #pragma once
-// What the panels and widgets need of the managers above them: the click sound and the light vibration of a
-// button, whether ads are on and when they were removed, and the answer of a condition group. Start-up fills
-// the hooks once those managers exist; unfilled, each answers as a fresh install with no sound device would:
-// silent, still, ads on, every condition group met.
+// What the panels and widgets need of the services above them: whether ads are on and when they were removed,
+// and the answer of a condition group. Start-up fills the hooks once those services exist; unfilled, each
+// answers as on a fresh install: ads on, every condition group met.
 #include <functional>
 
-#include "engine/audio/AudioClip.h"
 #include "engine/core/Signal.h"
 
 namespace lf {
@@ -14,12 +12,6 @@ class Component;
 class ConditionGroup;
 
 struct UiHooks {
-    // Plays a clip once on the shared effect source; skipped while effects are off or the clip is unset.
-    std::function<void(const AudioClipPtr& clip, float volume)> playOneShot;
-    // The shared click sound `index` of the sound configuration; null when there is none.
-    std::function<AudioClipPtr(int index)> clickSound;
-    // The light vibration preset, when vibration is switched on.
-    std::function<void()> vibrateLight;
     // Whether ads are on (the progress facade).
     std::function<bool()> isAd;
     // Whether a condition group is met for the component that asks.
@@ -30,9 +22,6 @@ struct UiHooks {
     // The hooks of the current world.
     static UiHooks& Current();
 
-    static void PlayOneShot(const AudioClipPtr& clip, float volume);
-    static AudioClipPtr ClickSound(int index);
-    static void VibrateLight();
     static bool IsAd();
     static bool IsValid(const ConditionGroup& group, Component& handler);
 };

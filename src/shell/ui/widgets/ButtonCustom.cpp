@@ -6,7 +6,9 @@
 #include "engine/scene/Animator.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
-#include "shell/ui/UiHooks.h"
+#include "shell/audio/SoundData.h"
+#include "shell/audio/SoundManager.h"
+#include "shell/haptics/Vibrator.h"
 
 namespace lf {
 
@@ -27,12 +29,20 @@ int ButtonCustom::ClickSoundIndex() const {
     return isOpenButton ? OpenClick : CloseClick;
 }
 
+AudioClipPtr ButtonCustom::ClickClip() const {
+    if (_soundButton) return _soundButton;
+    const SoundData* data = SoundData::Default();
+    const auto index = static_cast<size_t>(ClickSoundIndex());
+    return data && index < data->clickSFXs.size() ? data->clickSFXs[index] : nullptr;
+}
+
 void ButtonCustom::OnClick() { Click().Forget(); }
 
 Task<> ButtonCustom::Click() {
     button->SetEnabled(false);
-    if (soundClick) UiHooks::PlayOneShot(_soundButton ? _soundButton : UiHooks::ClickSound(ClickSoundIndex()), 1);
-    if (vibration) UiHooks::VibrateLight();
+    if (soundClick)
+        if (SoundManager* sound = SoundManager::Current()) sound->PlayOneShot(ClickClip(), 1);
+    if (vibration) Vibrator::Vibrate(VibrationPresetType::Light);
     const auto wait = std::chrono::milliseconds(TruncToInt(timeDelay * 1000));
     try {
         co_await Delay(wait, Clock::Scaled, cts.Token());

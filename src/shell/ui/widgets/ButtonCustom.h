@@ -31,8 +31,10 @@ public:
 
     // A clip of its own that replaces the shared click sounds.
     void SetSoundButton(AudioClipPtr clip) { _soundButton = std::move(clip); }
-    // The shared click sound this button plays.
+    // Which of the shared click sounds this button plays.
     int ClickSoundIndex() const;
+    // What a click plays: its own clip, else the shared one of the sound configuration; none without either.
+    AudioClipPtr ClickClip() const;
 
     void OnPointerDown(const PointerEventData& event) override;
     void OnPointerUp(const PointerEventData& event) override;

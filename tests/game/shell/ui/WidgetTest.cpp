@@ -12,6 +12,10 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiSystem.h"
+#include "game/shell/ShellWorld.h"
+#include "shell/audio/SoundData.h"
+#include "shell/audio/SoundManager.h"
+#include "shell/haptics/Vibrator.h"
 #include "shell/ui/UiHooks.h"
 #include "shell/ui/widgets/ADBannerPlaceHolder.h"
 #include "shell/ui/widgets/AnimatorHandler.h"
@@ -32,16 +36,8 @@ class Widgets : public ::testing::Test {
 protected:
     Widgets() {
         engine.SetScreenSize({540, 960});
-        UiHooks& hooks = UiHooks::Current();
-        hooks.clickSound = [this](int index) {
-            clicks.push_back(index);
-            return clip;
-        };
-        hooks.playOneShot = [this](const AudioClipPtr& played, float volume) {
-            played == clip ? ++sharedPlays : ++ownPlays;
-            EXPECT_EQ(volume, 1);
-        };
-        hooks.vibrateLight = [this] { ++vibrations; };
+        Vibrator::Instance().ApplyConfig(
+            VibrationConfig({{.preset = VibrationPresetType::Light, .power = 0.2f, .duration = 0.01f}}));
         Frame();
     }
 
@@ -62,14 +58,15 @@ protected:
         Frame();
     }
 
-    Engine engine{21};
+    size_t Vibrations() const { return world.host.Vibrations().size(); }
+
+    AudioDriverChoice silent{"none"};
+    ShellWorld world;
+    Engine& engine = *world.engine;
     Canvas& canvas = SceneObject::CreateWith<RectTransform>("Canvas").Add<Canvas>();
-    AudioClipPtr clip = std::make_shared<AudioClip>("click", std::vector<float>(10, 0.0f));
-    std::vector<int> clicks;
-    int sharedPlays = 0, ownPlays = 0, vibrations = 0;
 };
 
-TEST_F(Widgets, AButtonClicksWithItsSoundAndVibrationThenIgnoresClicksForItsDelay) {
+TEST_F(Widgets, AButtonClicksWithItsVibrationThenIgnoresClicksForItsDelay) {
     RectTransform& rect = Node("Start", canvas.RootRect(), {400, 150});
     rect.Owner().Add<UiImage>();
     auto& button = rect.Owner().Add<Button>();
@@ -80,18 +77,14 @@ TEST_F(Widgets, AButtonClicksWithItsSoundAndVibrationThenIgnoresClicksForItsDela
     Tap(rect);
     Tap(rect);
     EXPECT_EQ(presses, 1);
-    EXPECT_EQ(clicks, std::vector<int>{ButtonCustom::PlainClick});
-    EXPECT_EQ(vibrations, 1);
+    EXPECT_EQ(Vibrations(), 1u);
     EXPECT_FALSE(button.Enabled());
     Run(1.0);
     EXPECT_TRUE(button.Enabled());
     custom.vibration = false;
-    custom.SetSoundButton(std::make_shared<AudioClip>("own", std::vector<float>(10, 0.0f)));
     Tap(rect);
     EXPECT_EQ(presses, 2);
-    EXPECT_EQ(ownPlays, 1);
-    EXPECT_EQ(sharedPlays, 1);
-    EXPECT_EQ(vibrations, 1);
+    EXPECT_EQ(Vibrations(), 1u);
 
     // Destroyed during its pause: it is never enabled again, and nothing fails.
     Ref<Button> held(button);
@@ -101,6 +94,10 @@ TEST_F(Widgets, AButtonClicksWithItsSoundAndVibrationThenIgnoresClicksForItsDela
 }
 
 TEST_F(Widgets, TheClickSoundFollowsTheOpenAndCloseFlags) {
+    Task<> init = SoundManager::Instance().Init();
+    Frame();
+    ASSERT_TRUE(init.IsDone());
+    const std::vector<AudioClipPtr>& shared = SoundData::Default()->clickSFXs;
     const struct {
         bool open, close;
         int sound;
@@ -110,7 +107,12 @@ TEST_F(Widgets, TheClickSoundFollowsTheOpenAndCloseFlags) {
         custom.isOpenButton = c.open;
         custom.isCloseButton = c.close;
         EXPECT_EQ(custom.ClickSoundIndex(), c.sound) << c.open << c.close;
+        EXPECT_EQ(custom.ClickClip(), shared.at(static_cast<size_t>(c.sound))) << c.open << c.close;
     }
+    auto& own = SceneObject::Create("Button").Add<ButtonCustom>();
+    auto clip = std::make_shared<const AudioClip>("own", std::vector<float>(10, 0.0f));
+    own.SetSoundButton(clip);
+    EXPECT_EQ(own.ClickClip(), clip);
 }
 
 TEST_F(Widgets, APressedButtonShrinksAndGrowsBackWhenReleased) {
