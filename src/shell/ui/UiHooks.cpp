@@ -11,9 +11,4 @@ bool UiHooks::IsAd() {
     return hooks.isAd ? hooks.isAd() : true;
 }
 
-bool UiHooks::IsValid(const ConditionGroup& group, Component& handler) {
-    UiHooks& hooks = Current();
-    return hooks.conditionValid ? hooks.conditionValid(group, handler) : true;
-}
-
 }  // namespace lf

@@ -1,12 +1,10 @@
 #include "shell/ui/widgets/ConditionActivation.h"
 
-#include "shell/ui/UiHooks.h"
-
 namespace lf {
 
 bool ConditionActivation::ShouldShow() {
     if (!_conditions) return true;
-    return UiHooks::IsValid(*_conditions, *this) == _result;
+    return _conditions->IsValid(this) == _result;
 }
 
 void ConditionActivation::DelayValidate() {

@@ -1,17 +1,16 @@
 #pragma once
 // Shows its target (its own object unless set) and the related objects exactly while a condition group gives the
 // wanted result; without a group they are shown. It decides when enabled, and 0.2 s of game time after Validate.
-#include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/core/DelayedCall.h"
 #include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/SceneObject.h"
+#include "foundation/utils/conditions/ConditionGroup.h"
 
 namespace lf {
-
-class ConditionGroup;
 
 class ConditionActivation : public Component {
 public:
@@ -20,8 +19,8 @@ public:
     std::vector<Ref<SceneObject>> relationObjects;
 
     ConditionActivation() = default;
-    ConditionActivation(std::shared_ptr<const ConditionGroup> conditions, bool result, SceneObject* target = nullptr)
-        : _conditions(std::move(conditions)), _result(result), _target(target) {}
+    ConditionActivation(std::optional<conditions::ConditionGroup> group, bool result, SceneObject* target = nullptr)
+        : _conditions(std::move(group)), _result(result), _target(target) {}
 
     void Validate();
     void DelayValidate();
@@ -31,7 +30,7 @@ public:
 private:
     void OnEnable() override { DelayValidate(); }
 
-    std::shared_ptr<const ConditionGroup> _conditions;
+    std::optional<conditions::ConditionGroup> _conditions;
     bool _result = true;
     Ref<SceneObject> _target;
     DelayedCall _validate;

@@ -27,9 +27,6 @@
 
 namespace lf {
 
-// A stand-in group: the widgets only pass it to the hook that answers for it.
-class ConditionGroup {};
-
 namespace {
 
 class Widgets : public ::testing::Test {
@@ -151,6 +148,16 @@ TEST_F(Widgets, TheToastStaysASecondAfterItsLastShow) {
     EXPECT_FALSE(notifi.IsShown());
 }
 
+// A condition that answers what a test tells it.
+class Flag : public conditions::Condition {
+public:
+    explicit Flag(const bool& value) : _value(value) {}
+    bool IsValid(const Component*) const override { return _value; }
+
+private:
+    const bool& _value;
+};
+
 TEST_F(Widgets, AConditionActivationShowsItsObjectsByTheGroupsAnswer) {
     SceneObject& related = SceneObject::Create("Related");
     auto& open = SceneObject::Create("Free").Add<ConditionActivation>();
@@ -159,11 +166,11 @@ TEST_F(Widgets, AConditionActivationShowsItsObjectsByTheGroupsAnswer) {
     EXPECT_TRUE(related.ActiveSelf());
 
     bool met = false;
-    UiHooks::Current().conditionValid = [&](const ConditionGroup&, Component&) { return met; };
+    const Flag flag(met);
     SceneObject& target = SceneObject::Create("Target");
     SceneObject& holder = SceneObject::Create("Holder");
     holder.SetActive(false);
-    auto& gated = holder.Add<ConditionActivation>(std::make_shared<ConditionGroup>(), true, &target);
+    auto& gated = holder.Add<ConditionActivation>(conditions::ConditionGroup{{&flag}}, true, &target);
     gated.relationObjects.emplace_back(related);
     holder.SetActive(true);
     EXPECT_FALSE(target.ActiveSelf());
