@@ -1,4 +1,5 @@
 #include "shell/startup/App.h"
+#include "templates/ui/UiKit.h"
 
 namespace lf {
 
@@ -14,6 +15,7 @@ void RegisterAllTemplates() {
     RegisterFeedbackConfigAssets();
     RegisterConfigAssets();
     RegisterLoadingScreen();
+    RegisterUiKit();
 }
 
 }  // namespace lf

@@ -16,8 +16,10 @@ std::map<std::string, TemplateInfo>& Registry() {
 }  // namespace
 
 void Templates::Register(const std::string& key, std::function<void(SceneObject&)> build, bool storedInactive) {
-    Registry()[key] = TemplateInfo{std::move(build), storedInactive};
+    Registry()[key] = TemplateInfo{std::move(build), storedInactive, {}};
 }
+
+void Templates::Register(const std::string& key, TemplateInfo info) { Registry()[key] = std::move(info); }
 
 bool Templates::Has(const std::string& key) { return Registry().count(key) > 0; }
 
@@ -32,10 +34,11 @@ namespace {
 SceneObject& Build(const std::string& key, Transform* parent, bool activate) {
     auto it = Registry().find(key);
     if (it == Registry().end()) throw std::out_of_range("no template under the key " + key);
-    SceneObject& root = SceneObject::Create(key, parent);
+    const TemplateInfo& info = it->second;
+    SceneObject& root = info.makeRoot ? info.makeRoot(key, parent) : SceneObject::Create(key, parent);
     root.SetActive(false);
-    it->second.build(root);
-    if (activate && !it->second.storedInactive) root.SetActive(true);
+    info.build(root);
+    if (activate && !info.storedInactive) root.SetActive(true);
     return root;
 }
 
