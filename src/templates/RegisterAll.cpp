@@ -4,6 +4,7 @@
 namespace lf {
 
 void RegisterShowcase();
+void RegisterStartScenes();
 void RegisterSounds();
 void RegisterFeedbackConfigAssets();
 void RegisterConfigAssets();
@@ -11,6 +12,7 @@ void RegisterLoadingScreen();
 
 void RegisterAllTemplates() {
     RegisterShowcase();
+    RegisterStartScenes();
     RegisterSounds();
     RegisterFeedbackConfigAssets();
     RegisterConfigAssets();

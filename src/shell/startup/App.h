@@ -50,6 +50,6 @@ private:
 void RegisterAllTemplates();
 
 // The scene the game starts in.
-inline constexpr const char* kFirstScene = "Showcase";
+inline constexpr const char* kFirstScene = "InitScene";
 
 }  // namespace lf

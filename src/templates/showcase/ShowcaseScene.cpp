@@ -19,6 +19,9 @@
 #include "templates/models/FigureModels.h"
 
 namespace lf {
+
+void BuildShowcaseWorld();
+
 namespace {
 
 constexpr float kTrackHalfWidth = 4.5f;
@@ -230,7 +233,11 @@ void BuildHud() {
     });
 }
 
-void BuildShowcase(Scene&) {
+void BuildShowcaseScene(Scene&) { BuildShowcaseWorld(); }
+
+}  // namespace
+
+void BuildShowcaseWorld() {
     SceneObject& root = SceneObject::Create("Showcase");
     SceneObject& camera = SceneObject::Create("Main Camera", &root.Tf());
     camera.SetTag("MainCamera");
@@ -253,8 +260,6 @@ void BuildShowcase(Scene&) {
     BuildHud();
 }
 
-}  // namespace
-
-void RegisterShowcase() { Engine::RegisterScene("Showcase", BuildShowcase); }
+void RegisterShowcase() { Engine::RegisterScene("Showcase", BuildShowcaseScene); }
 
 }  // namespace lf

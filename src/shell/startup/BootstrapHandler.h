@@ -1,0 +1,54 @@
+#pragma once
+// Brings up every manager and outside service in two stages, reports each of its thirteen reporting steps to
+// the loading bar, then wires the services to each other. A step that fails stops the start-up.
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "engine/core/Task.h"
+
+namespace lf {
+
+class BootstrapHandler {
+public:
+    static constexpr int32_t TOTALSTEP = 13;
+
+    // Runs both stages and the wiring; completes when every stage-two step has completed.
+    Task<> Init(std::function<void(float)> onLoading);
+    // One progress report: the bar moves to reports made / 13.
+    void OnInitDone();
+    int32_t Reports() const { return step; }
+
+private:
+    // Stage one.
+    Task<> InitDatabase();
+    Task<> InitPlayerData();
+    Task<> InitConfigValue();
+    Task<> InitGameProgressTracker();
+    void OnEssensialInit();
+    // Stage two, in the order they start.
+    Task<> InitConsentFlow();
+    Task<> InitBoosterController();
+    Task<> InitFirebase();
+    Task<> InitSound();
+    Task<> InitAdTracker();
+    Task<> InitAdManager();
+    Task<> InitVibrator();
+    Task<> InitNotification();
+    Task<> InitRemoteLevel();
+    Task<> InitFacebook();
+    Task<> InitLifeSystem();
+    Task<> InitGameTracker();
+    Task<> InitVideoBar();
+    Task<> InitDailyReward();
+    Task<> InitDailyQuest();
+    Task<> InitTallyhub();
+    // The wiring of the services, run once the last stage-two step has started.
+    void OnInit();
+
+    int32_t step = 0;
+    std::function<void(float)> _onLoading;
+    std::vector<Task<>> _steps;
+};
+
+}  // namespace lf
