@@ -3,18 +3,13 @@
 #include <cmath>
 
 #include "engine/core/Time.h"
+#include "foundation/config/Global.h"
 #include "foundation/pools/PoolItem.h"
 #include "foundation/pools/PoolManager.h"
 #include "run/movers/MoverHooks.h"
 #include "run/state/GameRunManager.h"
 
 namespace lf {
-namespace {
-
-// "MoverSpeed" is configured in tenths of a metre per second.
-float ConfiguredSpeed() { return 30 / 10.0f; }
-
-}  // namespace
 
 void ForwardMover::OnEnable() {
     _ignoreBossBlock = false;
@@ -60,7 +55,7 @@ void ForwardMover::ReceiveStop() {
 }
 
 void ForwardMover::ReceiveStartGame() {
-    if (_receiveRunEvents) speed = ConfiguredSpeed();
+    if (_receiveRunEvents) speed = static_cast<float>(Global::MoverSpeed()) / 10;  // configured in tenths
 }
 
 void ForwardMover::Update() {

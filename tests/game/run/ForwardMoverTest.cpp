@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/scene/Templates.h"
+#include "foundation/config/ConfigValueManager.h"
 #include "foundation/pools/PoolItem.h"
 #include "foundation/pools/PoolManager.h"
 #include "run/movers/MoverHooks.h"
@@ -114,7 +115,11 @@ TEST_F(Movers, TheRunStartSetsTheConfiguredSpeedAndEndlessModeItsOwn) {
     loose->speed = 10;
     run.Stop();
     run.StartGame();
-    EXPECT_EQ(loose->speed, 3);
+    EXPECT_EQ(loose->speed, 3);  // "MoverSpeed" 30 by default, in tenths
+    ConfigValueManager::Instance().ConfigDictionary().SetValue("MoverSpeed", "45", false);
+    run.Stop();
+    run.StartGame();
+    EXPECT_EQ(loose->speed, 4.5f);
     MoverHooks::Current().endlessMoveSpeed = [] { return std::optional<float>(4.0f); };
     engine.Frame(kFrame);
     EXPECT_EQ(loose->speed, 4);
