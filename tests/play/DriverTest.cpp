@@ -36,7 +36,7 @@ TEST_F(DriverTest, AnswersEveryCommandWithOneJsonLine) {
 
 TEST_F(DriverTest, TapsReachButtonsThroughRealHitTesting) {
     Driver driver(Options());
-    driver.Execute("step 0.2");
+    driver.Execute("step 6");  // through the loading screen into the game scene
     const std::string buttons = driver.Execute("buttons");
     ASSERT_NE(buttons.find(R"("name":"Start")"), std::string::npos) << buttons;
     EXPECT_NE(driver.Execute("texts").find("Halt crowd"), std::string::npos);

@@ -15,6 +15,7 @@
 #include "engine/ui/RendererFont.h"
 #include "engine/ui/UiBatchFeed.h"
 #include "engine/ui/UiSystem.h"
+#include "run/fallback/FpsQualityController.h"
 
 namespace lf {
 
@@ -33,6 +34,9 @@ App::App(Host& host, const GameOptions& options) : _host(host), _options(options
     _engine->AddSystem(_drawing.get());
     ConnectUi();
     RegisterAllTemplates();
+    // The engine's start hooks: once per world, before the first scene.
+    FpsQualityController::ResetStatics();
+    FpsQualityController::Initialize();
     if (Engine::HasSceneBuilder(kFirstScene)) _engine->ActivateScene(_engine->LoadScene(kFirstScene));
 }
 
