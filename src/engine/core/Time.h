@@ -19,6 +19,8 @@ struct TimeState {
     float timeScale = 1;
     float fixedDeltaTime = 0.02f;
     double fixedTime = 0;
+    // How far game time is past the last physics step, in steps (0 to 1), once the frame's steps have run.
+    double fixedStepFraction = 0;
     bool inFixedStep = false;
     int64_t frameCount = 0;
 

@@ -11,10 +11,6 @@
 namespace lf {
 namespace {
 
-// The engine drops physics steps only beyond this many in one frame, which steps of 0.02 s never reach.
-constexpr int kMaxStepsPerFrame = 20;
-constexpr double kStepSlack = 1e-9;  // as the engine's step loop
-
 // Which objects lie above a transform, as one number: a change of parent anywhere above changes it.
 uintptr_t AncestryOf(const Transform& transform) {
     uintptr_t hash = 0;
@@ -131,25 +127,14 @@ void PhysicsSystem::SyncTransforms() {
     _world.UpdateBroadPhase();
 }
 
-void PhysicsSystem::OnFrameStart() {
-    _stepsThisFrame = 0;
-    // In a frame without a step nothing moves the bodies, so they can be shown now, before the updates.
-    const TimeState& time = Time::State();
-    const double ahead = time.scaledTime - time.fixedTime;
-    if (ahead + kStepSlack < time.fixedDeltaTime) ShowPoses(float(ahead / time.fixedDeltaTime));
-}
-
 void PhysicsSystem::OnPhysicsStep() {
     for (Body* body : _bodies) body->Step();
     SyncAll();
     _world.Step();
     SendContacts();
-    const TimeState& time = Time::State();
-    const double ahead = time.scaledTime - time.fixedTime;
-    if (++_stepsThisFrame == kMaxStepsPerFrame || ahead + kStepSlack < time.fixedDeltaTime) {
-        ShowPoses(float(std::clamp(ahead / time.fixedDeltaTime, 0.0, 1.0)));
-    }
 }
+
+void PhysicsSystem::OnPhysicsDone() { ShowPoses(float(Time::State().fixedStepFraction)); }
 
 void PhysicsSystem::SendContacts() {
     for (const TriggerContact& contact : _world.TriggerContacts()) {

@@ -1,7 +1,7 @@
 #pragma once
 // The physics world in the engine's frame. In each physics step, after the FixedUpdate hooks, it moves the
 // bodies, brings the colliders' proxies up to date with their transforms and layers, finds the step's trigger
-// contacts and tells the components of both objects; after the frame's last step it shows interpolating bodies
+// contacts and tells the components of both objects; after the frame's steps it shows interpolating bodies
 // between their last two poses. One lives in each engine, made when the first collider or body is enabled.
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/scene/Engine.h"
@@ -40,8 +40,8 @@ private:
     void Add(Body& body);
     void Remove(Body& body);
 
-    void OnFrameStart() override;
     void OnPhysicsStep() override;
+    void OnPhysicsDone() override;
 
     void Sync(Collider& collider, bool force);
     void FindBody(Collider& collider);
@@ -63,7 +63,6 @@ private:
     std::vector<Body*> _bodies;
     std::vector<ColliderId> _idScratch;
     uint32_t _lastBodyKey = 0;
-    int _stepsThisFrame = 0;
 };
 
 }  // namespace lf

@@ -196,6 +196,8 @@ void Engine::RunPhysics(double scaledSeconds) {
         _scheduler.RunPhysicsWaits();
     }
     if (steps == kMaxPhysicsStepsPerFrame) _physicsAccumulator = 0;
+    time.fixedStepFraction = std::clamp(_physicsAccumulator / step, 0.0, 1.0);
+    for (EngineSystem* system : _systems) Guarded("physics done", [&] { system->OnPhysicsDone(); });
 }
 
 void Engine::QueueDestroy(Object* object) { _destroyQueue.emplace_back(object); }

@@ -30,6 +30,7 @@ public:
     virtual ~EngineSystem() = default;
     virtual void OnFrameStart() {}   // after input, before start hooks
     virtual void OnPhysicsStep() {}  // each fixed step, after the FixedUpdate hooks
+    virtual void OnPhysicsDone() {}  // after the frame's last physics step, or where it would be
     virtual void OnTasksPhase() {}   // with tasks and delayed calls (tweens)
     virtual void OnLayout() {}       // after late updates
     virtual void OnDraw() {}         // after layout

@@ -137,6 +137,25 @@ TEST_F(PhysicsComponents, ABodyMovesInTheStepAndIsShownBetweenSteps) {
     }
 }
 
+TEST_F(PhysicsComponents, InterpolationGoesOnAfterAFrameThatDroppedSteps) {
+    SceneObject& object = SceneObject::Create("Body");
+    object.Add<Body>().SetInterpolates(true);
+    object.Add<Stepper>();
+    auto& poses = object.Add<PoseLog>();
+    // A second of game time in one frame: 20 steps run, the other 30 are dropped.
+    Time::SetTimeScale(3);
+    engine.Frame(1.0 / 3);
+    Time::SetTimeScale(1);
+    for (int i = 0; i < 4; ++i) engine.Frame(kStep / 2);
+    const std::vector<float> physics = {20, 20, 21, 21, 22};
+    const std::vector<float> shown = {19, 19.5f, 20, 20.5f, 21};
+    ASSERT_EQ(poses.shown.size(), shown.size());
+    for (size_t i = 0; i < shown.size(); ++i) {
+        EXPECT_NEAR(poses.physics[i], physics[i], 1e-4f) << "frame " << i;
+        EXPECT_NEAR(poses.shown[i], shown[i], 1e-4f) << "frame " << i;
+    }
+}
+
 TEST_F(PhysicsComponents, PuttingTheTransformSomewhereIsAJumpNotAMotion) {
     SceneObject& object = SceneObject::Create("Body");
     Body& body = object.Add<Body>();
