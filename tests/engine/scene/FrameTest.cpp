@@ -3,7 +3,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/DelayedCall.h"
 #include "engine/core/Failures.h"
+#include "engine/core/Task.h"
+#include "engine/core/Time.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
@@ -36,6 +39,40 @@ class Thrower : public Component {
 
 class Plain : public Component {};
 
+// Writes down every hook of the frame, and destroys its object in its late update.
+class FullRecorder : public Component {
+public:
+    void Start() override { g_calls.push_back("Start"); }
+    void FixedUpdate() override { g_calls.push_back("FixedUpdate"); }
+    void Update() override { g_calls.push_back("Update"); }
+    void LateUpdate() override {
+        g_calls.push_back("LateUpdate");
+        SceneObject::Destroy(&Owner());
+    }
+    void OnDestroy() override { g_calls.push_back("OnDestroy"); }
+};
+
+class StepCounter : public Component {
+public:
+    int steps = 0;
+    void FixedUpdate() override { ++steps; }
+};
+
+class SystemRecorder : public EngineSystem {
+    void OnFrameStart() override { g_calls.push_back("system.FrameStart"); }
+    void OnPhysicsStep() override { g_calls.push_back("system.PhysicsStep"); }
+    void OnPhysicsDone() override { g_calls.push_back("system.PhysicsDone"); }
+    void OnTasksPhase() override { g_calls.push_back("system.TasksPhase"); }
+    void OnLayout() override { g_calls.push_back("system.Layout"); }
+    void OnDraw() override { g_calls.push_back("system.Draw"); }
+    void OnFrameEnd() override { g_calls.push_back("system.FrameEnd"); }
+};
+
+Task<> RecordNextFrame() {
+    co_await NextFrame();
+    g_calls.push_back("task");
+}
+
 class EngineFrame : public ::testing::Test {
 protected:
     void SetUp() override { g_calls.clear(); }
@@ -62,6 +99,33 @@ TEST_F(EngineFrame, PhasesRunInOrderAndStartComesFirst) {
     g_calls.clear();
     engine.Frame(1.0 / 60);
     EXPECT_EQ(g_calls, (std::vector<std::string>{"a.Start", "a.Update", "a.LateUpdate"}));
+}
+
+TEST_F(EngineFrame, RunsItsPhasesInOrder) {
+    SystemRecorder system;
+    engine.AddSystem(&system);
+    SceneObject::Create("a").Add<FullRecorder>();
+    Task<> task = RecordNextFrame();
+    DelayedCall call;
+    call.Schedule(0s, Clock::Scaled, [] { g_calls.push_back("delayed call"); });
+    engine.Frame(0.02);
+    const std::vector<std::string> expected = {
+        "system.FrameStart",  "Start",           "FixedUpdate",   "system.PhysicsStep",
+        "system.PhysicsDone", "Update",          "task",          "delayed call",
+        "system.TasksPhase",  "LateUpdate",      "system.Layout", "system.Draw",
+        "OnDestroy",          "system.FrameEnd",
+    };
+    EXPECT_EQ(g_calls, expected);
+    engine.RemoveSystem(&system);
+}
+
+TEST_F(EngineFrame, ALongFrameCountsAsAThirdOfASecondOfGameTime) {
+    auto& counter = SceneObject::Create("a").Add<StepCounter>();
+    engine.Frame(2.0);
+    EXPECT_NEAR(Time::DeltaTime(), 1.0f / 3, 1e-6f);
+    EXPECT_NEAR(Time::TimeSinceStart(), 1.0 / 3, 1e-6);
+    EXPECT_NEAR(Time::UnscaledTime(), 2.0, 1e-9);
+    EXPECT_EQ(counter.steps, 16);  // steps of 0.02 s in a third of a second
 }
 
 TEST_F(EngineFrame, AHookMayDeactivateItsOwnObject) {
