@@ -57,7 +57,12 @@ void Scheduler::Withdraw(WaitNode& node) {
                  : node.kind == WaitNode::Kind::NextFrame ? _nextFrame
                                                           : _physics;
     auto it = std::find(list.begin(), list.end(), &node);
-    if (it != list.end()) *it = nullptr;
+    if (it != list.end()) {
+        *it = nullptr;
+        return;
+    }
+    // Taken out for resumption in this frame: it may wait anew at the same address, or be freed, before its turn.
+    std::replace(_scratch.begin(), _scratch.end(), &node, static_cast<WaitNode*>(nullptr));
 }
 
 void Scheduler::ResumeAll(std::vector<WaitNode*>& nodes) {
@@ -133,14 +138,18 @@ bool Scheduler::IsPending(TimerId id) const {
 void Scheduler::RunTimers() {
     _dueTimers.clear();
     for (uint32_t i = 0; i < _timers.size(); ++i)
-        if (_timers[i].active && _timers[i].due <= _time.Now(_timers[i].clock)) _dueTimers.push_back(i);
-    std::sort(_dueTimers.begin(), _dueTimers.end(), [this](uint32_t a, uint32_t b) {
-        return _timers[a].due != _timers[b].due ? _timers[a].due < _timers[b].due
-                                                : _timers[a].sequence < _timers[b].sequence;
+        if (_timers[i].active && _timers[i].due <= _time.Now(_timers[i].clock))
+            _dueTimers.push_back({i, _timers[i].generation});
+    std::sort(_dueTimers.begin(), _dueTimers.end(), [this](TimerId a, TimerId b) {
+        const Timer& x = _timers[a.index];
+        const Timer& y = _timers[b.index];
+        return x.due != y.due ? x.due < y.due : x.sequence < y.sequence;
     });
-    for (uint32_t index : _dueTimers) {
+    for (TimerId due : _dueTimers) {
+        // Cancelled by an earlier callback, perhaps with another call scheduled in its slot.
+        if (!IsPending(due)) continue;
+        const uint32_t index = due.index;
         Timer& timer = _timers[index];
-        if (!timer.active) continue;  // cancelled by an earlier callback
         const uint32_t generation = timer.generation;
         Callback callback = timer.callback;  // the callback may schedule and so move the timers
         if (timer.interval > 0) {

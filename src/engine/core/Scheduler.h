@@ -85,7 +85,8 @@ private:
     TimeState _time;
     std::vector<WaitNode*> _timed, _nextFrame, _physics, _scratch;
     std::vector<Timer> _timers;
-    std::vector<uint32_t> _freeTimers, _dueTimers;
+    std::vector<uint32_t> _freeTimers;
+    std::vector<TimerId> _dueTimers;
     uint64_t _sequence = 0;
     TaskPromiseBase* _tasks = nullptr;
     bool _shuttingDown = false;

@@ -35,6 +35,23 @@ Task<> WaitCancellable(CancellationToken token, int* state) {
     }
 }
 
+Task<> CancelAfter(Seconds delay, CancellationSource* source) {
+    co_await Delay(delay, Clock::Scaled);
+    source->Cancel();
+}
+
+// Both waits are the same expression, so the second may take the first one's place in the frame.
+Task<> WaitTwice(CancellationToken token, int* stage) {
+    const CancellationToken none;
+    for (int i = 0; i < 2; ++i) {
+        try {
+            co_await Delay(i == 0 ? Seconds(0.1) : Seconds(1), Clock::Scaled, i == 0 ? token : none);
+        } catch (const OperationCanceled&) {
+        }
+        *stage = i + 1;
+    }
+}
+
 class Panel : public Component {
 public:
     int steps = 0;
@@ -78,6 +95,20 @@ TEST(Task, CancellationEndsAWaitWithOperationCanceled) {
     engine.Frame(1.0 / 60);
     cancel.Cancel();
     EXPECT_EQ(state, 2);
+}
+
+TEST(Task, AWaitCancelledWhileItsFrameRunsItsWaitsIsNotResumedAgain) {
+    Engine engine;
+    CancellationSource source;
+    int stage = 0;
+    CancelAfter(0.1s, &source).Forget();
+    WaitTwice(source.Token(), &stage).Forget();
+    engine.Frame(0.1);  // both waits are due: the first cancels the second, which waits anew
+    EXPECT_EQ(stage, 1);
+    engine.Frame(0.2);
+    EXPECT_EQ(stage, 1);
+    for (int i = 0; i < 5; ++i) engine.Frame(0.2);
+    EXPECT_EQ(stage, 2);
 }
 
 TEST(Task, AMemberTaskKeepsItsComponentMemoryAlive) {
@@ -126,6 +157,21 @@ TEST(DelayedCall, RepeatsUntilCancelledAndCancelsWithItsOwner) {
     }
     for (int i = 0; i < 120; ++i) engine.Frame(1.0 / 60);
     EXPECT_EQ(calls, 3);
+}
+
+TEST(DelayedCall, ACallScheduledInThePlaceOfACancelledOneWaitsForItsTime) {
+    Engine engine;
+    DelayedCall first, second, third;
+    bool thirdCalled = false;
+    first.Schedule(0s, Clock::Scaled, [&] {
+        second.Cancel();
+        third.Schedule(1s, Clock::Scaled, [&] { thirdCalled = true; });
+    });
+    second.Schedule(0s, Clock::Scaled, [] {});
+    engine.Frame(1.0 / 60);
+    EXPECT_FALSE(thirdCalled);
+    for (int i = 0; i < 60; ++i) engine.Frame(1.0 / 60);
+    EXPECT_TRUE(thirdCalled);
 }
 
 struct Listener : Object {
