@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 #include <cstdio>
 #include <ctime>
+#include <filesystem>
 #include <fstream>
 #include <regex>
 
@@ -11,7 +12,10 @@
 namespace lf {
 namespace {
 
+// A folder opens as a stream too, and then reads as nothing.
 bool Readable(const std::string& path) {
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(path, error)) return false;
     std::ifstream file(path);
     return static_cast<bool>(file);
 }
@@ -34,7 +38,13 @@ std::optional<int64_t> ParseUtc(const std::string& text) {
     tm.tm_hour = std::stoi(match[4]);
     tm.tm_min = std::stoi(match[5]);
     tm.tm_sec = std::stoi(match[6]);
-    return static_cast<int64_t>(timegm(&tm)) * 1000;
+    const std::tm given = tm;
+    const time_t seconds = timegm(&tm);
+    // timegm carries a 13th month or a 61st minute over; only a time that needs no carrying is one.
+    if (tm.tm_year != given.tm_year || tm.tm_mon != given.tm_mon || tm.tm_mday != given.tm_mday ||
+        tm.tm_hour != given.tm_hour || tm.tm_min != given.tm_min || tm.tm_sec != given.tm_sec)
+        return std::nullopt;
+    return static_cast<int64_t>(seconds) * 1000;
 }
 
 int Fail(const std::string& message) {
