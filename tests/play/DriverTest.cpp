@@ -2,17 +2,26 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
+#include <string>
 
 namespace lf {
 namespace {
 
 class DriverTest : public ::testing::Test {
 protected:
-    static GameOptions Options() {
+    // Of this process only: another run of the tests at the same time would hold a shared folder.
+    const std::string folder =
+        (std::filesystem::temp_directory_path() / ("lanefire-driver-test-" + std::to_string(getpid()))).string();
+
+    void SetUp() override { std::filesystem::remove_all(folder); }
+    void TearDown() override { std::filesystem::remove_all(folder); }
+
+    GameOptions Options() const {
         GameOptions options;
-        options.dataDir = (std::filesystem::temp_directory_path() / "lanefire-driver-test").string();
-        std::filesystem::remove_all(options.dataDir);
+        options.dataDir = folder;
         return options;
     }
 };
