@@ -11,13 +11,6 @@
 #include "engine/scene/Engine.h"
 
 namespace lf {
-namespace {
-
-constexpr float kPortraitAspect = 3.0f / 4.0f;  // the widest screen the canvas holds
-constexpr double kLongestFrameSeconds = 0.25;
-
-}  // namespace
-
 DesktopHost::DesktopHost(Options options) : _options(std::move(options)) {
     GlSurfaceOptions surface;
     surface.width = static_cast<int>(_options.windowSize.x);
@@ -53,12 +46,12 @@ Vec2 DesktopHost::ToScreen(float windowX, float windowY) const {
     const glm::ivec2 drawable = _surface->DrawableSize();
     const float scaleX = static_cast<float>(drawable.x) / std::max(windowW, 1);
     const float scaleY = static_cast<float>(drawable.y) / std::max(windowH, 1);
-    const PixelRect screen = LetterboxRect(drawable, kPortraitAspect);
+    const PixelRect screen = LetterboxRect(drawable, kWidestScreenAspect);
     return {windowX * scaleX - screen.x, windowY * scaleY - screen.y};
 }
 
 Vec2 DesktopHost::ScreenSize() const {
-    const PixelRect screen = LetterboxRect(_surface->DrawableSize(), kPortraitAspect);
+    const PixelRect screen = LetterboxRect(_surface->DrawableSize(), kWidestScreenAspect);
     return {static_cast<float>(screen.width), static_cast<float>(screen.height)};
 }
 
@@ -143,7 +136,7 @@ double DesktopHost::BeginFrame() {
         now = steady_clock::now();
     }
     _nextFrame = std::max(_nextFrame + period, now);
-    const double seconds = std::min(duration<double>(now - _lastFrame).count(), kLongestFrameSeconds);
+    const double seconds = std::min(duration<double>(now - _lastFrame).count(), 0.25);
     _lastFrame = now;
     return seconds;
 }

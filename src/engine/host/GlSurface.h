@@ -61,4 +61,7 @@ private:
 // (width over height), in which case a centred column of that aspect.
 PixelRect LetterboxRect(glm::ivec2 drawable, float maxAspect);
 
+// The widest screen the game's canvas holds; a wider window shows it letterboxed.
+inline constexpr float kWidestScreenAspect = 3.0f / 4.0f;
+
 }  // namespace lf

@@ -6,10 +6,6 @@
 #include "engine/render/Renderer.h"
 
 namespace lf {
-namespace {
-constexpr float kPortraitAspect = 3.0f / 4.0f;  // the widest screen the canvas holds
-}
-
 DrawingSystem::DrawingSystem() = default;
 DrawingSystem::~DrawingSystem() = default;
 
@@ -28,7 +24,7 @@ void DrawingSystem::DrawNow() {
     }
     _scene.SetUi(_uiSource ? _uiSource() : nullptr);
     const glm::ivec2 drawable = surface->DrawableSize();
-    _scene.Draw(*_renderer, drawable, LetterboxRect(drawable, kPortraitAspect));
+    _scene.Draw(*_renderer, drawable, LetterboxRect(drawable, kWidestScreenAspect));
 }
 
 void DrawingSystem::OnShutdown() {
