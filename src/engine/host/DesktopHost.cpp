@@ -136,7 +136,8 @@ double DesktopHost::BeginFrame() {
         now = steady_clock::now();
     }
     _nextFrame = std::max(_nextFrame + period, now);
-    const double seconds = std::min(duration<double>(now - _lastFrame).count(), 0.25);
+    // Unclipped: the engine caps a long frame's game time, and unscaled and real time must stay true.
+    const double seconds = duration<double>(now - _lastFrame).count();
     _lastFrame = now;
     return seconds;
 }
