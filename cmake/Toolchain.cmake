@@ -1,5 +1,6 @@
 # Compiler and linker flags shared by every target.
 set(LANEFIRE_SANITIZE "" CACHE STRING "Sanitizers to build with, for example address;undefined")
+option(LANEFIRE_FUZZ "Build the decoders' fuzz targets (needs fuzzer-no-link among the sanitizers)" OFF)
 
 add_compile_options(-Wall -Wextra -Werror -Wno-unused-parameter -ffp-contract=off)
 add_link_options(-fuse-ld=mold)

@@ -1,0 +1,10 @@
+// libFuzzer target: DecodeCipher.
+#include <cstddef>
+#include <cstdint>
+
+#include "fuzz/Decoders.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    lf::fuzz::DecodeCipher({data, size});
+    return 0;
+}

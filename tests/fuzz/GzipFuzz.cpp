@@ -1,0 +1,10 @@
+// libFuzzer target: DecodeGzip.
+#include <cstddef>
+#include <cstdint>
+
+#include "fuzz/Decoders.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    lf::fuzz::DecodeGzip({data, size});
+    return 0;
+}
