@@ -39,9 +39,10 @@ constexpr int kWeaponCount = 8;
 constexpr std::array<uint32_t, kWeaponCount> kTracerColors = {0xFFD23F, 0xFF8A2B, 0x7CFF4F, 0x3FE0FF,
                                                               0xFF4D5A, 0xB070FF, 0xFF5FD0, 0xFFF3A0};
 
-constexpr float kShotRadius = 0.15f;     // metres; the shot's own trigger, for lane objects that feel it
-constexpr float kTracerLength = 0.11f;   // seconds a trail point lives: about 2.7 m behind a shot at 25 m/s
-constexpr float kTracerWidth = 0.16f;    // metres at the head
+constexpr float kShotRadius = 0.15f;    // metres; the shot's own trigger, for lane objects that feel it
+constexpr float kTracerLength = 0.11f;  // seconds a trail point lives: about 2.7 m behind a shot at 25 m/s
+constexpr float kTracerWidth = 0.2f;    // metres at the head
+constexpr float kGlowScale = 1.3f;
 constexpr int kBurstParticleCap = 1024;  // 40 bursts of the largest spray
 
 Color Tracer(int weapon) { return Color::Rgb(kTracerColors[size_t(weapon)]); }
@@ -58,7 +59,7 @@ MaterialRef GlowMaterial(BlendMode blend) {
     auto material = std::make_shared<Material>();
     material->lit = false;
     material->blend = blend;
-    material->emission = 1;
+    material->emission = 0.1f;  // unlit already shows the colour as it is; a touch more makes it glow
     material->queue = blend == BlendMode::Opaque ? 0 : 10;
     return material;
 }
@@ -69,7 +70,7 @@ const MaterialRef& CoreMaterial() {
 }
 
 const MaterialRef& HaloMaterial() {
-    static const MaterialRef material = GlowMaterial(BlendMode::Additive);
+    static const MaterialRef material = GlowMaterial(BlendMode::Alpha);
     return material;
 }
 
@@ -79,7 +80,7 @@ constexpr Vec3 kAlongFlight{90, 0, 0};
 // The hot core of each weapon's shot, nearly white in the middle so that it reads as light.
 MeshRef BuildCore(int weapon) {
     const Color tint = Tracer(weapon);
-    const Color hot = Mix(tint, Color::Rgb(0xFFFFFF), 0.55f);
+    const Color hot = Mix(tint, Color::Rgb(0xFFFFFF), 0.2f);
     MeshBuilder b;
     b.SetSmooth(true).SetColor(hot);
     switch (weapon) {
@@ -127,7 +128,7 @@ MeshRef BuildHalo(int weapon) {
     constexpr std::array<float, kWeaponCount> radius = {0.22f, 0.2f, 0.24f, 0.14f, 0.2f, 0.34f, 0.26f, 0.3f};
     constexpr std::array<float, kWeaponCount> stretch = {1.2f, 1.7f, 1.2f, 3.4f, 1.6f, 1.0f, 1.0f, 0.8f};
     MeshBuilder b;
-    b.SetSmooth(true).SetColor(WithAlpha(Tracer(weapon), 0.5f));
+    b.SetSmooth(true).SetColor(WithAlpha(Tracer(weapon), 0.45f));
     b.Sphere({0, 0, 0}, radius[size_t(weapon)], 1, {1, 1, stretch[size_t(weapon)]});
     return b.Build();
 }
@@ -153,10 +154,12 @@ SceneObject& AddGlow(Transform& parent, int weapon) {
     auto& core = glow.Add<MeshRenderer>();
     core.mesh = Glows().cores[size_t(weapon)];
     core.material = CoreMaterial();
+    core.outline = true;  // a dark rim keeps the shot readable on a bright track
     SceneObject& halo = SceneObject::Create("Halo", &glow.Tf());
     auto& light = halo.Add<MeshRenderer>();
     light.mesh = Glows().halos[size_t(weapon)];
     light.material = HaloMaterial();
+    glow.Tf().SetLocalScale(Vec3(kGlowScale));
     glow.SetActive(false);  // the launch shows the weapon's own
     return glow;
 }
@@ -177,7 +180,7 @@ void BuildProjectile(SceneObject& root) {
     trail.SetStartColor(Tracer(0));
     trail.SetEndColor(WithAlpha(Tracer(0), 0));
     trail.SetEmitting(false);
-    root.Add<TrailRenderer>().blend = BlendMode::Additive;
+    root.Add<TrailRenderer>().blend = BlendMode::Alpha;
     auto& projectile = root.Add<Projectile>();
     projectile.damage = damage;
     projectile.trail = trail;
@@ -228,14 +231,14 @@ ParticleSystem::Settings SettingsOf(const Spray& spray) {
     return settings;
 }
 
-ParticleSystem& AddSpray(SceneObject& object, const Spray& spray, BlendMode blend = BlendMode::Additive) {
+ParticleSystem& AddSpray(SceneObject& object, const Spray& spray, BlendMode blend = BlendMode::Alpha) {
     auto& system = object.Add<ParticleSystem>(SettingsOf(spray));
     object.Add<ParticleRenderer>().blend = blend;
     return system;
 }
 
 ParticleSystem& AddSprayChild(Transform& parent, const char* name, const Spray& spray,
-                              BlendMode blend = BlendMode::Additive) {
+                              BlendMode blend = BlendMode::Alpha) {
     return AddSpray(SceneObject::Create(name, &parent), spray, blend);
 }
 
@@ -244,10 +247,10 @@ Spray Flash(Color color, float size, float life = 0.14f) {
     Spray spray;
     spray.cap = 64;
     spray.speed = 0;
-    spray.size = ParticleRange(size * 0.9f, size * 1.1f);
+    spray.size = ParticleRange(size * 1.3f, size * 1.6f);
     spray.life = ParticleRange(life * 0.9f, life * 1.1f);
-    spray.from = Mix(color, Color::Rgb(0xFFFFFF), 0.6f);
-    spray.to = color;
+    spray.from = WithAlpha(Mix(color, Color::Rgb(0xFFFFFF), 0.45f), 0.9f);
+    spray.to = WithAlpha(color, 0.85f);
     spray.radius = 0.01f;
     spray.sizeOverLife = Curve::Linear(0, 0.6f, 1, 1.4f);
     spray.fadeFrom = 0.3f;
@@ -259,9 +262,9 @@ Spray Sparks(Color color, float speed, float size, float life = 0.35f) {
     Spray spray;
     spray.cap = kBurstParticleCap;
     spray.speed = ParticleRange(speed * 0.6f, speed);
-    spray.size = ParticleRange(size * 0.7f, size);
+    spray.size = ParticleRange(size * 0.9f, size * 1.3f);
     spray.life = ParticleRange(life * 0.7f, life);
-    spray.from = Mix(color, Color::Rgb(0xFFFFFF), 0.35f);
+    spray.from = Mix(color, Color::Rgb(0xFFFFFF), 0.2f);
     spray.to = color;
     spray.gravity = {0, -9, 0};
     spray.drag = 2.5f;
@@ -275,7 +278,7 @@ struct BurstPart {
     Spray spray;
     int count;
     float delay;
-    BlendMode blend = BlendMode::Additive;
+    BlendMode blend = BlendMode::Alpha;
 };
 
 std::vector<BurstPart> BurstOf(int weapon) {
@@ -370,7 +373,7 @@ Spray Once(Spray spray, int count) {
 void BuildProjectileDestroy(SceneObject& root) {
     const Color c = Color::Rgb(0xFFE7A3);
     BuildEffect(root, 1.0f,
-                {{Once(Flash(c, 0.8f), 1), BlendMode::Additive}, {Once(Sparks(c, 4, 0.14f), 8), BlendMode::Additive}});
+                {{Once(Flash(c, 1.0f), 1), BlendMode::Alpha}, {Once(Sparks(c, 4, 0.18f), 10), BlendMode::Alpha}});
 }
 
 void BuildTireExplode(SceneObject& root) {
@@ -386,19 +389,20 @@ void BuildTireExplode(SceneObject& root) {
     dust.from = WithAlpha(Color::Rgb(0xD8D0C0), 0.7f);
     dust.sizeOverLife = Curve::Linear(0, 0.5f, 1, 1.5f);
     BuildEffect(root, 1.5f,
-                {{Once(Flash(Color::Rgb(0xFF9A2E), 2.2f, 0.2f), 1), BlendMode::Additive},
+                {{Once(Flash(Color::Rgb(0xFF9A2E), 2.2f, 0.2f), 1), BlendMode::Alpha},
                  {Once(rubber, 14), BlendMode::Alpha},
                  {Once(dust, 6), BlendMode::Alpha}});
 }
 
 void BuildRemovePlayerEffect(SceneObject& root) {
-    Spray puff = Sparks(Color::Rgb(0x2F8CFF), 2.2f, 0.45f, 0.5f);
-    puff.gravity = {0, 2, 0};
-    puff.from = WithAlpha(Color::Rgb(0xF4F7FF), 0.9f);
-    puff.sizeOverLife = Curve::Linear(0, 0.6f, 1, 1.3f);
+    Spray puff = Sparks(Color::Rgb(0x2F8CFF), 2.5f, 0.5f, 0.6f);
+    puff.gravity = {0, 4, 0};  // rises out of the squad, so that it shows above the soldiers
+    puff.from = WithAlpha(Color::Rgb(0xF4F7FF), 0.95f);
+    puff.to = WithAlpha(Color::Rgb(0x8CC4FF), 0.9f);
+    puff.sizeOverLife = Curve::Linear(0, 0.6f, 1, 1.4f);
     Spray stars = Sparks(Color::Rgb(0xFFC233), 3.5f, 0.16f, 0.45f);
     stars.spin = ParticleRange(-540, 540);
-    BuildEffect(root, 1.0f, {{Once(puff, 8), BlendMode::Alpha}, {Once(stars, 6), BlendMode::Additive}});
+    BuildEffect(root, 1.0f, {{Once(puff, 8), BlendMode::Alpha}, {Once(stars, 6), BlendMode::Alpha}});
 }
 
 // Glass shards for the containment pods: a crack at half their hit points, a shatter at none.
@@ -414,8 +418,8 @@ Spray Shards(float speed, float size) {
 
 void BuildPodHaft(SceneObject& root) {
     BuildEffect(root, 1.2f,
-                {{Once(Shards(4, 0.14f), 12), BlendMode::Additive},
-                 {Once(Flash(Color::Rgb(0x8FE8FF), 1.0f), 1), BlendMode::Additive}});
+                {{Once(Shards(4, 0.14f), 12), BlendMode::Alpha},
+                 {Once(Flash(Color::Rgb(0x8FE8FF), 1.0f), 1), BlendMode::Alpha}});
 }
 
 void BuildPodFull(SceneObject& root) {
@@ -423,9 +427,9 @@ void BuildPodFull(SceneObject& root) {
     ring.gravity = {0, 0, 0};
     ring.drag = 3;
     BuildEffect(root, 1.5f,
-                {{Once(Shards(7, 0.2f), 30), BlendMode::Additive},
-                 {Once(Flash(Color::Rgb(0x8FE8FF), 2.4f, 0.22f), 1), BlendMode::Additive},
-                 {Once(ring, 16), BlendMode::Additive}});
+                {{Once(Shards(7, 0.2f), 30), BlendMode::Alpha},
+                 {Once(Flash(Color::Rgb(0x8FE8FF), 2.4f, 0.22f), 1), BlendMode::Alpha},
+                 {Once(ring, 16), BlendMode::Alpha}});
 }
 
 // --- Theme ---------------------------------------------------------------------------------------------------
