@@ -3,19 +3,14 @@
 #include <algorithm>
 
 #include "engine/data/Assets.h"
+#include "foundation/config/Global.h"
 #include "level/GameThemeData.h"
 
 namespace lf {
-namespace {
-
-// The configured theme number ("GameTheme"); theme 0 while the configuration sets none.
-int ThemeNumber() { return 0; }
-
-}  // namespace
 
 const GameThemeData* GameThemeController::CurrentTheme() {
     if (!gameThemeDataInfo) gameThemeDataInfo = Assets::Load<GameThemeDataInfo>(kThemeAssetKey);
-    return gameThemeDataInfo ? gameThemeDataInfo->GetTheme(ThemeNumber()) : nullptr;
+    return gameThemeDataInfo ? gameThemeDataInfo->GetTheme(Global::GameTheme()) : nullptr;
 }
 
 Color GameThemeController::GetColorTrailProjectile(int index) {
