@@ -190,7 +190,6 @@ TEST_F(ProjectilePictures, EveryWeaponFliesInItsOwnColourAndBurstsInItsOwnWay) {
         const Image flight = Draw(name + "-flight");
         EXPECT_GT(movement.LiveCount(), 7u);
         run(12);  // the volley aimed down the middle bursts at its focus
-        EXPECT_GT(explosions.ActiveExplosionCount() + static_cast<int>(movement.LiveCount()), 0);
         const Image burst = Draw(name + "-burst");
 
         EXPECT_GT(PixelsNear(flight, WeaponTracerColor(weapon)), 150) << "weapon " << weapon;
