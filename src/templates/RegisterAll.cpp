@@ -9,6 +9,7 @@ void RegisterSounds();
 void RegisterFeedbackConfigAssets();
 void RegisterConfigAssets();
 void RegisterLoadingScreen();
+void RegisterProjectileTemplates();
 
 void RegisterAllTemplates() {
     RegisterShowcase();
@@ -18,6 +19,7 @@ void RegisterAllTemplates() {
     RegisterConfigAssets();
     RegisterLoadingScreen();
     RegisterUiKit();
+    RegisterProjectileTemplates();
 }
 
 }  // namespace lf

@@ -1,0 +1,483 @@
+// The projectile, its bursts and the pooled one-shot effects, as an editor would have made them. Each weapon has
+// its own tracer colour, glow shape and burst; all of them are bright, chunky and read at a glance from the camera
+// high behind the squad.
+#include "templates/run/ProjectileTemplates.h"
+
+#include <algorithm>
+#include <array>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/data/Assets.h"
+#include "engine/physics/Body.h"
+#include "engine/physics/SphereCollider.h"
+#include "engine/render/MeshBuilder.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleRenderer.h"
+#include "engine/render/TrailRenderer.h"
+#include "engine/scene/ParticleSystem.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Templates.h"
+#include "engine/scene/Trail.h"
+#include "engine/scene/Transform.h"
+#include "foundation/pools/PoolManager.h"
+#include "level/GameThemeController.h"
+#include "level/GameThemeData.h"
+#include "run/effects/ParticleAutoDisable.h"
+#include "run/projectiles/Projectile.h"
+#include "run/projectiles/ProjectileDamage.h"
+#include "run/projectiles/ProjectileExplodeManager.h"
+#include "run/projectiles/ProjectileLayers.h"
+
+namespace lf {
+namespace {
+
+constexpr int kWeaponCount = 8;
+
+// Yellow pellet, orange slug, green twin shot, cyan bolt, red rocket, violet plasma, pink star, white-gold disc.
+constexpr std::array<uint32_t, kWeaponCount> kTracerColors = {0xFFD23F, 0xFF8A2B, 0x7CFF4F, 0x3FE0FF,
+                                                              0xFF4D5A, 0xB070FF, 0xFF5FD0, 0xFFF3A0};
+
+constexpr float kShotRadius = 0.15f;    // metres; the shot's own trigger, for lane objects that feel it
+constexpr float kTracerLength = 0.11f;  // seconds a trail point lives: about 2.7 m behind a shot at 25 m/s
+constexpr float kTracerWidth = 0.2f;    // metres at the head
+constexpr float kGlowScale = 1.3f;
+constexpr int kBurstParticleCap = 1024;  // 40 bursts of the largest spray
+
+Color Tracer(int weapon) { return Color::Rgb(kTracerColors[size_t(weapon)]); }
+
+Color Mix(Color a, Color b, float t) {
+    return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
+}
+
+Color WithAlpha(Color color, float alpha) { return {color.r, color.g, color.b, alpha}; }
+
+// --- Glows ---------------------------------------------------------------------------------------------------
+
+MaterialRef GlowMaterial(BlendMode blend) {
+    auto material = std::make_shared<Material>();
+    material->lit = false;
+    material->blend = blend;
+    material->emission = 0.1f;  // unlit already shows the colour as it is; a touch more makes it glow
+    material->queue = blend == BlendMode::Opaque ? 0 : 10;
+    return material;
+}
+
+const MaterialRef& CoreMaterial() {
+    static const MaterialRef material = GlowMaterial(BlendMode::Opaque);
+    return material;
+}
+
+const MaterialRef& HaloMaterial() {
+    static const MaterialRef material = GlowMaterial(BlendMode::Alpha);
+    return material;
+}
+
+// Lays the builder's round shapes (which stand along y) along the shot's flight, +z.
+constexpr Vec3 kAlongFlight{90, 0, 0};
+
+// The hot core of each weapon's shot, nearly white in the middle so that it reads as light.
+MeshRef BuildCore(int weapon) {
+    const Color tint = Tracer(weapon);
+    const Color hot = Mix(tint, Color::Rgb(0xFFFFFF), 0.2f);
+    MeshBuilder b;
+    b.SetSmooth(true).SetColor(hot);
+    switch (weapon) {
+        case 0:  // pellet
+            b.Sphere({0, 0, 0}, 0.1f, 1);
+            break;
+        case 1:  // stubby slug
+            b.SetTransform(Trs({0, 0, 0}, kAlongFlight)).Capsule({0, -0.2f, 0}, 0.08f, 0.4f, 8);
+            break;
+        case 2:  // twin shot
+            b.Sphere({-0.09f, 0, 0}, 0.075f, 1);
+            b.Sphere({0.09f, 0, 0.06f}, 0.075f, 1);
+            break;
+        case 3:  // long thin bolt
+            b.SetTransform(Trs({0, 0, 0}, kAlongFlight)).Capsule({0, -0.4f, 0}, 0.05f, 0.8f, 8);
+            break;
+        case 4:  // rocket: body, nose, fins and a flame at the tail
+            b.SetTransform(Trs({0, 0, 0}, kAlongFlight));
+            b.SetColor(Color::Rgb(0xF4F7FF)).Cylinder({0, -0.18f, 0}, 0.075f, 0.28f, 8);
+            b.SetColor(tint).Cone({0, 0.1f, 0}, 0.075f, 0.16f, 8);
+            b.SetSmooth(false).Box({0, -0.15f, 0}, {0.26f, 0.08f, 0.02f});
+            b.Box({0, -0.15f, 0}, {0.02f, 0.08f, 0.26f});
+            b.SetSmooth(true).SetColor(Color::Rgb(0xFFE9A0)).Sphere({0, -0.24f, 0}, 0.07f, 1, {1, 1.6f, 1});
+            break;
+        case 5:  // plasma ball
+            b.Sphere({0, 0, 0}, 0.16f, 2);
+            break;
+        case 6:  // star: three spikes through a small core
+            b.Sphere({0, 0, 0}, 0.08f, 1);
+            b.SetSmooth(false);
+            b.SetTransform(Trs({0, 0, 0}, {0, 0, 0})).Box({0, 0, 0}, {0.34f, 0.05f, 0.05f});
+            b.SetTransform(Trs({0, 0, 0}, {0, 0, 60})).Box({0, 0, 0}, {0.34f, 0.05f, 0.05f});
+            b.SetTransform(Trs({0, 0, 0}, {0, 0, -60})).Box({0, 0, 0}, {0.34f, 0.05f, 0.05f});
+            break;
+        default:  // energy disc facing the way it flies
+            b.SetTransform(Trs({0, 0, 0}, kAlongFlight)).Cylinder({0, -0.03f, 0}, 0.2f, 0.06f, 12);
+            b.SetTransform(Mat4(1.0f)).SetColor(Color::Rgb(0xFFFFFF)).Sphere({0, 0, 0}, 0.09f, 1);
+            break;
+    }
+    return b.Build();
+}
+
+// The soft light around the core, stretched along the flight for the faster weapons.
+MeshRef BuildHalo(int weapon) {
+    constexpr std::array<float, kWeaponCount> radius = {0.22f, 0.2f, 0.24f, 0.14f, 0.2f, 0.34f, 0.26f, 0.3f};
+    constexpr std::array<float, kWeaponCount> stretch = {1.2f, 1.7f, 1.2f, 3.4f, 1.6f, 1.0f, 1.0f, 0.8f};
+    MeshBuilder b;
+    b.SetSmooth(true).SetColor(WithAlpha(Tracer(weapon), 0.45f));
+    b.Sphere({0, 0, 0}, radius[size_t(weapon)], 1, {1, 1, stretch[size_t(weapon)]});
+    return b.Build();
+}
+
+struct GlowMeshes {
+    std::array<MeshRef, kWeaponCount> cores, halos;
+};
+
+const GlowMeshes& Glows() {
+    static const GlowMeshes meshes = [] {
+        GlowMeshes built;
+        for (int i = 0; i < kWeaponCount; ++i) {
+            built.cores[size_t(i)] = BuildCore(i);
+            built.halos[size_t(i)] = BuildHalo(i);
+        }
+        return built;
+    }();
+    return meshes;
+}
+
+SceneObject& AddGlow(Transform& parent, int weapon) {
+    SceneObject& glow = SceneObject::Create("Glow" + std::to_string(weapon), &parent);
+    auto& core = glow.Add<MeshRenderer>();
+    core.mesh = Glows().cores[size_t(weapon)];
+    core.material = CoreMaterial();
+    core.outline = true;  // a dark rim keeps the shot readable on a bright track
+    SceneObject& halo = SceneObject::Create("Halo", &glow.Tf());
+    auto& light = halo.Add<MeshRenderer>();
+    light.mesh = Glows().halos[size_t(weapon)];
+    light.material = HaloMaterial();
+    glow.Tf().SetLocalScale(Vec3(kGlowScale));
+    glow.SetActive(false);  // the launch shows the weapon's own
+    return glow;
+}
+
+void BuildProjectile(SceneObject& root) {
+    root.SetTag("Projectile");
+    root.SetLayer(kProjectileLayer);
+    auto& damage = root.Add<ProjectileDamage>();
+    auto& collider = root.Add<SphereCollider>();
+    collider.SetRadius(kShotRadius);
+    collider.SetTrigger(true);
+    root.Add<Body>();  // so that lane objects' triggers, which move with no body, feel the shot
+    auto& trail = root.Add<Trail>(24);
+    trail.SetLifeTime(kTracerLength);
+    trail.SetMinVertexDistance(0.15f);
+    trail.SetWidthMultiplier(kTracerWidth);
+    trail.SetWidthCurve(Curve::Linear(0, 1, 1, 0.15f));
+    trail.SetStartColor(Tracer(0));
+    trail.SetEndColor(WithAlpha(Tracer(0), 0));
+    trail.SetEmitting(false);
+    root.Add<TrailRenderer>().blend = BlendMode::Alpha;
+    auto& projectile = root.Add<Projectile>();
+    projectile.damage = damage;
+    projectile.trail = trail;
+    for (int i = 0; i < kWeaponCount; ++i) projectile.glows.emplace_back(AddGlow(root.Tf(), i));
+}
+
+// --- Particles -----------------------------------------------------------------------------------------------
+
+// A one-off spray of particles: no rate, no loop, played by whoever owns it.
+struct Spray {
+    int cap = 256;
+    ParticleRange speed{2, 4};
+    ParticleRange size{0.15f, 0.25f};
+    ParticleRange life{0.3f, 0.5f};
+    ParticleRange spin{0};
+    Color from, to;
+    Vec3 gravity{0, 0, 0};
+    float drag = 0;
+    float radius = 0.05f;
+    Curve sizeOverLife;
+    float fadeFrom = 0.6f;  // part of the life after which the colour fades out
+    std::vector<ParticleBurst> bursts;
+    bool playOnEnable = false;
+};
+
+ParticleSystem::Settings SettingsOf(const Spray& spray) {
+    ParticleSystem::Settings settings;
+    settings.duration = 0.5f;
+    settings.looping = false;
+    settings.playOnEnable = spray.playOnEnable;
+    settings.maxParticles = spray.cap;
+    settings.space = SimulationSpace::World;
+    settings.startLifetime = spray.life;
+    settings.startSpeed = spray.speed;
+    settings.startSize = spray.size;
+    settings.startRotation = ParticleRange(0, 360);
+    settings.angularVelocity = spray.spin;
+    settings.startColorA = spray.from;
+    settings.startColorB = spray.to;
+    settings.gravity = spray.gravity;
+    settings.drag = spray.drag;
+    settings.rateOverTime = 0;
+    settings.bursts = spray.bursts;
+    settings.shape = ParticleShape::Sphere;
+    settings.radius = spray.radius;
+    settings.colorOverLifetime.keys = {{0, {1, 1, 1, 1}}, {spray.fadeFrom, {1, 1, 1, 1}}, {1, {1, 1, 1, 0}}};
+    settings.sizeOverLifetime = spray.sizeOverLife;
+    return settings;
+}
+
+ParticleSystem& AddSpray(SceneObject& object, const Spray& spray, BlendMode blend = BlendMode::Alpha) {
+    auto& system = object.Add<ParticleSystem>(SettingsOf(spray));
+    object.Add<ParticleRenderer>().blend = blend;
+    return system;
+}
+
+ParticleSystem& AddSprayChild(Transform& parent, const char* name, const Spray& spray,
+                              BlendMode blend = BlendMode::Alpha) {
+    return AddSpray(SceneObject::Create(name, &parent), spray, blend);
+}
+
+// A big soft flash that swells and fades in a blink.
+Spray Flash(Color color, float size, float life = 0.14f) {
+    Spray spray;
+    spray.cap = 64;
+    spray.speed = 0;
+    spray.size = ParticleRange(size * 1.3f, size * 1.6f);
+    spray.life = ParticleRange(life * 0.9f, life * 1.1f);
+    spray.from = WithAlpha(Mix(color, Color::Rgb(0xFFFFFF), 0.45f), 0.9f);
+    spray.to = WithAlpha(color, 0.85f);
+    spray.radius = 0.01f;
+    spray.sizeOverLife = Curve::Linear(0, 0.6f, 1, 1.4f);
+    spray.fadeFrom = 0.3f;
+    return spray;
+}
+
+// Chunky sparks flung out in every direction, falling a little.
+Spray Sparks(Color color, float speed, float size, float life = 0.35f) {
+    Spray spray;
+    spray.cap = kBurstParticleCap;
+    spray.speed = ParticleRange(speed * 0.6f, speed);
+    spray.size = ParticleRange(size * 0.9f, size * 1.3f);
+    spray.life = ParticleRange(life * 0.7f, life);
+    spray.from = Mix(color, Color::Rgb(0xFFFFFF), 0.2f);
+    spray.to = color;
+    spray.gravity = {0, -9, 0};
+    spray.drag = 2.5f;
+    spray.sizeOverLife = Curve::Linear(0, 1, 1, 0.3f);
+    return spray;
+}
+
+// --- Bursts --------------------------------------------------------------------------------------------------
+
+struct BurstPart {
+    Spray spray;
+    int count;
+    float delay;
+    BlendMode blend = BlendMode::Alpha;
+};
+
+std::vector<BurstPart> BurstOf(int weapon) {
+    const Color c = Tracer(weapon);
+    const Color white = Color::Rgb(0xFFFFFF);
+    switch (weapon) {
+        case 0:
+            return {{Flash(c, 0.9f), 1, 0}, {Sparks(c, 5, 0.16f), 8, 0}};
+        case 1:
+            return {{Flash(c, 0.8f, 0.1f), 1, 0}, {Sparks(c, 7, 0.12f, 0.25f), 12, 0}};
+        case 2: {  // green goo that splats and drips
+            Spray goo = Sparks(c, 3.5f, 0.26f, 0.55f);
+            goo.gravity = {0, -14, 0};
+            goo.drag = 1;
+            return {{Flash(c, 0.8f), 1, 0}, {goo, 7, 0}};
+        }
+        case 3:  // a sharp double pop with needle sparks
+            return {{Flash(c, 0.6f, 0.08f), 1, 0},
+                    {Sparks(c, 10, 0.09f, 0.22f), 14, 0},
+                    {Flash(Mix(c, white, 0.5f), 0.9f, 0.1f), 1, 0.06f}};
+        case 4: {  // rocket: fireball, sparks, then a grey puff of smoke
+            Spray smoke = Sparks(Color::Rgb(0x7A7F8C), 1.2f, 0.55f, 0.6f);
+            smoke.gravity = {0, 1.5f, 0};
+            smoke.from = WithAlpha(Color::Rgb(0x9AA0AC), 0.8f);
+            smoke.to = WithAlpha(Color::Rgb(0x5C6270), 0.7f);
+            smoke.sizeOverLife = Curve::Linear(0, 0.6f, 1, 1.6f);
+            smoke.fadeFrom = 0.2f;
+            return {{Flash(Color::Rgb(0xFFB030), 1.5f, 0.18f), 1, 0},
+                    {Sparks(c, 7, 0.18f, 0.4f), 16, 0},
+                    {smoke, 5, 0.08f, BlendMode::Alpha}};
+        }
+        case 5: {  // plasma: a soft flash, then a ring of motes that drifts out
+            Spray ring = Sparks(c, 3, 0.2f, 0.45f);
+            ring.gravity = {0, 0, 0};
+            ring.drag = 3;
+            return {{Flash(c, 1.3f, 0.2f), 1, 0}, {ring, 14, 0.06f}};
+        }
+        case 6: {  // pink star: spinning glints and a late sparkle
+            Spray glints = Sparks(c, 5, 0.22f, 0.4f);
+            glints.spin = ParticleRange(-720, 720);
+            Spray sparkle = Sparks(Mix(c, white, 0.6f), 2, 0.12f, 0.3f);
+            return {{Flash(c, 0.9f), 1, 0}, {glints, 10, 0}, {sparkle, 8, 0.1f}};
+        }
+        default:  // white-gold: the biggest burst, with a second flash
+            return {{Flash(c, 1.6f, 0.16f), 1, 0},
+                    {Sparks(c, 8, 0.2f, 0.45f), 20, 0},
+                    {Flash(white, 1.0f, 0.12f), 1, 0.1f}};
+    }
+}
+
+void BuildExplosions(SceneObject& root) {
+    auto& manager = root.Add<ProjectileExplodeManager>();
+    const Color plain = Color::Rgb(0xFFE7A3);
+    manager.emitters = {
+        {AddSprayChild(root.Tf(), "DefaultFlash", Flash(plain, 0.9f)), 1, 0},
+        {AddSprayChild(root.Tf(), "DefaultSparks", Sparks(plain, 5, 0.15f)), 8, 0},
+    };
+    for (int weapon = 0; weapon < kWeaponCount; ++weapon) {
+        ExplosionGroup group{weapon, {}};
+        int part = 0;
+        for (const BurstPart& piece : BurstOf(weapon)) {
+            const std::string name = "Weapon" + std::to_string(weapon) + "." + std::to_string(part++);
+            ParticleSystem& system = AddSpray(SceneObject::Create(name, &root.Tf()), piece.spray, piece.blend);
+            group.emitters.push_back({system, piece.count, piece.delay});
+        }
+        manager.explosionGroups.push_back(std::move(group));
+    }
+}
+
+// --- Pooled one-shot effects ---------------------------------------------------------------------------------
+
+// The first spray sits on the root, so that playing and clearing it reaches the rest below.
+void BuildEffect(SceneObject& root, float lifeTime, const std::vector<std::pair<Spray, BlendMode>>& sprays) {
+    for (size_t i = 0; i < sprays.size(); ++i) {
+        Spray spray = sprays[i].first;
+        spray.playOnEnable = true;
+        if (i == 0) {
+            AddSpray(root, spray, sprays[i].second);
+        } else {
+            AddSprayChild(root.Tf(), ("Part" + std::to_string(i)).c_str(), spray, sprays[i].second);
+        }
+    }
+    root.Add<ParticleAutoDisable>().lifeTime = lifeTime;
+}
+
+Spray Once(Spray spray, int count) {
+    spray.bursts = {{0, count}};
+    spray.cap = std::max(count, 1);
+    return spray;
+}
+
+void BuildProjectileDestroy(SceneObject& root) {
+    const Color c = Color::Rgb(0xFFE7A3);
+    BuildEffect(root, 1.0f,
+                {{Once(Flash(c, 1.0f), 1), BlendMode::Alpha}, {Once(Sparks(c, 4, 0.18f), 10), BlendMode::Alpha}});
+}
+
+void BuildTireExplode(SceneObject& root) {
+    Spray rubber = Sparks(Color::Rgb(0x2B2B33), 8, 0.38f, 1.1f);
+    rubber.from = Color::Rgb(0x3A3A44);
+    rubber.gravity = {0, -16, 0};
+    rubber.drag = 0.6f;
+    rubber.spin = ParticleRange(-400, 400);
+    rubber.sizeOverLife = {};
+    rubber.fadeFrom = 0.8f;
+    Spray dust = Sparks(Color::Rgb(0xB8B0A0), 1.5f, 0.8f, 0.8f);
+    dust.gravity = {0, 1, 0};
+    dust.from = WithAlpha(Color::Rgb(0xD8D0C0), 0.7f);
+    dust.sizeOverLife = Curve::Linear(0, 0.5f, 1, 1.5f);
+    BuildEffect(root, 1.5f,
+                {{Once(Flash(Color::Rgb(0xFF9A2E), 2.2f, 0.2f), 1), BlendMode::Alpha},
+                 {Once(rubber, 14), BlendMode::Alpha},
+                 {Once(dust, 6), BlendMode::Alpha}});
+}
+
+void BuildRemovePlayerEffect(SceneObject& root) {
+    Spray puff = Sparks(Color::Rgb(0x2F8CFF), 2.5f, 0.5f, 0.6f);
+    puff.gravity = {0, 4, 0};  // rises out of the squad, so that it shows above the soldiers
+    puff.from = WithAlpha(Color::Rgb(0xF4F7FF), 0.95f);
+    puff.to = WithAlpha(Color::Rgb(0x8CC4FF), 0.9f);
+    puff.sizeOverLife = Curve::Linear(0, 0.6f, 1, 1.4f);
+    Spray stars = Sparks(Color::Rgb(0xFFC233), 3.5f, 0.16f, 0.45f);
+    stars.spin = ParticleRange(-540, 540);
+    BuildEffect(root, 1.0f, {{Once(puff, 8), BlendMode::Alpha}, {Once(stars, 6), BlendMode::Alpha}});
+}
+
+// Glass shards for the containment pods: a crack at half their hit points, a shatter at none.
+Spray Shards(float speed, float size) {
+    Spray shards = Sparks(Color::Rgb(0x8FE8FF), speed, size, 0.8f);
+    shards.from = Color::Rgb(0xE8FBFF);
+    shards.gravity = {0, -14, 0};
+    shards.drag = 0.8f;
+    shards.spin = ParticleRange(-600, 600);
+    shards.sizeOverLife = {};
+    return shards;
+}
+
+void BuildPodHaft(SceneObject& root) {
+    BuildEffect(root, 1.2f,
+                {{Once(Shards(4, 0.14f), 12), BlendMode::Alpha},
+                 {Once(Flash(Color::Rgb(0x8FE8FF), 1.0f), 1), BlendMode::Alpha}});
+}
+
+void BuildPodFull(SceneObject& root) {
+    Spray ring = Sparks(Color::Rgb(0xF4F7FF), 5, 0.25f, 0.4f);
+    ring.gravity = {0, 0, 0};
+    ring.drag = 3;
+    BuildEffect(root, 1.5f,
+                {{Once(Shards(7, 0.2f), 30), BlendMode::Alpha},
+                 {Once(Flash(Color::Rgb(0x8FE8FF), 2.4f, 0.22f), 1), BlendMode::Alpha},
+                 {Once(ring, 16), BlendMode::Alpha}});
+}
+
+// --- Theme ---------------------------------------------------------------------------------------------------
+
+std::unique_ptr<GameThemeDataInfo> BuildThemes() {
+    auto info = std::make_unique<GameThemeDataInfo>();
+    GameThemeData theme;
+    for (int i = 0; i < kWeaponCount; ++i) theme.colorTrailProjectiles.push_back(Tracer(i));
+    info->gameThemeDatas.push_back(std::move(theme));
+    return info;
+}
+
+struct EffectTemplate {
+    ObjectKey key;
+    void (*build)(SceneObject&);
+    int initAmount;
+};
+
+constexpr EffectTemplate kEffects[] = {
+    {ObjectKey::ProjectileDestroy, BuildProjectileDestroy, 10},
+    {ObjectKey::TireExplode, BuildTireExplode, 6},
+    {ObjectKey::RemovePlayerEffect, BuildRemovePlayerEffect, 10},
+    {ObjectKey::PodHaft, BuildPodHaft, 3},
+    {ObjectKey::PodFull, BuildPodFull, 3},
+};
+
+constexpr int kProjectilePoolSize = 200;
+
+}  // namespace
+
+Color WeaponTracerColor(int weaponIndex) { return Tracer(std::clamp(weaponIndex, 0, kWeaponCount - 1)); }
+
+void RegisterProjectileTemplates() {
+    Templates::Register(kProjectileTemplate, BuildProjectile);
+    Templates::Register(kProjectileExplosionsTemplate, BuildExplosions);
+    for (const EffectTemplate& effect : kEffects) {
+        Templates::Register(std::string(ObjectKeyName(effect.key)), effect.build);
+        PoolManager::SetPooledType<ParticleAutoDisable>(effect.key);
+    }
+    PoolManager::SetPooledType<Projectile>(ObjectKey::Projectile);
+    Assets::Register<GameThemeDataInfo>(GameThemeController::kThemeAssetKey, BuildThemes);
+}
+
+std::vector<PoolData> ProjectilePoolRows() {
+    std::vector<PoolData> rows = {{ObjectKey::Projectile, kProjectileTemplate, kProjectilePoolSize, true}};
+    for (const EffectTemplate& effect : kEffects)
+        rows.push_back({effect.key, std::string(ObjectKeyName(effect.key)), effect.initAmount, true});
+    return rows;
+}
+
+}  // namespace lf
