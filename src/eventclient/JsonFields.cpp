@@ -152,7 +152,7 @@ JsonFieldsPtr JsonFields::Load(std::string_view json, const std::vector<FieldEnd
         throw SerializationError("Saved user properties must be a JSON object.");
     std::vector<Member> items;
     if (fieldEnds) items.reserve(fieldEnds->size());
-    std::unordered_set<std::string_view> seen;
+    std::unordered_set<std::string> seen;
     size_t start = reader.Position();
     for (;;) {
         JsonToken token = reader.Read();
@@ -161,7 +161,9 @@ JsonFieldsPtr JsonFields::Load(std::string_view json, const std::vector<FieldEnd
                 throw SerializationError("Incomplete or trailing content in user properties.");
             break;
         }
+        size_t nameLength = reader.Raw().size();
         std::string name = JsonLineReader::DecodeString(reader.Raw());
+        if (seen.contains(name)) ThrowDuplicate(name);
         JsonToken first = reader.Read();
         if (first == JsonToken::EndObject || first == JsonToken::End)
             throw SerializationError("A property must contain a JSON value.");
@@ -177,10 +179,10 @@ JsonFieldsPtr JsonFields::Load(std::string_view json, const std::vector<FieldEnd
         while (from < end && (json[from] == ',' || IsBlankOrTab(json[from]))) ++from;
         std::string text(json.substr(from, end - from));
         // The value starts after the name, its blanks and the colon.
-        size_t valueAt = text.find(':', reader.Raw().size()) + 1;
+        size_t valueAt = text.find(':', nameLength) + 1;
         while (valueAt < text.size() && IsBlankOrTab(text[valueAt])) ++valueAt;
+        seen.insert(name);
         items.push_back({std::move(name), std::move(text), valueAt});
-        if (!seen.insert(items.back().name).second) ThrowDuplicate(items.back().name);
         start = end;
     }
     return std::make_shared<const JsonFields>(std::move(items));
