@@ -60,6 +60,7 @@ LegacyState LegacyStateMigration::ReadPlayerPrefs(const LegacyPreferences& prefe
 LegacyState LegacyStateMigration::Read(const std::string& directory, const LegacyState& prefs,
                                        const LegacyState& native) {
     if (native.IsComplete()) return native;
+    if (directory.empty()) return native.Fallback(prefs);  // no data folder, so no slot files
     int64_t generationA = 0, generationB = 0;
     std::filesystem::path folder(directory);
     LegacyState a = ReadSlot((folder / "vedovizuz_sdk_state_a.json").string(), generationA);
