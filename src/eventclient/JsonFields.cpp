@@ -116,8 +116,9 @@ JsonFields::JsonFields(std::vector<Member> items) : _items(std::move(items)) {
 }
 
 JsonFieldsPtr JsonFields::Empty() {
-    static const JsonFieldsPtr empty = std::make_shared<const JsonFields>(std::vector<Member>{});
-    return empty;
+    // Never destroyed: a storage thread may still use it while the process exits.
+    static const auto* empty = new JsonFieldsPtr(std::make_shared<const JsonFields>(std::vector<Member>{}));
+    return *empty;
 }
 
 JsonFieldsPtr JsonFields::Capture(const EventValues& values, size_t maxBytes,

@@ -3,6 +3,7 @@
 #include <pthread.h>
 
 #include <condition_variable>
+#include <cstdlib>
 #include <deque>
 #include <mutex>
 #include <thread>
@@ -12,14 +13,18 @@
 namespace lf {
 namespace {
 
-// Counts the storage threads that still run; at exit the process waits a bounded time for them.
+// Counts the storage threads that still run; at exit the process waits a bounded time for them. It is never
+// destroyed, since a thread that outlives the wait still reports its end here.
 class LiveThreads {
 public:
     static LiveThreads& Instance() {
-        static LiveThreads instance;
-        return instance;
+        static LiveThreads* instance = [] {
+            auto* created = new LiveThreads();
+            std::atexit([] { Instance().WaitFor(SerialWorker::kExitWait); });
+            return created;
+        }();
+        return *instance;
     }
-    ~LiveThreads() { WaitFor(SerialWorker::kExitWait); }
 
     void Started() {
         std::lock_guard lock(_gate);

@@ -253,3 +253,43 @@ TEST(EventClient, ChecksEventNamesBeforeAnythingElse) {
 
 }  // namespace
 }  // namespace lf
+
+namespace lf {
+namespace {
+
+TEST(EventClientDeathTest, AnOrderlyQuitKeepsTheBufferedEvents) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    // The quitting process runs this test again from its start; it finds the folder in its environment.
+    constexpr const char* kFolderVariable = "LANEFIRE_QUIT_TEST_FOLDER";
+    std::unique_ptr<TempFolder> owned;
+    std::filesystem::path folder;
+    if (const char* inherited = std::getenv(kFolderVariable)) {
+        folder = inherited;
+    } else {
+        owned = std::make_unique<TempFolder>();
+        folder = owned->Path();
+        ::setenv(kFolderVariable, folder.c_str(), 1);
+    }
+    auto quitRightAfterClosing = [&] {
+        EventOptions options;
+        options.SetEndpoint("https://127.0.0.1/push");
+        options.SetStorageDirectory(folder.string());
+        EventClientSetup setup;
+        setup.nativeTransport = std::make_shared<FakeTransport>();
+        auto client = std::make_unique<EventClient>(options, std::move(setup));
+        for (int i = 0; i < 200; ++i) client->Track("buffered", EventValues{{"i", i}});
+        client->Dispose();  // does not wait; the exit gives the storage thread its time
+        std::exit(0);
+    };
+    EXPECT_EXIT(quitRightAfterClosing(), ::testing::ExitedWithCode(0), "");
+    ::unsetenv(kFolderVariable);
+    size_t stored = 0;
+    for (const std::string& name : test::Files(folder))
+        if (name.rfind("pending-", 0) == 0)
+            for (const std::string& line : test::Lines(test::ReadFile(folder / name)))
+                stored += line.find("\"buffered\"") != std::string::npos;
+    EXPECT_EQ(stored, 200u);
+}
+
+}  // namespace
+}  // namespace lf
