@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include <chrono>
-#include <unordered_set>
 
 #include "eventclient/EventErrors.h"
 #include "eventclient/LimitedJsonWriter.h"
@@ -32,6 +31,33 @@ constexpr std::string_view kDayOfWeekJson[] = {
     "\"4 - Thursday\"", "\"5 - Friday\"", "\"6 - Saturday\"",
 };
 
+// An open-addressing table of names. Small objects are the rule, and a hashed table beats both a tree and
+// the standard containers' linear scans over short tables.
+class NameTable {
+public:
+    explicit NameTable(size_t count) {
+        size_t size = 8;
+        while (size < count * 2) size *= 2;
+        _slots.assign(size, 0);
+    }
+    // False when an equal name is already in the table.
+    template <typename NameOf>
+    bool Insert(std::string_view name, uint32_t index, NameOf&& nameOf) {
+        size_t mask = _slots.size() - 1;
+        for (size_t at = std::hash<std::string_view>{}(name)&mask;; at = (at + 1) & mask) {
+            if (_slots[at] == 0) {
+                _slots[at] = index + 1;
+                return true;
+            }
+            if (nameOf(_slots[at] - 1) == name) return false;
+        }
+    }
+    std::vector<uint32_t> Take() { return std::move(_slots); }
+
+private:
+    std::vector<uint32_t> _slots;
+};
+
 [[noreturn]] void ThrowDuplicate(std::string_view name) {
     throw ArgumentError(fmt::format("An item with the same key has already been added. Key: {}", name), "values");
 }
@@ -46,17 +72,18 @@ JsonFieldsPtr CaptureEntries(const std::vector<Entry>& source, size_t maxBytes,
     size_t maxEntries = std::min(JsonFields::kMaxFields, maxBytes);
     std::vector<Entry> entries;
     entries.reserve(source.size() + 1);
-    std::unordered_set<std::string_view> seen;
-    seen.reserve(source.size() * 2);
+    NameTable seen(source.size());
+    bool hasEventName = false;
     for (const Entry& entry : source) {
-        if (entries.size() >= maxEntries || utf8::Utf16Length(entry.name) > maxBytes)
+        if (entries.size() >= maxEntries || (entry.name.size() > maxBytes && utf8::Utf16Length(entry.name) > maxBytes))
             throw ArgumentError(kTooLarge, "values");
-        if (!seen.insert(entry.name).second) ThrowDuplicate(entry.name);
+        auto index = static_cast<uint32_t>(entries.size());
+        if (!seen.Insert(entry.name, index, [&](uint32_t i) { return entries[i].name; })) ThrowDuplicate(entry.name);
         entries.push_back(entry);
+        hasEventName = hasEventName || entry.name == kEventName;
     }
     Json name;
     if (eventName) {
-        bool hasEventName = seen.contains(kEventName);
         if (entries.size() == JsonFields::kMaxFields && !hasEventName) throw ArgumentError(kTooManyFields, "values");
         name = Json(*eventName);
         if (hasEventName) {
@@ -68,17 +95,22 @@ JsonFieldsPtr CaptureEntries(const std::vector<Entry>& source, size_t maxBytes,
     }
 
     LimitedJsonWriter writer(maxBytes, 64 + source.size() * 24);
-    std::vector<JsonFields::FieldEnd> ends;
-    ends.reserve(entries.size());
+    std::vector<JsonFields::Member> members;
+    members.reserve(entries.size());
     writer.StartObject();
     for (const Entry& entry : entries) {
+        size_t start = writer.Out().Length() + (members.empty() ? 0 : 1);  // after the comma
         writer.PropertyName(entry.name);
+        size_t valueAt = writer.Out().Length() - start;
         writer.Value(*entry.value);
-        ends.push_back({entry.name, writer.Out().Length()});
+        const std::string& text = writer.Out().Text();
+        members.push_back({std::string(entry.name), text.substr(start), valueAt});
     }
     writer.EndObject();
     JsonFields::CheckSize(writer.Out().Text(), maxBytes);
-    return JsonFields::Load(writer.Out().Text(), &ends);
+    // The writer puts out exactly one strict JSON value per member, so its pieces are the members as a reader
+    // would find them; reading the text back would only repeat the work.
+    return std::make_shared<const JsonFields>(std::move(members));
 }
 
 bool IsBlankOrTab(char c) { return c == ' ' || c == '\t'; }
@@ -102,15 +134,17 @@ int64_t FloorDiv(int64_t a, int64_t b) {
 }  // namespace
 
 JsonFields::JsonFields(std::vector<Member> items) : _items(std::move(items)) {
-    _index.reserve(_items.size() * 2);
+    NameTable table(_items.size());
     size_t length = 0;
     for (const Member& member : _items) length += member.text.size() + 1;
     _members.reserve(length);
     for (size_t i = 0; i < _items.size(); ++i) {
-        _index.emplace(_items[i].name, i);
+        if (!table.Insert(_items[i].name, static_cast<uint32_t>(i), [&](uint32_t at) { return _items[at].name; }))
+            ThrowDuplicate(_items[i].name);
         if (i > 0) _members += ',';
         _members += _items[i].text;
     }
+    _slots = table.Take();
     if (auto offset = GetInteger(kTimeZoneKey); offset && *offset >= -kMaxOffsetSeconds && *offset <= kMaxOffsetSeconds)
         _timeZoneOffsetSeconds = static_cast<int32_t>(*offset);
 }
@@ -140,20 +174,19 @@ JsonFieldsPtr JsonFields::Capture(const Json& values, size_t maxBytes, std::opti
 
 void JsonFields::Dictionary(const EventValues& values) {
     if (values.size() > kMaxFields) throw ArgumentError(kTooManyFields, "values");
-    std::unordered_set<std::string_view> seen;
-    for (const auto& entry : values)
-        if (!seen.insert(entry.first).second) ThrowDuplicate(entry.first);
+    NameTable seen(values.size());
+    for (size_t i = 0; i < values.size(); ++i)
+        if (!seen.Insert(values[i].first, static_cast<uint32_t>(i), [&](uint32_t at) { return values[at].first; }))
+            ThrowDuplicate(values[i].first);
 }
 
-JsonFieldsPtr JsonFields::Load(std::string_view json, const std::vector<FieldEnd>* fieldEnds, size_t maxDepth) {
+JsonFieldsPtr JsonFields::Load(std::string_view json, size_t maxDepth) {
     if (json.find_first_of("\r\n") != std::string_view::npos)
         throw ArgumentError("Properties must serialize to a single JSON line.", "json");
-    JsonLineReader reader(json, maxDepth ? maxDepth : fieldEnds ? kMaxDepth : 64);
+    JsonLineReader reader(json, maxDepth);
     if (reader.Read() != JsonToken::StartObject)
         throw SerializationError("Saved user properties must be a JSON object.");
     std::vector<Member> items;
-    if (fieldEnds) items.reserve(fieldEnds->size());
-    std::unordered_set<std::string> seen;
     size_t start = reader.Position();
     for (;;) {
         JsonToken token = reader.Read();
@@ -164,25 +197,17 @@ JsonFieldsPtr JsonFields::Load(std::string_view json, const std::vector<FieldEnd
         }
         size_t nameLength = reader.Raw().size();
         std::string name = JsonLineReader::DecodeString(reader.Raw());
-        if (seen.contains(name)) ThrowDuplicate(name);
         JsonToken first = reader.Read();
         if (first == JsonToken::EndObject || first == JsonToken::End)
             throw SerializationError("A property must contain a JSON value.");
         reader.Skip();
         size_t end = reader.Position();
-        if (fieldEnds) {
-            const FieldEnd* recorded = items.size() < fieldEnds->size() ? &(*fieldEnds)[items.size()] : nullptr;
-            bool fits = recorded && recorded->name == name && recorded->end >= end;
-            for (size_t i = end; fits && i < recorded->end; ++i) fits = IsBlankOrTab(json[i]);
-            if (!fits) throw ArgumentError("A property must serialize to exactly one JSON value.", "values");
-        }
         size_t from = start;
         while (from < end && (json[from] == ',' || IsBlankOrTab(json[from]))) ++from;
         std::string text(json.substr(from, end - from));
         // The value starts after the name, its blanks and the colon.
         size_t valueAt = text.find(':', nameLength) + 1;
         while (valueAt < text.size() && IsBlankOrTab(text[valueAt])) ++valueAt;
-        seen.insert(name);
         items.push_back({std::move(name), std::move(text), valueAt});
         start = end;
     }
@@ -190,8 +215,10 @@ JsonFieldsPtr JsonFields::Load(std::string_view json, const std::vector<FieldEnd
 }
 
 const JsonFields::Member* JsonFields::Find(std::string_view key) const {
-    auto it = _index.find(key);
-    return it == _index.end() ? nullptr : &_items[it->second];
+    size_t mask = _slots.size() - 1;
+    for (size_t at = std::hash<std::string_view>{}(key)&mask; _slots[at] != 0; at = (at + 1) & mask)
+        if (_items[_slots[at] - 1].name == key) return &_items[_slots[at] - 1];
+    return nullptr;
 }
 
 std::optional<std::string_view> JsonFields::GetValue(std::string_view key, JsonToken token) const {
@@ -241,20 +268,15 @@ JsonFieldsPtr JsonFields::Remove(std::string_view key) const {
 
 JsonFieldsPtr JsonFields::Update(const JsonFields& update) const {
     std::optional<std::vector<Member>> copy;
-    std::unordered_map<std::string_view, size_t> added;
     for (const Member& member : update._items) {
         const Member* existing = Find(member.name);
         if (!copy && existing && existing->text == member.text) continue;
         if (!copy) copy.emplace(_items);
-        // Positions in the copy follow this object's index, then the members appended here.
-        auto it = _index.find(member.name);
-        if (it != _index.end()) {
-            (*copy)[it->second] = member;
-        } else if (auto a = added.find(member.name); a != added.end()) {
-            (*copy)[a->second] = member;
+        // The update's names are distinct, so a name that is new here is appended once.
+        if (existing) {
+            (*copy)[static_cast<size_t>(existing - _items.data())] = member;
         } else {
             copy->push_back(member);
-            added.emplace(update.Find(member.name)->name, copy->size() - 1);
         }
     }
     if (!copy) return shared_from_this();
@@ -262,7 +284,8 @@ JsonFieldsPtr JsonFields::Update(const JsonFields& update) const {
 }
 
 void JsonFields::CheckSize(std::string_view json, size_t maxBytes) {
-    if (json.size() > maxBytes || utf8::Utf16Length(json) > maxBytes) throw ArgumentError(kTooLarge, "json");
+    // A text never has more UTF-16 units than UTF-8 bytes, so the byte count decides both limits.
+    if (json.size() > maxBytes) throw ArgumentError(kTooLarge, "json");
 }
 
 bool JsonFields::IsTimingField(std::string_view key) {

@@ -7,7 +7,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -32,11 +31,6 @@ public:
         size_t valueAt;    // where the value starts in `text`
         std::string_view Value() const { return std::string_view(text).substr(valueAt); }
     };
-    // The end of each member as the writer recorded it while capturing.
-    struct FieldEnd {
-        std::string_view name;
-        size_t end;
-    };
     struct LocalDateTime {
         int dayOfWeek;  // 0 Sunday to 6 Saturday
         int hour, minute;
@@ -50,9 +44,8 @@ public:
                                  std::optional<std::string_view> eventName = std::nullopt);
     // Checks a list of pairs as a dictionary would take it: at most 1024, no name twice.
     static void Dictionary(const EventValues& values);
-    // Reads one line holding one JSON object. The nesting limit is 32 while capturing, else 64 unless given.
-    static JsonFieldsPtr Load(std::string_view json, const std::vector<FieldEnd>* fieldEnds = nullptr,
-                              size_t maxDepth = 0);
+    // Reads one line holding one strict JSON object.
+    static JsonFieldsPtr Load(std::string_view json, size_t maxDepth = 64);
     static JsonFieldsPtr Empty();
 
     const std::vector<Member>& Items() const { return _items; }
@@ -92,7 +85,7 @@ public:
 
 private:
     std::vector<Member> _items;
-    std::unordered_map<std::string_view, size_t> _index;
+    std::vector<uint32_t> _slots;  // open addressing over the names: member index + 1, 0 when free
     std::string _members;
     std::optional<int32_t> _timeZoneOffsetSeconds;
 };

@@ -206,6 +206,7 @@ void JsonLineReader::Skip() {
 }
 
 std::string JsonLineReader::DecodeString(std::string_view raw) {
+    if (raw.find('\\') == std::string_view::npos) return std::string(raw.substr(1, raw.size() - 2));
     std::string out;
     out.reserve(raw.size());
     for (size_t i = 1; i + 1 < raw.size(); ++i) {

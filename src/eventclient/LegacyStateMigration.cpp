@@ -112,7 +112,7 @@ JsonFieldsPtr LegacyStateMigration::Parse(std::string_view json) {
     for (char& c : line)
         if (c == '\n' || c == '\r') c = ' ';
     try {
-        return JsonFields::Load(line, nullptr, kMaxParseDepth);
+        return JsonFields::Load(line, kMaxParseDepth);
     } catch (const SerializationError& e) {
         if (std::string_view(e.what()) == "Incomplete or trailing content in user properties.")
             throw SerializationError("Unexpected trailing legacy state content.");

@@ -18,12 +18,10 @@ void LimitedWriter::Write(char c) {
 }
 
 void LimitedWriter::Write(std::string_view text) {
-    if (_units + text.size() > _limit) {
-        // Bytes overstate the characters of non-ASCII text; count exactly before refusing.
-        if (_units + utf8::Utf16Length(text) > _limit) throw ArgumentError(kTooLarge);
-    }
+    size_t units = utf8::Utf16Length(text);
+    if (_units + units > _limit) throw ArgumentError(kTooLarge);
     _text += text;
-    _units += utf8::Utf16Length(text);
+    _units += units;
 }
 
 void LimitedWriter::CheckAppended(size_t from) {

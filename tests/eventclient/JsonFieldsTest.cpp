@@ -166,3 +166,30 @@ TEST(JsonFields, EventLineEdgeCases) {
 
 }  // namespace
 }  // namespace lf
+
+namespace lf {
+namespace {
+
+TEST(JsonFields, CapturedMembersAreWhatAReaderFinds) {
+    const EventValues cases[] = {
+        {{"a", 1}, {"b", Json::MakeObject({{"x", Json::MakeArray({1, "two", nullptr, true})}, {"y", -0.5}})}},
+        {{"quote\"name", "tab\there \xC3\xA9 \xF0\x9F\x8E\xAF"}, {"ctl", std::string("\x01\x1f", 2)}},
+        {{"empty", Json::MakeObject()},
+         {"list", Json::MakeArray()},
+         {"big", Json::Number("123456789012345678901234567890")}},
+    };
+    for (const EventValues& values : cases) {
+        JsonFieldsPtr captured = JsonFields::Capture(values, 1 << 16, "e");
+        JsonFieldsPtr read = JsonFields::Load(captured->JsonText());
+        ASSERT_EQ(captured->Items().size(), read->Items().size());
+        for (size_t i = 0; i < read->Items().size(); ++i) {
+            EXPECT_EQ(captured->Items()[i].name, read->Items()[i].name);
+            EXPECT_EQ(captured->Items()[i].text, read->Items()[i].text);
+            EXPECT_EQ(captured->Items()[i].Value(), read->Items()[i].Value());
+        }
+    }
+    EXPECT_THROW(JsonFields::Capture(EventValues{{"bad", std::string("\xC3")}}, 1 << 16), SerializationError);
+}
+
+}  // namespace
+}  // namespace lf
