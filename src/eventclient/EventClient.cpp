@@ -9,6 +9,8 @@
 #include <filesystem>
 #include <mutex>
 
+#include "engine/data/KeyValueStore.h"
+#include "engine/data/Prefs.h"
 #include "engine/host/Host.h"
 #include "eventclient/EventErrors.h"
 #include "eventclient/FirstOpen.h"
@@ -213,8 +215,20 @@ EventClient::EventClient(const EventOptions& options, EventClientSetup setup)
         DeviceProperties::Reader device = _captureDevice();
         std::shared_ptr<PlatformRuntime> runtime = Host::HasCurrent() ? Host::Current().Runtime() : nullptr;
         std::string dataFolder = Host::HasCurrent() ? Host::Current().DataFolder() : std::string();
-        LegacyStateMigration::Reader legacy =
-            LegacyStateMigration::CreateReader(setup.legacyPreferences, runtime, dataFolder);
+        // An older client of the engine kept its state in the engine's store; it is read now, on this thread.
+        LegacyPreferences enginePreferences;
+        if (!setup.legacyPreferences && Prefs::HasStore()) {
+            KeyValueStore* store = &Prefs::Store();
+            enginePreferences.text = [store](std::string_view key) -> std::optional<std::string> {
+                if (!store->HasKey(key)) return std::nullopt;
+                return store->GetString(key);
+            };
+            enginePreferences.integer = [store](std::string_view key) { return store->GetLong(key); };
+        }
+        const LegacyPreferences* preferences = setup.legacyPreferences  ? setup.legacyPreferences
+                                               : enginePreferences.text ? &enginePreferences
+                                                                        : nullptr;
+        LegacyStateMigration::Reader legacy = LegacyStateMigration::CreateReader(preferences, runtime, dataFolder);
         FirstOpen::InstallTimeReader installTime =
             runtime ? FirstOpen::CreateReader(runtime) : FirstOpen::InstallTimeReader([] { return std::nullopt; });
         shared.factory = [device, legacy, installTime, platform = setup.runtimePlatform,

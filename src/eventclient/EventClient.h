@@ -32,7 +32,7 @@ struct EventClientSetup {
     std::function<double()> clock;    // monotonic seconds
     std::function<int64_t()> utcNow;  // Unix milliseconds
     RuntimePlatform runtimePlatform = PlatformProperties::Current();
-    // The engine preferences an older client kept; none on the desktop.
+    // Where an older client's engine preferences are read; by default the world's key-value store.
     const LegacyPreferences* legacyPreferences = nullptr;
     QueueFolder::FaultHook queueFaults;
 };

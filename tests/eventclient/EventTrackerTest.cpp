@@ -7,6 +7,8 @@
 #include "EventTestSupport.h"
 #include "engine/data/Bytes.h"
 #include "engine/data/Digest.h"
+#include "engine/data/KeyValueStore.h"
+#include "engine/data/Prefs.h"
 #include "engine/host/HeadlessHost.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/SceneObject.h"
@@ -136,6 +138,19 @@ TEST(EventTracker, SuspendsTheClientWhileTheGameIsAway) {
     world.engine.SendQuit();
     SceneObject::Destroy(&tracker.Owner());
     world.engine.Frame(HeadlessHost::kFrameSeconds);
+}
+
+TEST(EventTracker, AdoptsWhatAnOlderClientKeptInTheEnginesStore) {
+    World world;
+    KeyValueStore store(world.folder.Str());
+    Prefs prefs(store);
+    store.SetString("user_pseudo_id", "from-the-store");
+    store.SetString("session_number", "4");
+    VedovizuzTracker::Init(kEndpoint, "key", std::nullopt, world.Setup());
+    EventTracker& tracker = VedovizuzTracker::Current();
+    ASSERT_TRUE(tracker.PersistAsync().Wait(10s));
+    EXPECT_EQ(tracker.GetUserPseudoId(), "from-the-store");
+    EXPECT_NE(world.StoredText().find(R"("session_number":5,"event_name":"session_start")"), std::string::npos);
 }
 
 }  // namespace
