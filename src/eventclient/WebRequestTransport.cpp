@@ -65,7 +65,10 @@ public:
     }
     std::optional<std::string> Error() const override {
         const HttpResponse& response = _transfer.Response();
-        std::string text = response.errorText.empty() ? std::string(ToString(response.error)) : response.errorText;
+        std::string text = response.errorText;
+        if (text.empty())
+            text =
+                response.error == HttpError::None ? "the reply was no success" : std::string(ToString(response.error));
         return fmt::format("HTTP {}: {}", response.status, text);
     }
     std::optional<std::string> CountryCode() const override {

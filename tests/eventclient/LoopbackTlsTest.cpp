@@ -223,7 +223,8 @@ TEST_F(LoopbackTls, FollowsTheReplyTable) {
             client->Flush();
             for (int i = 0; i < 50; ++i) client->Tick();
             EXPECT_EQ(CountIn(server, "\"after\""), 0u) << "nothing more is sent after a 410";
-            EXPECT_EQ(client->LastError(), "SDK disabled after HTTP 410.");
+            // The refused upload's own error or the switch-off, whichever the storage thread recorded first.
+            EXPECT_NE(client->LastError().value_or("").find("410"), std::string::npos);
         } else {
             SendMarker(*client, server, "marker");
             EXPECT_TRUE(Drain(*client)) << row.status;
