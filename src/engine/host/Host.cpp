@@ -1,5 +1,6 @@
 #include "engine/host/Host.h"
 
+#include <ctime>
 #include <stdexcept>
 
 namespace lf {
@@ -15,6 +16,20 @@ Host& Host::Current() {
 
 bool Host::HasCurrent() { return t_host != nullptr; }
 void Host::SetCurrent(Host* host) { t_host = host; }
+
+std::optional<std::string> PlatformRuntime::StaticTextField(std::string_view className, std::string_view field) const {
+    if (className == "android.os.Build" && field == "BRAND") return _facts.manufacturer;
+    if (className == "android.os.Build" && field == "MODEL") return _facts.model;
+    if (className == "android.os.Build$VERSION" && field == "RELEASE") return _facts.osVersion;
+    return std::nullopt;
+}
+
+int64_t PlatformRuntime::TimeZoneOffsetMilliseconds(int64_t utcMs) const {
+    std::time_t seconds = static_cast<std::time_t>(utcMs / 1000);
+    std::tm local{};
+    if (!localtime_r(&seconds, &local)) return 0;
+    return static_cast<int64_t>(local.tm_gmtoff) * 1000;
+}
 
 void Host::Vibrate(const std::vector<int64_t>& patternMs, const std::vector<int>& amplitudes, int repeat) {
     if (_vibrations.size() >= kKeptVibrations) _vibrations.erase(_vibrations.begin());

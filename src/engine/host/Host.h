@@ -5,7 +5,9 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -27,9 +29,39 @@ struct DeviceFacts {
     int64_t installTimeMs = 0;     // first install, Unix milliseconds
     int64_t updateTimeMs = 0;      // last update, Unix milliseconds
     std::string appVersion;
+    std::string appId = "com.lanefire.game";  // the package name
     int screenWidthDp = 360;
     float dpi = 160;
     int systemMemoryMb = 0;  // 0 when the platform does not say
+};
+
+// The platform's runtime as a background thread reaches it (an Android device's build fields, locale, screen
+// class, time zone, install time and older shared preferences). It is shared, so that a reader made on the
+// main thread may outlive the host; the desktop answers from the facts it was given.
+class PlatformRuntime {
+public:
+    struct Preference {
+        std::string key, className, text;  // the value's runtime class and its text form
+    };
+
+    explicit PlatformRuntime(DeviceFacts facts) : _facts(std::move(facts)) {}
+    virtual ~PlatformRuntime() = default;
+
+    // Attaches the calling thread for one read; false when the platform refuses.
+    virtual bool AttachThread() { return true; }
+    virtual void DetachThread() {}
+    // A static text field of a runtime class ("android.os.Build", "MODEL"); absent when it cannot be read.
+    virtual std::optional<std::string> StaticTextField(std::string_view className, std::string_view field) const;
+    virtual std::string DefaultLanguageTag() const { return _facts.locale; }
+    virtual int SmallestScreenWidthDp() const { return _facts.screenWidthDp; }
+    // The default time zone's offset from UTC at that instant, daylight saving included.
+    virtual int64_t TimeZoneOffsetMilliseconds(int64_t utcMs) const;
+    virtual int64_t FirstInstallTimeMs() const { return _facts.installTimeMs; }
+    // The entries of a named shared-preferences file; the desktop has none.
+    virtual std::vector<Preference> SharedPreferences(std::string_view name) const { return {}; }
+
+protected:
+    DeviceFacts _facts;
 };
 
 struct ScheduledNotification {
@@ -78,6 +110,8 @@ public:
     virtual GlSurface* Surface() { return nullptr; }
 
     virtual const DeviceFacts& Device() const { return _device; }
+    // The runtime that background threads read; by default one that answers from Device().
+    virtual std::shared_ptr<PlatformRuntime> Runtime() const { return std::make_shared<PlatformRuntime>(Device()); }
     virtual Reachability NetworkReachability() const { return Reachability::LocalNetwork; }
     virtual std::string DataFolder() const = 0;
 
