@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/Failures.h"
+#include "engine/core/Scheduler.h"
 
 namespace lf {
 
@@ -60,6 +61,8 @@ private:
         _state->done = true;
         auto keep = _state;  // a waiter may destroy this source
         auto waiters = std::move(keep->waiters);
+        // Tasks still waiting at shutdown are freed, not resumed.
+        if (Scheduler::HasCurrent() && Scheduler::Current().ShuttingDown()) return;
         for (auto handle : waiters) handle.resume();
     }
 

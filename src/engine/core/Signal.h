@@ -104,7 +104,11 @@ public:
         ++_depth;
         for (size_t i = 0; i < count; ++i) {
             // Copy out: a listener may subscribe and so move the entries.
-            if (_entries[i].removed || !_entries[i].OwnerAlive()) continue;
+            if (_entries[i].removed) continue;
+            if (!_entries[i].OwnerAlive()) {
+                Remove(_entries[i]);  // its owner is gone: the entry goes at the end of the dispatch
+                continue;
+            }
             Function function = _entries[i].function;
             try {
                 function(args...);
