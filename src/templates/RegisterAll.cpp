@@ -5,6 +5,7 @@ namespace lf {
 
 void RegisterShowcase();
 void RegisterStartScenes();
+void RegisterPoolConfig();
 void RegisterSounds();
 void RegisterFeedbackConfigAssets();
 void RegisterConfigAssets();
@@ -14,6 +15,7 @@ void RegisterProjectileTemplates();
 void RegisterAllTemplates() {
     RegisterShowcase();
     RegisterStartScenes();
+    RegisterPoolConfig();
     RegisterSounds();
     RegisterFeedbackConfigAssets();
     RegisterConfigAssets();

@@ -1,7 +1,10 @@
 // The scenes of the start: the first scene, the loading scene and the game scene.
+#include "engine/data/Assets.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Templates.h"
+#include "foundation/pools/PoolConfigData.h"
+#include "foundation/pools/PoolManager.h"
 #include "shell/startup/GameLoader.h"
 #include "shell/startup/InitLoader.h"
 
@@ -16,6 +19,8 @@ void BuildInitScene(Scene&) { SceneObject::Create("InitLoader").Add<InitLoader>(
 void BuildLoadingScene(Scene&) {
     // The loading screen first, so that it has registered itself before the loader asks for it.
     Templates::Instantiate("TransitionGameplay");
+    // The pools outlive the scenes: the manager keeps its object across loads when it starts.
+    SceneObject::Create("PoolManager").Add<PoolManager>().config = Assets::Load<PoolConfigData>("PoolConfigData");
     SceneObject::Create("GameLoader").Add<GameLoader>();
 }
 

@@ -1,0 +1,17 @@
+// The pool configuration: which keys have pools, the template each clones and how many objects it makes at
+// start. Each topic's templates give their rows.
+#include "engine/data/Assets.h"
+#include "foundation/pools/PoolConfigData.h"
+#include "templates/run/ProjectileTemplates.h"
+
+namespace lf {
+
+void RegisterPoolConfig() {
+    Assets::Register<PoolConfigData>("PoolConfigData", [] {
+        auto config = std::make_unique<PoolConfigData>();
+        for (PoolData& row : ProjectilePoolRows()) config->poolDatas.push_back(std::move(row));
+        return config;
+    });
+}
+
+}  // namespace lf
