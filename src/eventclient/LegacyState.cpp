@@ -2,10 +2,12 @@
 
 #include <charconv>
 
+#include "eventclient/Utf8.h"
+
 namespace lf {
 namespace {
 
-constexpr size_t kMaxUserIdLength = 4096;
+constexpr size_t kMaxUserIdLength = 4096;  // in characters, so UTF-16 units
 constexpr int64_t kMaxTimestamp = 253402300799999;
 
 std::optional<int64_t> ParseInvariant(std::string_view text) {
@@ -28,7 +30,7 @@ LegacyState LegacyState::Fallback(const LegacyState& older) const {
 }
 
 std::optional<std::string> LegacyState::UserId(const std::optional<std::string>& text) {
-    if (!text || text->size() > kMaxUserIdLength) return std::nullopt;
+    if (!text || utf8::Utf16Length(*text) > kMaxUserIdLength) return std::nullopt;
     if (text->find_first_not_of(" \t\r\n\v\f") == std::string::npos) return std::nullopt;
     return text;
 }

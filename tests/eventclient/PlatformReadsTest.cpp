@@ -98,6 +98,16 @@ TEST(LegacyNativeState, ReadsTheInstallTimeOnlyForAKnownUser) {
     EXPECT_EQ(LegacyState::Number("-4"), 0);
     EXPECT_EQ(LegacyState::Number(" +12 "), 12);
     EXPECT_EQ(LegacyState::Timestamp("253402300800000"), std::nullopt);
+    // The user id's limit is 4096 characters: two-byte ones count once, four-byte ones twice.
+    std::string twoByte;
+    for (int i = 0; i < 4096; ++i) twoByte += "\xC3\xA9";
+    EXPECT_EQ(LegacyState::UserId(twoByte), twoByte);
+    EXPECT_EQ(LegacyState::UserId(twoByte + "x"), std::nullopt);
+    std::string fourByte;
+    for (int i = 0; i < 2048; ++i) fourByte += "\xF0\x9F\x8E\xAF";
+    EXPECT_EQ(LegacyState::UserId(fourByte), fourByte);
+    EXPECT_EQ(LegacyState::UserId(fourByte + "x"), std::nullopt);
+    EXPECT_EQ(LegacyState::UserId(" \t"), std::nullopt);
     std::vector<Preference> none;
     EXPECT_FALSE(LegacyNativeState::ReadAndroid(none, install).HasUserId());
 }
