@@ -124,10 +124,14 @@ void DiskQueue::Dispose() {
 }
 
 void DiskQueue::Recover() {
-    RecoverFirstOpen();
+    // Every check that refuses the folder runs before anything in it changes, so its files stay as found.
+    bool firstOpenPending = _folder.Exists(kFirstOpenPending);
+    bool firstOpenSending = _folder.Exists(kFirstOpenSending);
+    bool marker = (firstOpenPending || firstOpenSending) && _folder.Exists(kFirstOpenMarker);
+    if ((firstOpenPending && firstOpenSending) || marker)
+        throw InvalidDataError("Conflicting cached first-open records. Files were preserved.");
     std::vector<std::string> names = _folder.List();
     std::erase_if(names, [](const std::string& name) { return !EndsWith(name, kExtension); });
-    // Every check that refuses the folder runs before anything in it changes, so its files stay as found.
     for (const std::string& name : names) {
         bool pending = StartsWith(name, kPending), sending = StartsWith(name, kSending);
         if (!pending && !sending) continue;
@@ -137,6 +141,7 @@ void DiskQueue::Recover() {
             throw InvalidDataError("Conflicting pending and sending batch records. Files were preserved.");
         if (pending) ParseBatchId(rest);
     }
+    RecoverFirstOpen(firstOpenPending, firstOpenSending);
     for (const std::string& name : names) {
         if (StartsWith(name, kSending) || StartsWith(name, kWriting)) {
             _folder.Remove(name);  // it was in flight or half written when the process ended
@@ -148,12 +153,7 @@ void DiskQueue::Recover() {
     }
 }
 
-void DiskQueue::RecoverFirstOpen() {
-    bool pending = _folder.Exists(kFirstOpenPending);
-    bool sending = _folder.Exists(kFirstOpenSending);
-    bool marker = (pending || sending) && _folder.Exists(kFirstOpenMarker);
-    if ((pending && sending) || marker)
-        throw InvalidDataError("Conflicting cached first-open records. Files were preserved.");
+void DiskQueue::RecoverFirstOpen(bool pending, bool sending) {
     // An interrupted first-open upload counts as delivered.
     if (sending) _folder.Rename(kFirstOpenSending, kFirstOpenMarker);
     if (pending) {

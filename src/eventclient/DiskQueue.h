@@ -57,7 +57,7 @@ private:
     static std::string SendingName(std::string_view id);
     void TakeLeases();
     void Recover();
-    void RecoverFirstOpen();
+    void RecoverFirstOpen(bool pending, bool sending);
     void RecoverBatch(const std::string& name);
     void WriteMetadata(std::string_view name, std::string_view bytes);
 

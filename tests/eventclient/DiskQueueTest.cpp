@@ -65,6 +65,10 @@ TEST(DiskQueue, RefusesConflictingFoldersAndKeepsTheirFiles) {
          "Conflicting cached first-open records. Files were preserved."},
         {{"pending-7.ndjson"}, "Invalid cached event batch ID."},
         {{"pending-" + Id(0)}, "Invalid cached event batch ID."},
+        // An interrupted first-open upload is settled only once the folder is known to open.
+        {{"first-open-sending.json", "pending-" + Id(2), "sending-" + Id(2)},
+         "Conflicting pending and sending batch records. Files were preserved."},
+        {{"first-open-sending.json", "pending-7.ndjson"}, "Invalid cached event batch ID."},
     };
     for (const auto& [names, message] : cases) {
         TempFolder folder;
