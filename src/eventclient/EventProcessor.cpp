@@ -588,6 +588,7 @@ void EventProcessor::RefreshDeviceProperties() {
 
 void EventProcessor::SetDeviceReader(DeviceProperties::Reader read) {
     std::lock_guard lock(_gate);
+    CheckUsable();
     _readDeviceProperties = std::move(read);
 }
 
@@ -607,10 +608,11 @@ void EventProcessor::UpdateDeviceProperties(double now) {
     }
 }
 
-// Reads.
+// Reads. Only the plain fields stay readable after Dispose.
 
 std::string EventProcessor::GetCountry() const {
     std::lock_guard lock(_gate);
+    CheckUsable();
     if (_cachedCountryCode) return *_cachedCountryCode;
     if (_pendingCountryCode) return *_pendingCountryCode;
     return "__";
@@ -618,6 +620,7 @@ std::string EventProcessor::GetCountry() const {
 
 std::optional<std::string> EventProcessor::GetUserProperty(std::string_view key) const {
     std::lock_guard lock(_gate);
+    CheckUsable();
     return _userProperties->GetString(key);
 }
 

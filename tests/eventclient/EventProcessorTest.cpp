@@ -322,5 +322,35 @@ TEST(EventProcessor, RefusesNewFocusChangesWhenTooManyWait) {
     EXPECT_TRUE(p->IsSuspended());
 }
 
+TEST(EventProcessor, AfterDisposeOnlyThePlainFieldsCanBeRead) {
+    ProcessorFixture f;
+    auto p = f.Open();
+    f.Track(*p, 1);
+    p->Dispose();
+    EXPECT_NO_THROW(p->Dispose());
+    EXPECT_NO_THROW(p->LastError());
+    EXPECT_EQ(p->BufferedEventCount(), 0) << "the buffer went to disk";
+    EXPECT_TRUE(p->UserProperties()->ContainsKey("user_pseudo_id"));
+    EXPECT_NO_THROW(p->FirstOpenTimestamp());
+    EXPECT_TRUE(p->IsSuspended());
+    auto disposed = [](auto call) {
+        try {
+            call();
+        } catch (const ObjectDisposedError& e) {
+            return e.ObjectName();
+        } catch (...) {
+            return std::string("another error");
+        }
+        return std::string("no error");
+    };
+    EXPECT_EQ(disposed([&] { p->GetCountry(); }), "EventProcessor");
+    EXPECT_EQ(disposed([&] { p->GetUserPseudoId(); }), "EventProcessor");
+    EXPECT_EQ(disposed([&] { p->GetDeviceModel(); }), "EventProcessor");
+    EXPECT_EQ(disposed([&] { p->SetDeviceReader({}); }), "EventProcessor");
+    EXPECT_EQ(disposed([&] { f.Track(*p, 2); }), "EventProcessor");
+    EXPECT_EQ(disposed([&] { p->Persist(); }), "EventProcessor");
+    EXPECT_EQ(disposed([&] { p->Tick(); }), "EventProcessor");
+}
+
 }  // namespace
 }  // namespace lf
