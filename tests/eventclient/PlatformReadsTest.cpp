@@ -147,6 +147,16 @@ TEST(DeviceProperties, KeepsEveryKeyWhenValuesCannotBeRead) {
     EXPECT_EQ(fields->GetInteger("device.time_zone_offset_seconds"), 19800);
     EXPECT_EQ(fields->GetString("device.operating_system"), "Android");
     EXPECT_EQ(fields->GetString("app_version"), "1.2");
+    // A host that knows no release leaves it unread, and one that knows it gives it after "Android ".
+    DeviceFacts facts;
+    auto versionOf = [](const DeviceFacts& given) {
+        PlatformRuntime known(given);
+        JsonFieldsPtr read = JsonFields::Capture(DeviceProperties::Read(known, "id", "1", given.model), 1 << 16);
+        return std::string(read->Find("device.operating_system_version")->Value());
+    };
+    EXPECT_EQ(versionOf(facts), "null");
+    facts.osVersion = "14";
+    EXPECT_EQ(versionOf(facts), R"("Android 14")");
 }
 
 }  // namespace

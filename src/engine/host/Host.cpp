@@ -20,7 +20,9 @@ void Host::SetCurrent(Host* host) { t_host = host; }
 std::optional<std::string> PlatformRuntime::StaticTextField(std::string_view className, std::string_view field) const {
     if (className == "android.os.Build" && field == "BRAND") return _facts.manufacturer;
     if (className == "android.os.Build" && field == "MODEL") return _facts.model;
-    if (className == "android.os.Build$VERSION" && field == "RELEASE") return _facts.osVersion;
+    // A release the platform did not give cannot be read; an empty one would read as "Android ".
+    if (className == "android.os.Build$VERSION" && field == "RELEASE" && !_facts.osVersion.empty())
+        return _facts.osVersion;
     return std::nullopt;
 }
 
