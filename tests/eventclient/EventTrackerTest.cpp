@@ -140,6 +140,41 @@ TEST(EventTracker, SuspendsTheClientWhileTheGameIsAway) {
     world.engine.Frame(HeadlessHost::kFrameSeconds);
 }
 
+TEST(EventTracker, ReadsFocusEachFrameStaysAwayAfterQuitAndStopsWithItsClient) {
+    World world;
+    EventTracker& tracker = EventTracker::Create(
+        [&] {
+            EventOptions options;
+            options.SetEndpoint(kEndpoint);
+            return options;
+        }(),
+        world.Setup());
+    auto& client = static_cast<EventClient&>(*tracker.Client());
+    ASSERT_TRUE(tracker.Ready().Wait(10s));
+    // An event is buffered while the client runs and goes straight to disk while it is suspended.
+    auto buffers = [&](const char* name) {
+        world.engine.Frame(HeadlessHost::kFrameSeconds);
+        EXPECT_TRUE(client.TrackAsync(name, EventValues{}).Wait(10s));
+        return client.CurrentSnapshot()->buffered > 0;
+    };
+    bool focused = true;
+    tracker.readFocus = [&] { return focused; };
+    EXPECT_TRUE(buffers("running"));
+    focused = false;  // no focus callback came
+    EXPECT_FALSE(buffers("unfocused"));
+    focused = true;
+    EXPECT_TRUE(buffers("refocused"));
+    world.engine.SendQuit();
+    world.engine.SendFocus(true);
+    EXPECT_FALSE(buffers("after_quit")) << "once quitting, the client stays suspended";
+    // A client closed from elsewhere stops the component without an error reaching the frame.
+    client.Dispose();
+    EXPECT_NO_THROW(world.engine.Frame(HeadlessHost::kFrameSeconds));
+    EXPECT_TRUE(tracker.Stopped());
+    SceneObject::Destroy(&tracker.Owner());
+    world.engine.Frame(HeadlessHost::kFrameSeconds);
+}
+
 TEST(EventTracker, AdoptsWhatAnOlderClientKeptInTheEnginesStore) {
     World world;
     KeyValueStore store(world.folder.Str());
