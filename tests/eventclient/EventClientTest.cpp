@@ -129,6 +129,34 @@ TEST(EventClient, RefusesWorkBeyondItsQueueAndRecovers) {
     }
 }
 
+TEST(EventClient, ClosesRatherThanLoseASuspension) {
+    ClientFixture f;
+    f.limits.maxPendingOperations = 2;
+    std::promise<void> release;
+    std::shared_future<void> released = release.get_future().share();
+    EventClientSetup setup;
+    setup.factory = [released](const EventOptions& options, std::shared_ptr<IEventTransport> transport,
+                               std::function<double()> clock, std::function<int64_t()> utcNow) {
+        released.wait();
+        EventProcessorSetup processor;
+        processor.transport = std::move(transport);
+        processor.clock = std::move(clock);
+        processor.utcNow = std::move(utcNow);
+        return std::make_unique<EventProcessor>(options, std::move(processor));
+    };
+    auto client = f.Open(std::move(setup));
+    WorkTask tracked = client->TrackAsync("e", EventValues{});  // with initialization, the queue is full
+    EXPECT_THROW(client->SetSuspended(true), IoError);
+    EXPECT_EQ(client->LastError(), "Pending event work is full. Retry after storage catches up.");
+    EXPECT_THROW(client->Tick(), ObjectDisposedError) << "the client closed itself";
+    release.set_value();
+    ASSERT_TRUE(client->Completion().Wait(kWait));
+    EXPECT_TRUE(tracked.IsCompletedSuccessfully());
+    EXPECT_EQ(Message(client->Completion().Error()), "Event client closed after a lifecycle failure.");
+    EXPECT_EQ(InnerMessage(client->Completion().Error()),
+              "Pending event work is full. Retry after storage catches up.");
+}
+
 TEST(EventClient, ReportsAnEarlierFailureAtTheNextPersist) {
     ClientFixture f;
     auto client = f.Open();
