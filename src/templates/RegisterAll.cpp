@@ -11,6 +11,7 @@ void RegisterFeedbackConfigAssets();
 void RegisterConfigAssets();
 void RegisterLoadingScreen();
 void RegisterProjectileTemplates();
+void RegisterSoldierTemplates();
 
 void RegisterAllTemplates() {
     RegisterShowcase();
@@ -22,6 +23,7 @@ void RegisterAllTemplates() {
     RegisterLoadingScreen();
     RegisterUiKit();
     RegisterProjectileTemplates();
+    RegisterSoldierTemplates();
 }
 
 }  // namespace lf
