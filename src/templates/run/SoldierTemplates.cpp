@@ -257,6 +257,7 @@ std::vector<PoolData> SoldierPoolRows() { return {{ObjectKey::Soldier, kSoldierT
 
 SceneObject& BuildPlayerSide(Transform* parent) {
     SceneObject& player = SceneObject::Create("Player", parent);
+    player.SetActive(false);  // every field is set before the first hook runs
     player.SetTag("Player");
     player.Add<Body>();
     SceneObject& squad = SceneObject::Create("Soldiers", &player.Tf());
@@ -305,6 +306,7 @@ SceneObject& BuildPlayerSide(Transform* parent) {
     manager.playerLoadout = loadout;
     manager.crowdConeShooter = shooter;
     manager.player = squad.Tf();
+    player.SetActive(true);
     return player;
 }
 

@@ -80,9 +80,9 @@ protected:
     }
 
     // One pointer event and one frame, as the driver's `pointer` command does.
-    void Pointer(PointerEvent::Kind kind, float x) {
+    void Pointer(PointerEvent::Kind kind, float x, double frame = kFrame) {
         engine.Pointer().Push({kind, {x, 700}});
-        engine.Frame(kFrame);
+        engine.Frame(frame);
     }
 
     Vec3 LocalOf(size_t agent) const { return crowd->Agents()[agent].root->LocalPosition(); }
