@@ -4,6 +4,8 @@
 #include <cmath>
 #include <iterator>
 
+#include <glm/gtc/matrix_transform.hpp>
+
 namespace lf {
 namespace {
 
@@ -34,11 +36,14 @@ MeshRef BuildFigure(const FigureLook& look) {
     Legs(b, look);
     const float width = 0.36f * look.build;
     b.SetBone(FigureBone::Body).SetColor(look.suit).RoundedBox({0, 0.49f, 0}, {width, 0.32f, 0.24f}, 0.04f);
+    if (look.backpack)
+        b.SetColor(Shade(look.suit, 0.55f)).RoundedBox({0, 0.5f, -0.16f}, {width * 0.75f, 0.24f, 0.1f}, 0.02f);
+    b.SetColor(look.suit);
     b.SetBone(FigureBone::ArmLeft).Box({-width * 0.5f - 0.06f, 0.46f, 0}, {0.1f, 0.3f, 0.11f});
     b.SetBone(FigureBone::ArmRight).Box({width * 0.5f + 0.06f, 0.46f, 0}, {0.1f, 0.3f, 0.11f});
-    b.SetBone(FigureBone::Head).SetColor(look.skin).SetSmooth(true).Sphere({0, 0.84f, 0}, 0.21f, 0);
+    b.SetBone(FigureBone::Head).SetColor(look.skin).SetSmooth(true).Sphere({0, 0.84f, 0}, 0.21f, look.headDetail);
     if (look.helmet) {
-        b.SetColor(look.hat).Sphere({0, 0.93f, -0.01f}, 0.235f, 0, {1, 0.62f, 1.05f});
+        b.SetColor(look.hat).Sphere({0, 0.93f, -0.01f}, 0.235f, look.headDetail, {1, 0.62f, 1.05f});
     } else {
         b.SetSmooth(false).SetColor(look.hat).Cylinder({0, 0.98f, 0}, 0.2f, 0.08f, 10);
         b.Box({0, 0.99f, 0.16f}, {0.26f, 0.03f, 0.14f});
@@ -70,6 +75,16 @@ namespace {
 constexpr float kHandX = 0.24f;      // the right arm's line
 constexpr float kHandZ = 0.1f;       // a little in front of the arm, so that it sits on top of it when aimed
 constexpr float kAimAngle = -1.45f;  // radians about x at the shoulder, as the aiming clips hold the arm
+// The shapes are drawn slim and then thickened and stretched about the shoulder's height, so that they read
+// from the camera high behind the squad.
+constexpr Vec3 kWeaponChunk{1.6f, 1.15f, 1.6f};
+constexpr float kShoulderY = 0.6f;
+
+Mat4 Chunky() {
+    const Vec3 pivot(kHandX, kShoulderY, kHandZ);
+    return glm::translate(Mat4(1.0f), pivot) * glm::scale(Mat4(1.0f), kWeaponChunk) *
+           glm::translate(Mat4(1.0f), -pivot);
+}
 
 struct HeldWeaponShape {
     float muzzleY;
@@ -159,14 +174,15 @@ const HeldWeaponShape& HeldWeapon(int weaponIndex) {
 
 MeshRef BuildHeldWeapon(int weaponIndex, Color accent) {
     MeshBuilder b;
-    b.SetBone(FigureBone::Weapon);
+    b.SetBone(FigureBone::Weapon).SetTransform(Chunky());
     HeldWeapon(weaponIndex).build(b, accent);
     return b.BuildFigure(FigurePivots());
 }
 
 Vec3 HeldWeaponMuzzle(int weaponIndex) {
     const Vec3 shoulder = FigurePivots()[size_t(FigureBone::ArmRight)];
-    const Vec3 offset = Vec3(kHandX, HeldWeapon(weaponIndex).muzzleY, kHandZ) - shoulder;
+    const Vec3 muzzle = Vec3(Chunky() * Vec4(kHandX, HeldWeapon(weaponIndex).muzzleY, kHandZ, 1));
+    const Vec3 offset = muzzle - shoulder;
     const float c = std::cos(kAimAngle), s = std::sin(kAimAngle);
     return shoulder + Vec3(offset.x, c * offset.y - s * offset.z, s * offset.y + c * offset.z);
 }

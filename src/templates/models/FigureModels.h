@@ -11,6 +11,8 @@ struct FigureLook {
     bool helmet = true;  // else a flat cap
     float build = 1.0f;  // width of the body
     bool weapon = true;  // the plain gun in the right hand; soldiers carry theirs as separate models
+    int headDetail = 0;  // subdivisions of the head and the helmet: 1 is rounder, for figures seen up close
+    bool backpack = false;
 };
 
 std::array<Vec3, FigureBoneCount> FigurePivots();

@@ -53,7 +53,7 @@ constexpr float kTextHeight = 2.3f;     // metres above the squad where counts f
 constexpr const char* kChangeTextState = "Show";
 
 const Color kSoldierBlue = Color::Rgb(0x2F8CFF);
-const Color kHelmetBlue = Color::Rgb(0x1D5FC4);
+const Color kHelmetBlue = Color::Rgb(0x1D4E9E);
 
 Json ReadConfigJson(const std::string& file) {
     std::optional<std::string> text = Assets::ReadText("config/" + file);
@@ -108,7 +108,12 @@ std::shared_ptr<const AnimatorController> BuildCountAnimation() {
 const SoldierKit& Kit() {
     static const SoldierKit kit = [] {
         SoldierKit made;
-        const FigureLook look{.suit = kSoldierBlue, .hat = kHelmetBlue, .helmet = true, .weapon = false};
+        const FigureLook look{.suit = kSoldierBlue,
+                              .hat = kHelmetBlue,
+                              .helmet = true,
+                              .weapon = false,
+                              .headDetail = 1,
+                              .backpack = true};
         made.body = BuildFigure(look);
         made.farBody = BuildFarFigure(look);
         for (int i = 0; i < kWeaponCount; ++i) made.weapons[size_t(i)] = BuildHeldWeapon(i, WeaponTracerColor(i));

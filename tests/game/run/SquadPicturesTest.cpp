@@ -1,0 +1,171 @@
+// Pictures of the squad in formation as the camera sees it from high behind, steering to the right while it
+// fires, for squads of 1, 2, 7, 8, 30 and 120 soldiers, drawn with the real templates. Set LANEFIRE_SHOT_DIR to
+// keep them as PNG files.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "engine/host/GlSurface.h"
+#include "engine/render/Camera.h"
+#include "engine/render/FontLibrary.h"
+#include "engine/render/Light.h"
+#include "engine/render/MeshBuilder.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/SceneRenderer.h"
+#include "engine/scene/Templates.h"
+#include "game/run/SquadFixture.h"
+#include "level/GameThemeController.h"
+#include "run/projectiles/ProjectileExplodeManager.h"
+#include "run/projectiles/ProjectileMovementManager.h"
+#include "run/weapons/PlayerLoadout.h"
+#include "run/weapons/PlayerLoadoutController.h"
+#include "templates/models/FigureModels.h"
+
+namespace lf::test {
+namespace {
+
+class SquadPictures : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        setenv("SDL_VIDEODRIVER", "offscreen", 0);
+        surface = std::make_unique<GlSurface>(GlSurfaceOptions{.width = 540, .height = 960});
+        renderer = std::make_unique<Renderer>();
+        fonts = std::make_unique<FontLibrary>();
+        renderer->SetDefaultFont(&fonts->Ui());
+    }
+    static void TearDownTestSuite() {
+        renderer.reset();
+        fonts.reset();
+        surface.reset();
+    }
+
+    static Image Draw(const std::string& name) {
+        SceneRenderer scene;
+        const glm::ivec2 size = surface->DrawableSize();
+        scene.Draw(*renderer, size, {0, 0, size.x, size.y});
+        Image image = surface->ReadPixels();
+        if (const char* dir = std::getenv("LANEFIRE_SHOT_DIR")) SavePng(image, std::string(dir) + "/" + name + ".png");
+        return image;
+    }
+
+    static inline std::unique_ptr<GlSurface> surface;
+    static inline std::unique_ptr<Renderer> renderer;
+    static inline std::unique_ptr<FontLibrary> fonts;
+};
+
+// The camera high behind the squad, the sun, and a track of three lanes with its markings.
+void BuildStage() {
+    SceneObject& eye = SceneObject::Create("Main Camera");
+    eye.SetTag("MainCamera");
+    eye.Tf().SetPosition({0, 8.5f, -7.5f});
+    eye.Tf().LookAt({0, 0, 7});
+    eye.Add<Camera>().fieldOfView = 55;
+    SceneObject::Create("Sun").Add<Light>().Tf().SetEulerAngles({50, -30, 0});
+    MeshBuilder ground;
+    ground.SetColor(Color::Rgb(0x7CC46A)).Plane({0, -0.02f, 40}, {40, 100});
+    ground.SetColor(Color::Rgb(0xE8D9B5)).Plane({0, 0, 40}, {9.6f, 100});
+    for (int i = 0; i < 34; ++i) {
+        ground.SetColor(Color::Rgb(0xFFFFFF)).Plane({-1.6f, 0.01f, i * 3.0f - 10}, {0.12f, 1.4f});
+        ground.Plane({1.6f, 0.01f, i * 3.0f - 10}, {0.12f, 1.4f});
+    }
+    auto& track = SceneObject::Create("Track").Add<MeshRenderer>();
+    track.mesh = ground.Build();
+    track.material = std::make_shared<Material>();
+}
+
+int PixelsNear(const Image& image, Color color, int tolerance = 40) {
+    const Rgba8 expected = ToRgba8(color);
+    int count = 0;
+    for (const Rgba8& p : image.pixels) {
+        const int distance =
+            std::max({std::abs(p.r - expected.r), std::abs(p.g - expected.g), std::abs(p.b - expected.b)});
+        if (distance < tolerance) ++count;
+    }
+    return count;
+}
+
+// A world of its own for each squad: the pools, the shots with their bursts, the stage and the player's side.
+struct PictureWorld {
+    explicit PictureWorld(int soldiers, int weapon) : engine(200 + soldiers) {
+        RegisterAllTemplates();
+        config.poolDatas = SoldierPoolRows();
+        for (PoolData& row : ProjectilePoolRows()) config.poolDatas.push_back(std::move(row));
+        auto& pools = SceneObject::Create("PoolManager").Add<PoolManager>();
+        pools.config = &config;
+        SceneObject::Create("GameThemeController").Add<GameThemeController>();
+        Templates::Instantiate(kProjectileExplosionsTemplate);
+        SceneObject::Create("ProjectileMovementManager").Add<ProjectileMovementManager>();
+        BuildStage();
+        player = &BuildPlayerSide(nullptr);
+        engine.Frame(1.0 / 60);
+        manager = player->Get<PlayerManager>();
+        manager->InitGame(soldiers);
+        player->Get<PlayerLoadoutController>()->SetWeapon(weapon, false);
+        manager->StartGame();
+    }
+    void Run(double seconds) {
+        for (double t = 0; t < seconds; t += 1.0 / 60) engine.Frame(1.0 / 60);
+    }
+    void Pointer(PointerEvent::Kind kind, float x) {
+        engine.Pointer().Push({kind, {x, 700}});
+        engine.Frame(1.0 / 60);
+    }
+
+    Engine engine;
+    PoolConfigData config;
+    SceneObject* player = nullptr;
+    PlayerManager* manager = nullptr;
+};
+
+TEST_F(SquadPictures, SquadsOfEverySizeStandInTheirRingsSteerAndFire) {
+    const struct {
+        int soldiers, weapon;
+    } squads[] = {{1, 0}, {2, 1}, {7, 2}, {8, 3}, {30, 5}, {120, 7}};
+    int previousBlue = 0;
+    for (const auto& squad : squads) {
+        PictureWorld world(squad.soldiers, squad.weapon);
+        world.Run(0.6);
+        const std::string name = "squad-" + std::to_string(squad.soldiers);
+        const Image standing = Draw(name + "-formation");
+        const int blue = PixelsNear(standing, Color::Rgb(0x2F8CFF), 60);
+        EXPECT_GT(blue, previousBlue) << squad.soldiers << " soldiers";  // a bigger squad shows more blue
+        previousBlue = blue;
+        // A drag to the right: the squad leans into the turn and strafes while it fires.
+        world.Pointer(PointerEvent::Kind::Down, 200);
+        world.Pointer(PointerEvent::Kind::Move, 330);
+        world.Run(0.12);
+        const Image steering = Draw(name + "-steering");
+        EXPECT_GT(world.player->Tf().Position().x, 0.3f);
+        EXPECT_GT(PixelsNear(steering, WeaponTracerColor(squad.weapon)), 20) << squad.soldiers << " soldiers";
+    }
+}
+
+// Close up from the front and the side: each soldier of a row holds another of the eight weapons.
+TEST_F(SquadPictures, EightSoldiersHoldEightDifferentWeapons) {
+    PictureWorld world(8, 0);
+    world.manager->OnGamePause();
+    CrowdManager& crowd = *world.player->Get<CrowdManager>();
+    for (int i = 0; i < 8; ++i) {
+        Transform& soldier = *crowd.Agents()[size_t(i)].root;
+        soldier.Owner().Get<PlayerLoadout>()->SetWeapon(i, false);
+    }
+    crowd.freezeFormation = true;
+    crowd.CancelCurrentFormationReflow();
+    for (int i = 0; i < 8; ++i) crowd.Agents()[size_t(i)].root->SetLocalPosition({-2.8f + 0.8f * i, 0, 0});
+    SceneObject* eye = nullptr;
+    for (SceneObject* root : Engine::Current().ActiveScene().Roots())
+        if (root->CompareTag("MainCamera")) eye = root;
+    ASSERT_NE(eye, nullptr);
+    eye->Tf().SetPosition({2.2f, 2.6f, 4.2f});
+    eye->Tf().LookAt({0, 0.6f, 0});
+    world.Run(0.3);
+    const Image closeUp = Draw("squad-weapons-closeup");
+    for (int i = 0; i < 8; ++i) EXPECT_EQ(crowd.Agents()[size_t(i)].loadout->WeaponIndex(), i);
+    EXPECT_GT(PixelsNear(closeUp, Color::Rgb(0x2F8CFF), 60), 2000);
+}
+
+}  // namespace
+}  // namespace lf::test
