@@ -3,6 +3,7 @@
 #include "engine/data/Assets.h"
 #include "foundation/pools/PoolConfigData.h"
 #include "templates/run/ProjectileTemplates.h"
+#include "templates/run/SoldierTemplates.h"
 
 namespace lf {
 
@@ -10,6 +11,7 @@ void RegisterPoolConfig() {
     Assets::Register<PoolConfigData>("PoolConfigData", [] {
         auto config = std::make_unique<PoolConfigData>();
         for (PoolData& row : ProjectilePoolRows()) config->poolDatas.push_back(std::move(row));
+        for (PoolData& row : SoldierPoolRows()) config->poolDatas.push_back(std::move(row));
         return config;
     });
 }
