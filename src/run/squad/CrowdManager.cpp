@@ -515,8 +515,12 @@ void CrowdManager::InitGame(int32_t amountInit) {
     _spacingJuiceMul = 1;
     _resetting = true;
     PoolManager& pools = PoolManager::Instance();
-    for (size_t i = _agents.size(); i-- > 0;)
-        if (_agents[i].IsAlive()) pools.Release(ObjectKey::Soldier, &_agents[i].root->Owner());
+    for (size_t i = _agents.size(); i-- > 0;) {
+        Agent& agent = _agents[i];
+        if (!agent.IsAlive()) continue;
+        if (agent.loadout && loadoutController) loadoutController->RemovePlayerLoadout(*agent.loadout);
+        pools.Release(ObjectKey::Soldier, &agent.root->Owner());
+    }
     _agents.clear();
     _resetting = false;
     _runtimeFollowSmoothTime = config.followSmoothTime;

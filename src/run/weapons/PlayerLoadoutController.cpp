@@ -11,6 +11,7 @@
 #include "foundation/save/SaveHooks.h"
 #include "foundation/save/SavePackage.h"
 #include "foundation/save/UpgradeData.h"
+#include "run/projectiles/ProjectileExplodeManager.h"
 #include "run/weapons/PlayerLoadout.h"
 #include "shell/audio/SoundData.h"
 #include "shell/audio/SoundManager.h"
@@ -71,6 +72,7 @@ void PlayerLoadoutController::OnWeaponClaim(int32_t weaponIndex) {
 
 void PlayerLoadoutController::SetWeapon(int32_t index, bool effect) {
     _weaponIndex = ClampWeaponIndex(index);
+    if (ProjectileExplodeManager* bursts = ProjectileExplodeManager::Current()) bursts->SetWeaponIndex(_weaponIndex);
     for (const Ref<PlayerLoadout>& loadout : _playerLoadoutList)
         if (PlayerLoadout* soldier = loadout.Get()) soldier->SetWeapon(_weaponIndex, effect);
     Log::Info("++++++++++++++++++++++++ Setweapon");

@@ -130,6 +130,7 @@ TEST_F(Squad, TheLastSoldierLostEndsTheRunOnceWithItsCause) {
     crowd->InitGame(2);
     EXPECT_FALSE(crowd->IsDefeated());
     EXPECT_EQ(crowd->AgentCount(), 2);
+    EXPECT_EQ(loadout->LoadoutCount(), 2u);  // the soldiers given back left the weapon registry too
     SquadHooks::Current() = {};
 }
 
