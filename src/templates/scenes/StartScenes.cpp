@@ -5,14 +5,28 @@
 #include "engine/scene/Templates.h"
 #include "foundation/pools/PoolConfigData.h"
 #include "foundation/pools/PoolManager.h"
+#include "run/player/PlayerManager.h"
+#include "run/state/GameRunManager.h"
 #include "shell/startup/GameLoader.h"
 #include "shell/startup/InitLoader.h"
+#include "templates/run/ProjectileTemplates.h"
+#include "templates/run/SoldierTemplates.h"
 
 namespace lf {
 
-void BuildShowcaseWorld();
+void BuildShowcaseWorld(bool withSquad);
 
 namespace {
+
+// Starts a run of the real squad at once.
+// TODO: match control and the level flow take this over (the main game panel's start, the level build).
+class RunPreview : public Component {
+    void Start() override {
+        PlayerManager::Instance().InitGame(12);
+        PlayerManager::Instance().StartGame();
+        GameRunManager::Instance().StartGame();
+    }
+};
 
 void BuildInitScene(Scene&) { SceneObject::Create("InitLoader").Add<InitLoader>(); }
 
@@ -25,9 +39,12 @@ void BuildLoadingScene(Scene&) {
 }
 
 void BuildGameScene(Scene&) {
-    // TODO: the game scene proper (match control, the player's side, lanes, camera) arrives with run control;
-    // until then it shows the engine's showcase world.
-    BuildShowcaseWorld();
+    // TODO: the game scene proper (match control, lanes, camera rig) arrives with run control; until then the
+    // real squad runs through the engine's showcase world.
+    BuildShowcaseWorld(false);
+    Templates::Instantiate(kProjectileExplosionsTemplate);
+    BuildPlayerSide(nullptr);
+    SceneObject::Create("RunPreview").Add<RunPreview>();
 }
 
 }  // namespace

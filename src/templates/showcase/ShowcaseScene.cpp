@@ -20,7 +20,7 @@
 
 namespace lf {
 
-void BuildShowcaseWorld();
+void BuildShowcaseWorld(bool withSquad);
 
 namespace {
 
@@ -233,11 +233,11 @@ void BuildHud() {
     });
 }
 
-void BuildShowcaseScene(Scene&) { BuildShowcaseWorld(); }
+void BuildShowcaseScene(Scene&) { BuildShowcaseWorld(true); }
 
 }  // namespace
 
-void BuildShowcaseWorld() {
+void BuildShowcaseWorld(bool withSquad) {
     SceneObject& root = SceneObject::Create("Showcase");
     SceneObject& camera = SceneObject::Create("Main Camera", &root.Tf());
     camera.SetTag("MainCamera");
@@ -249,7 +249,7 @@ void BuildShowcaseWorld() {
     sun.Add<Light>();
     BuildTrack(root);
     BuildGate(root);
-    BuildSquad(root);
+    if (withSquad) BuildSquad(root);
     BuildCrowd(root);
     SceneObject& title = SceneObject::Create("Title", &root.Tf());
     title.Tf().SetLocalPosition({0, 4, 24});
