@@ -2,6 +2,8 @@
 // templates. Set LANEFIRE_SHOT_DIR to keep them as PNG files.
 #include <gtest/gtest.h>
 
+#include "engine/render/RenderFixture.h"
+
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -39,33 +41,9 @@ public:
     bool OnHit(Projectile&) override { return true; }
 };
 
-class ProjectilePictures : public ::testing::Test {
+class ProjectilePictures : public RenderTestOf<540, 960> {
 protected:
-    static void SetUpTestSuite() {
-        setenv("SDL_VIDEODRIVER", "offscreen", 0);
-        surface = std::make_unique<GlSurface>(GlSurfaceOptions{.width = 540, .height = 960});
-        renderer = std::make_unique<Renderer>();
-        fonts = std::make_unique<FontLibrary>();
-        renderer->SetDefaultFont(&fonts->Ui());
-    }
-    static void TearDownTestSuite() {
-        renderer.reset();
-        fonts.reset();
-        surface.reset();
-    }
-
-    static Image Draw(const std::string& name) {
-        SceneRenderer scene;
-        const glm::ivec2 size = surface->DrawableSize();
-        scene.Draw(*renderer, size, {0, 0, size.x, size.y});
-        Image image = surface->ReadPixels();
-        if (const char* dir = std::getenv("LANEFIRE_SHOT_DIR")) SavePng(image, std::string(dir) + "/" + name + ".png");
-        return image;
-    }
-
-    static inline std::unique_ptr<GlSurface> surface;
-    static inline std::unique_ptr<Renderer> renderer;
-    static inline std::unique_ptr<FontLibrary> fonts;
+    static Image Draw(const std::string& name) { return DrawScene(name); }
 };
 
 // The track, the sun, the camera high behind the squad, seven soldiers and two crates in the lanes.

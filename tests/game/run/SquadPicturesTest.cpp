@@ -3,6 +3,8 @@
 // keep them as PNG files.
 #include <gtest/gtest.h>
 
+#include "engine/render/RenderFixture.h"
+
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -27,33 +29,9 @@
 namespace lf::test {
 namespace {
 
-class SquadPictures : public ::testing::Test {
+class SquadPictures : public RenderTestOf<540, 960> {
 protected:
-    static void SetUpTestSuite() {
-        setenv("SDL_VIDEODRIVER", "offscreen", 0);
-        surface = std::make_unique<GlSurface>(GlSurfaceOptions{.width = 540, .height = 960});
-        renderer = std::make_unique<Renderer>();
-        fonts = std::make_unique<FontLibrary>();
-        renderer->SetDefaultFont(&fonts->Ui());
-    }
-    static void TearDownTestSuite() {
-        renderer.reset();
-        fonts.reset();
-        surface.reset();
-    }
-
-    static Image Draw(const std::string& name) {
-        SceneRenderer scene;
-        const glm::ivec2 size = surface->DrawableSize();
-        scene.Draw(*renderer, size, {0, 0, size.x, size.y});
-        Image image = surface->ReadPixels();
-        if (const char* dir = std::getenv("LANEFIRE_SHOT_DIR")) SavePng(image, std::string(dir) + "/" + name + ".png");
-        return image;
-    }
-
-    static inline std::unique_ptr<GlSurface> surface;
-    static inline std::unique_ptr<Renderer> renderer;
-    static inline std::unique_ptr<FontLibrary> fonts;
+    static Image Draw(const std::string& name) { return DrawScene(name); }
 };
 
 // The camera high behind the squad, the sun, and a track of three lanes with its markings.
