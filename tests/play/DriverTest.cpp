@@ -1,5 +1,7 @@
 #include "drive/Driver.h"
 
+#include "play/GameFolderTest.h"
+
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -10,21 +12,7 @@
 namespace lf {
 namespace {
 
-class DriverTest : public ::testing::Test {
-protected:
-    // Of this process only: another run of the tests at the same time would hold a shared folder.
-    const std::string folder =
-        (std::filesystem::temp_directory_path() / ("lanefire-driver-test-" + std::to_string(getpid()))).string();
-
-    void SetUp() override { std::filesystem::remove_all(folder); }
-    void TearDown() override { std::filesystem::remove_all(folder); }
-
-    GameOptions Options() const {
-        GameOptions options;
-        options.dataDir = folder;
-        return options;
-    }
-};
+using DriverTest = test::GameFolderTest;
 
 TEST_F(DriverTest, AnswersEveryCommandWithOneJsonLine) {
     Driver driver(Options());

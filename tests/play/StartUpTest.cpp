@@ -15,25 +15,14 @@
 #include "engine/data/KeyValueStore.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Scene.h"
+#include "play/GameFolderTest.h"
 #include "shell/startup/App.h"
 
 namespace lf {
 namespace {
 
-class StartUp : public ::testing::Test {
+class StartUp : public test::GameFolderTest {
 protected:
-    const std::string folder =
-        (std::filesystem::temp_directory_path() / ("lanefire-start-test-" + std::to_string(getpid()))).string();
-
-    void SetUp() override { std::filesystem::remove_all(folder); }
-    void TearDown() override { std::filesystem::remove_all(folder); }
-
-    GameOptions Options() const {
-        GameOptions options;
-        options.dataDir = folder;
-        return options;
-    }
-
     // Runs a start through the loading scene; the key of the scene it ended in.
     std::string StartAndEnterTheGame() {
         Driver driver(Options());

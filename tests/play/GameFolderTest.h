@@ -1,0 +1,30 @@
+#pragma once
+// A test with a data folder of its own process, emptied before and after, and the game's options for it.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+
+#include "shell/startup/GameOptions.h"
+
+namespace lf::test {
+
+class GameFolderTest : public ::testing::Test {
+protected:
+    // Of this process only: another run of the tests at the same time would hold a shared folder.
+    const std::string folder =
+        (std::filesystem::temp_directory_path() / ("lanefire-play-test-" + std::to_string(getpid()))).string();
+
+    void SetUp() override { std::filesystem::remove_all(folder); }
+    void TearDown() override { std::filesystem::remove_all(folder); }
+
+    GameOptions Options() const {
+        GameOptions options;
+        options.dataDir = folder;
+        return options;
+    }
+};
+
+}  // namespace lf::test
