@@ -12,6 +12,7 @@ void RegisterConfigAssets();
 void RegisterLoadingScreen();
 void RegisterProjectileTemplates();
 void RegisterSoldierTemplates();
+void RegisterLevelAssets();
 
 void RegisterAllTemplates() {
     RegisterShowcase();
@@ -21,6 +22,7 @@ void RegisterAllTemplates() {
     RegisterFeedbackConfigAssets();
     RegisterConfigAssets();
     RegisterLoadingScreen();
+    RegisterLevelAssets();
     RegisterUiKit();
     RegisterProjectileTemplates();
     RegisterSoldierTemplates();
