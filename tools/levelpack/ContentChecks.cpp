@@ -63,26 +63,23 @@ void CheckWeapon(const T& wrapped, RecordPath& path) {
     Require(wrapped.weaponIndex >= 0 && wrapped.weaponIndex <= kLastWeaponNumber, path, "weaponIndex",
             fmt::format("counts weapons from 1 to {}", kLastWeaponNumber));
 }
-void Check(const TireTowerEndlessData& wrapped, RecordPath& path) {
+// A wrapped record of the endless chunks: its weapon, then the record inside, which must be there.
+template <typename T, typename Inner>
+void CheckWrapped(const T& wrapped, const std::optional<Inner>& inner, std::string_view member, RecordPath& path) {
     CheckWeapon(wrapped, path);
-    Require(wrapped.tireData.has_value(), path, "tireData", "is missing");
-    path.Push("tireData");
-    Check(*wrapped.tireData, path);
+    Require(inner.has_value(), path, member, "is missing");
+    path.Push(member);
+    Check(*inner, path);
     path.Pop();
+}
+void Check(const TireTowerEndlessData& wrapped, RecordPath& path) {
+    CheckWrapped(wrapped, wrapped.tireData, "tireData", path);
 }
 void Check(const BarrelEndlessData& wrapped, RecordPath& path) {
-    CheckWeapon(wrapped, path);
-    Require(wrapped.barrel.has_value(), path, "barrel", "is missing");
-    path.Push("barrel");
-    Check(*wrapped.barrel, path);
-    path.Pop();
+    CheckWrapped(wrapped, wrapped.barrel, "barrel", path);
 }
 void Check(const BarrierEndlessData& wrapped, RecordPath& path) {
-    CheckWeapon(wrapped, path);
-    Require(wrapped.barrierData.has_value(), path, "barrierData", "is missing");
-    path.Push("barrierData");
-    Check(*wrapped.barrierData, path);
-    path.Pop();
+    CheckWrapped(wrapped, wrapped.barrierData, "barrierData", path);
 }
 
 template <typename T>

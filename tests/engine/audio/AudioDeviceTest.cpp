@@ -1,4 +1,5 @@
 #include "engine/audio/AudioDevice.h"
+#include "support/AudioDriver.h"
 
 #include <gtest/gtest.h>
 
@@ -12,23 +13,7 @@ namespace {
 
 using namespace std::chrono_literals;
 
-// Sets SDL's audio driver for one test and puts the old choice back.
-class AudioDriver {
-public:
-    explicit AudioDriver(const char* name) {
-        if (const char* old = std::getenv("SDL_AUDIODRIVER")) _old = old;
-        setenv("SDL_AUDIODRIVER", name, 1);
-    }
-    ~AudioDriver() {
-        if (_old.empty())
-            unsetenv("SDL_AUDIODRIVER");
-        else
-            setenv("SDL_AUDIODRIVER", _old.c_str(), 1);
-    }
-
-private:
-    std::string _old;
-};
+using AudioDriver = test::AudioDriver;
 
 AudioClipPtr Beep(std::size_t frames) {
     return std::make_shared<const AudioClip>("beep", std::vector<float>(frames, 0.1f));

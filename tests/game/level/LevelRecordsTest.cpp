@@ -51,6 +51,16 @@ LevelDataSO FullLevel() {
     return level;
 }
 
+// The level document fails to read with exactly `message`.
+void ExpectRefused(const std::string& document, const std::string& message) {
+    try {
+        LevelDataSO::FromJsonText(document);
+        ADD_FAILURE() << document;
+    } catch (const LevelDocumentError& error) {
+        EXPECT_EQ(error.what(), message);
+    }
+}
+
 TEST(LevelRecords, SurviveWritingEncodingDecodingAndReading) {
     const LevelDataSO level = FullLevel();
     const std::string phrase = LevelConvert::PassPhrase();
@@ -129,14 +139,7 @@ TEST(LevelRecords, ALevelWithoutAPartThatEveryLevelCarriesFailsToRead) {
              R"("tireTowerDatas":[],"barrelDatas":[],"gateDatas":[],"gateMultiDatas":[],"bossDatas":[{"endGame":true}])"),
          "mapData.bossDatas[0]: has no bossDatas"},
     };
-    for (const auto& [document, message] : cases) {
-        try {
-            LevelDataSO::FromJsonText(document);
-            ADD_FAILURE() << document;
-        } catch (const LevelDocumentError& error) {
-            EXPECT_EQ(error.what(), message);
-        }
-    }
+    for (const auto& [document, message] : cases) ExpectRefused(document, message);
     EXPECT_FALSE(LevelDataSO::FromJsonText(" null "));
 }
 
@@ -150,14 +153,7 @@ TEST(LevelRecords, NameTheMemberAtFault) {
              R"("tireTowerDatas":[],"barrelDatas":[],"gateDatas":[{"values":[4,2.5]}],"gateMultiDatas":[],"bossDatas":[])"),
          "mapData.gateDatas[0].values[1]: 2.5 is not an integer"},
     };
-    for (const auto& [document, message] : cases) {
-        try {
-            LevelDataSO::FromJsonText(document);
-            ADD_FAILURE() << document;
-        } catch (const LevelDocumentError& error) {
-            EXPECT_EQ(error.what(), message);
-        }
-    }
+    for (const auto& [document, message] : cases) ExpectRefused(document, message);
 }
 
 TEST(LevelRecords, ReadDocumentsNestedTenDeepButNoDeeper) {

@@ -13,7 +13,7 @@ namespace lf {
 namespace {
 
 TEST(ShellManagers, OutliveTheSceneTheyWereMadeIn) {
-    AudioDriverChoice silent("none");
+    test::AudioDriver silent("none");
     ShellWorld world;
     Engine::RegisterScene("ShellManagers.Next", [](Scene&) {});
     Task<> sound = SoundManager::Instance().Init();

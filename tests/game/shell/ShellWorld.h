@@ -8,6 +8,7 @@
 #include <stdexcept>
 #include <string>
 #include <vector>
+#include "support/AudioDriver.h"
 
 #include "engine/core/Log.h"
 #include "engine/data/KeyValueStore.h"
@@ -47,23 +48,6 @@ public:
     int cancelledVibrations = 0;
 };
 
-// Sets SDL's audio driver for the life of a test and puts the old choice back.
-class AudioDriverChoice {
-public:
-    explicit AudioDriverChoice(const char* name) {
-        if (const char* old = std::getenv("SDL_AUDIODRIVER")) _old = old;
-        setenv("SDL_AUDIODRIVER", name, 1);
-    }
-    ~AudioDriverChoice() {
-        if (_old.empty())
-            unsetenv("SDL_AUDIODRIVER");
-        else
-            setenv("SDL_AUDIODRIVER", _old.c_str(), 1);
-    }
-
-private:
-    std::string _old;
-};
 
 class ShellWorld {
 public:

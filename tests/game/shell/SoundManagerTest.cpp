@@ -26,7 +26,7 @@ AudioClipPtr LongClip() { return std::make_shared<const AudioClip>("long", std::
 
 TEST(SoundManager, SwitchesReadOffUntilInitTakesThemFromTheStore) {
     const std::pair<std::optional<int>, bool> cases[] = {{std::nullopt, true}, {1, true}, {0, false}, {2, false}};
-    AudioDriverChoice silent("none");
+    test::AudioDriver silent("none");
     for (auto [stored, on] : cases) {
         ShellWorld world;
         if (stored) world.store->SetInt("Sound", *stored);
@@ -46,7 +46,7 @@ TEST(SoundManager, SwitchesReadOffUntilInitTakesThemFromTheStore) {
 }
 
 TEST(SoundManager, PlayMusicLeavesAPlayingClipAloneAndSwitchesToAnother) {
-    AudioDriverChoice silent("none");
+    test::AudioDriver silent("none");
     ShellWorld world;
     SoundManager& sound = InitSound(world);
     const auto& themes = SoundData::Default()->gameThemes;
@@ -71,7 +71,7 @@ TEST(SoundManager, PlayMusicLeavesAPlayingClipAloneAndSwitchesToAnother) {
 }
 
 TEST(SoundManager, MusicSwitchedOffKeepsTheClipUntilItIsSwitchedOn) {
-    AudioDriverChoice silent("none");
+    test::AudioDriver silent("none");
     ShellWorld world;
     world.store->SetInt("Music", 0);
     SoundManager& sound = InitSound(world);
@@ -94,7 +94,7 @@ TEST(SoundManager, MusicSwitchedOffKeepsTheClipUntilItIsSwitchedOn) {
 }
 
 TEST(SoundManager, TheEffectSwitchIsAnnouncedBeforeItIsStored) {
-    AudioDriverChoice silent("none");
+    test::AudioDriver silent("none");
     ShellWorld world;
     InitSound(world);
     std::vector<std::pair<bool, int>> heard;  // the value, and what the store held then
@@ -109,7 +109,7 @@ TEST(SoundManager, TheEffectSwitchIsAnnouncedBeforeItIsStored) {
 }
 
 TEST(SoundManager, EffectsPlayOnlyWhileOnAndWithAClip) {
-    AudioDriverChoice dummy("dummy");
+    test::AudioDriver dummy("dummy");
     ShellWorld world;
     SoundManager::Instance().PlayOneShot(LongClip(), 1.0f);  // before Init: nothing to play on
     SoundManager& sound = InitSound(world);
@@ -125,7 +125,7 @@ TEST(SoundManager, EffectsPlayOnlyWhileOnAndWithAClip) {
 }
 
 TEST(SoundManager, MusicVolumeMovesOverOneSecondOfUnscaledTime) {
-    AudioDriverChoice silent("none");
+    test::AudioDriver silent("none");
     ShellWorld world;
     SoundManager& sound = InitSound(world);
     AudioDevice& output = *sound.Output();
@@ -143,7 +143,7 @@ TEST(SoundManager, MusicVolumeMovesOverOneSecondOfUnscaledTime) {
 }
 
 TEST(SoundManager, AfterAnAdARandomThemePlays) {
-    AudioDriverChoice silent("none");
+    test::AudioDriver silent("none");
     ShellWorld world;
     SoundManager& sound = InitSound(world);
     sound.StopMusic();

@@ -57,7 +57,7 @@ protected:
 
     size_t Vibrations() const { return world.host.Vibrations().size(); }
 
-    AudioDriverChoice silent{"none"};
+    test::AudioDriver silent{"none"};
     ShellWorld world;
     Engine& engine = *world.engine;
     Canvas& canvas = SceneObject::CreateWith<RectTransform>("Canvas").Add<Canvas>();
