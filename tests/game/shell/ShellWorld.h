@@ -48,7 +48,6 @@ public:
     int cancelledVibrations = 0;
 };
 
-
 class ShellWorld {
 public:
     ShellWorld() : folder(MakeFolder()), host({.dataFolder = folder}) {
