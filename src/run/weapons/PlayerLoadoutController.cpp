@@ -37,6 +37,7 @@ bool Differs(float a, float b) { return std::fabs(a - b) > 1e-6f * std::max(1.0f
 }  // namespace
 
 void PlayerLoadoutController::Init() {
+    ++_runGeneration;
     _isWeaponLocked = false;
     _playerLoadoutList.clear();
     _upgradeData = SavedUpgrades();

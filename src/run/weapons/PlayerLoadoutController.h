@@ -55,6 +55,8 @@ public:
     // Every soldier plays its joining effect.
     void OnAddPlayer();
     size_t LoadoutCount() const { return _playerLoadoutList.size(); }
+    // Grows at every level start, so that a step begun in one run can tell that a later one has begun.
+    uint32_t RunGeneration() const { return _runGeneration; }
 
 private:
     std::vector<Ref<PlayerLoadout>> _playerLoadoutList;
@@ -63,6 +65,7 @@ private:
     float _currentDamageMul = 1;
     float _currentFireRateMul = 1;
     bool _isWeaponLocked = false;
+    uint32_t _runGeneration = 0;
 };
 
 }  // namespace lf
