@@ -13,6 +13,8 @@ void RegisterLoadingScreen();
 void RegisterProjectileTemplates();
 void RegisterSoldierTemplates();
 void RegisterLevelAssets();
+void RegisterThemeAssets();
+void RegisterGateTemplates();
 
 void RegisterAllTemplates() {
     RegisterShowcase();
@@ -26,6 +28,8 @@ void RegisterAllTemplates() {
     RegisterUiKit();
     RegisterProjectileTemplates();
     RegisterSoldierTemplates();
+    RegisterThemeAssets();
+    RegisterGateTemplates();
 }
 
 }  // namespace lf
