@@ -14,6 +14,8 @@ void RegisterProjectileTemplates();
 void RegisterSoldierTemplates();
 void RegisterLevelAssets();
 void RegisterEnemyTemplates();
+void RegisterThemeAssets();
+void RegisterGateTemplates();
 
 void RegisterAllTemplates() {
     RegisterShowcase();
@@ -28,6 +30,8 @@ void RegisterAllTemplates() {
     RegisterProjectileTemplates();
     RegisterSoldierTemplates();
     RegisterEnemyTemplates();
+    RegisterThemeAssets();
+    RegisterGateTemplates();
 }
 
 }  // namespace lf

@@ -3,6 +3,7 @@
 #include "engine/data/Assets.h"
 #include "foundation/pools/PoolConfigData.h"
 #include "templates/enemies/EnemyTemplates.h"
+#include "templates/gates/GateTemplates.h"
 #include "templates/run/ProjectileTemplates.h"
 #include "templates/run/SoldierTemplates.h"
 
@@ -14,6 +15,7 @@ void RegisterPoolConfig() {
         for (PoolData& row : ProjectilePoolRows()) config->poolDatas.push_back(std::move(row));
         for (PoolData& row : SoldierPoolRows()) config->poolDatas.push_back(std::move(row));
         for (PoolData& row : EnemyPoolRows()) config->poolDatas.push_back(std::move(row));
+        for (PoolData& row : GatePoolRows()) config->poolDatas.push_back(std::move(row));
         return config;
     });
 }
