@@ -13,6 +13,7 @@ void RegisterLoadingScreen();
 void RegisterProjectileTemplates();
 void RegisterSoldierTemplates();
 void RegisterLevelAssets();
+void RegisterObstacleTemplates();
 
 void RegisterAllTemplates() {
     RegisterShowcase();
@@ -26,6 +27,7 @@ void RegisterAllTemplates() {
     RegisterUiKit();
     RegisterProjectileTemplates();
     RegisterSoldierTemplates();
+    RegisterObstacleTemplates();
 }
 
 }  // namespace lf
