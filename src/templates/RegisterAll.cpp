@@ -16,6 +16,7 @@ void RegisterLevelAssets();
 void RegisterEnemyTemplates();
 void RegisterThemeAssets();
 void RegisterGateTemplates();
+void RegisterObstacleTemplates();
 
 void RegisterAllTemplates() {
     RegisterShowcase();
@@ -32,6 +33,7 @@ void RegisterAllTemplates() {
     RegisterEnemyTemplates();
     RegisterThemeAssets();
     RegisterGateTemplates();
+    RegisterObstacleTemplates();
 }
 
 }  // namespace lf

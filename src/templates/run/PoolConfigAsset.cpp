@@ -4,6 +4,7 @@
 #include "foundation/pools/PoolConfigData.h"
 #include "templates/enemies/EnemyTemplates.h"
 #include "templates/gates/GateTemplates.h"
+#include "templates/obstacles/ObstacleTemplates.h"
 #include "templates/run/ProjectileTemplates.h"
 #include "templates/run/SoldierTemplates.h"
 
@@ -16,6 +17,7 @@ void RegisterPoolConfig() {
         for (PoolData& row : SoldierPoolRows()) config->poolDatas.push_back(std::move(row));
         for (PoolData& row : EnemyPoolRows()) config->poolDatas.push_back(std::move(row));
         for (PoolData& row : GatePoolRows()) config->poolDatas.push_back(std::move(row));
+        for (PoolData& row : ObstaclePoolRows()) config->poolDatas.push_back(std::move(row));
         return config;
     });
 }
