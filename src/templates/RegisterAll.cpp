@@ -13,6 +13,7 @@ void RegisterLoadingScreen();
 void RegisterProjectileTemplates();
 void RegisterSoldierTemplates();
 void RegisterLevelAssets();
+void RegisterServiceTemplates();
 
 void RegisterAllTemplates() {
     RegisterShowcase();
@@ -26,6 +27,7 @@ void RegisterAllTemplates() {
     RegisterUiKit();
     RegisterProjectileTemplates();
     RegisterSoldierTemplates();
+    RegisterServiceTemplates();
 }
 
 }  // namespace lf
