@@ -17,6 +17,7 @@ void RegisterEnemyTemplates();
 void RegisterThemeAssets();
 void RegisterGateTemplates();
 void RegisterObstacleTemplates();
+void RegisterServiceTemplates();
 
 void RegisterAllTemplates() {
     RegisterShowcase();
@@ -34,6 +35,7 @@ void RegisterAllTemplates() {
     RegisterThemeAssets();
     RegisterGateTemplates();
     RegisterObstacleTemplates();
+    RegisterServiceTemplates();
 }
 
 }  // namespace lf
