@@ -13,6 +13,11 @@ void RegisterLoadingScreen();
 void RegisterProjectileTemplates();
 void RegisterSoldierTemplates();
 void RegisterLevelAssets();
+void RegisterEnemyTemplates();
+void RegisterThemeAssets();
+void RegisterGateTemplates();
+void RegisterObstacleTemplates();
+void RegisterServiceTemplates();
 void RegisterBossTemplates();
 
 void RegisterAllTemplates() {
@@ -27,6 +32,11 @@ void RegisterAllTemplates() {
     RegisterUiKit();
     RegisterProjectileTemplates();
     RegisterSoldierTemplates();
+    RegisterEnemyTemplates();
+    RegisterThemeAssets();
+    RegisterGateTemplates();
+    RegisterObstacleTemplates();
+    RegisterServiceTemplates();
     RegisterBossTemplates();
 }
 
