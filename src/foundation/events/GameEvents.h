@@ -50,24 +50,6 @@ struct OnUpdateInfoText {
     bool dps = false;  // true: damage per second changed; false: the soldier count changed
 };
 
-// A resource granted. `addValue` is true when it is raised before the amount reaches the wallet, so that a
-// listener reporting the balance adds the amount itself.
-struct ResourceEarnEvent {
-    ResourceType resourceType = ResourceType::None;
-    BigInt value;
-    int32_t level = 0;
-    bool addValue = false;
-    std::string source, group, placementDetail;
-};
-
-// In-game currency spent; `value` is the positive price.
-struct ResourceSpendEvent {
-    ResourceType resourceType = ResourceType::None;
-    int32_t level = 0;
-    BigInt value;
-    std::string spendOnItem, placementDetail, reason;
-};
-
 enum class ActionType : int32_t { Setting = 0, Pause = 1, AdOffer = 2, Home = 3, Replay = 4, Booster = 5, Revive = 6 };
 
 struct ActionEvent {
