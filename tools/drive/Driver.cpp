@@ -19,6 +19,7 @@
 #include "foundation/config/Global.h"
 #include "foundation/save/PlayerDataManager.h"
 #include "foundation/save/SavePackage.h"
+#include "level/crowd/EnemyCrowdManager.h"
 #include "run/flow/MainController.h"
 #include "run/match/GameController.h"
 #include "run/player/PlayerManager.h"
@@ -204,7 +205,7 @@ std::string Driver::State() {
     const PlayerManager* player = PlayerManager::Current();
     state.Set("soldiers", player ? player->GetSoldierCount() : 0);
     state.Set("x", player && player->player ? static_cast<double>(player->player->Position().x) : 0.0);
-    state.Set("enemies", 0);
+    state.Set("enemies", EnemyCrowdManager::ActiveEnemyCount());
     state.Set("progress", GameController::CurrentAttemptProgress());
     const MainController* main = MainController::Current();
     state.Set("metres", main ? main->EndlessScoreMeters() : 0);

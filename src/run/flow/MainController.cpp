@@ -11,7 +11,9 @@
 #include "foundation/events/GameEvents.h"
 #include "foundation/save/SaveClock.h"
 #include "foundation/save/SavePackage.h"
+#include "level/bosses/BossManager.h"
 #include "level/builder/LevelSpawner.h"
+#include "level/crowd/EnemyCrowdManager.h"
 #include "run/match/GameController.h"
 #include "run/movers/MoverHooks.h"
 #include "run/state/GameRunManager.h"
@@ -74,8 +76,8 @@ Task<> MainController::SpawnLevel(int32_t level, bool) {
 Task<> MainController::InitLevel(int32_t level, int32_t build) {
     const Ref<LevelSpawner> spawner = levelSpawner;
     if (PanelManager* panels = PanelManager::Instance()) panels->CloseAll();
-    // TODO(EnemyCrowdManager): ResetGroupRoots() once the enemy crowd is on main.
-    // TODO(BossManager): OnInitGame() once the bosses are on main.
+    if (EnemyCrowdManager* crowd = EnemyCrowdManager::Current()) crowd->ResetGroupRoots();
+    if (BossManager* bosses = BossManager::Current()) bosses->OnInitGame();
     GameRunManager::Instance().Stop();
     GameRunManager::Instance().InitGame();
     PlayerDataTracker::ResetRunItems();
@@ -94,7 +96,7 @@ Task<> MainController::InitLevel(int32_t level, int32_t build) {
     if (Superseded(build)) co_return;
     co_await TransitionGameplay::Instance().Release();
     if (Superseded(build)) co_return;
-    // TODO(EnemyCrowdManager): OnLevelSpawned() once the enemy crowd is on main.
+    if (EnemyCrowdManager* crowd = EnemyCrowdManager::Current()) crowd->OnLevelSpawned();
     GameController::Instance().BeginLoadedLevelTime();
     // TODO(TutorialManager): await TutorialEndless() in endless mode, TutorialStartGame() in level mode.
 }

@@ -15,7 +15,9 @@
 #include "foundation/events/GameEvents.h"
 #include "foundation/save/ResourceData.h"
 #include "foundation/save/SavePackage.h"
+#include "level/bosses/BossManager.h"
 #include "level/obstacles/CoinFormat.h"
+#include "meta/buffs/BuffManager.h"
 #include "run/flow/MainController.h"
 #include "run/player/PlayerManager.h"
 #include "run/squad/SquadHooks.h"
@@ -25,8 +27,10 @@
 #include "screens/main/MainGamePanel.h"
 #include "screens/results/EndGamePanel.h"
 #include "screens/upgrades/UpRevenuePanel.h"
+#include "services/ads/AdManager.h"
 #include "services/analytics/AttemptTracker.h"
 #include "services/analytics/PlayerDataTracker.h"
+#include "services/analytics/TallyhubManager.h"
 #include "shell/audio/SoundData.h"
 #include "shell/audio/SoundManager.h"
 #include "shell/ui/panels/Panel.h"
@@ -122,14 +126,14 @@ void GameController::SetPause(bool isPaused) {
         isPlaying = false;
         GameRunManager::Instance().Pause();
         PlayerManager::Instance().OnGamePause();
-        // TODO(BossManager): OnPause() once the bosses are on main.
+        if (BossManager* bosses = BossManager::Current()) bosses->OnPause();
         return;
     }
     if (_replayPending) return;
     isPlaying = true;
     GameRunManager::Instance().Play();
     PlayerManager::Instance().OnGamePlay();
-    // TODO(BossManager): OnGamePlay() once the bosses are on main.
+    if (BossManager* bosses = BossManager::Current()) bosses->OnGamePlay();
 }
 
 // ---- Level init and run start ----------------------------------------------------------------------------
@@ -237,7 +241,10 @@ BigInt GameController::OnCoinClaim(CoinType type, std::string& displayText) {
             displayText = "0";
             return BigInt(0);
     }
-    // TODO(BuffManager): with HasRevenueBuff, amount x 110 / 100 and its display form, once buffs are on main.
+    if (const BuffManager* buffs = BuffManager::Current(); buffs && buffs->HasRevenueBuff()) {
+        amount = amount * BigInt(RevenueBuffPercent) / BigInt(100);
+        displayText = Coin::FormatValue(amount);
+    }
     ResourceData& wallet = *SavePackage::Default().resourceData;
     if (_pendingRewardSave && _pendingRewardSave != &wallet) FlushRewardSave();
     _pendingRewardSave = &wallet;
@@ -310,14 +317,13 @@ void GameController::EndAttemptForExit() {
 }
 
 int32_t GameController::CurrentAttemptProgress() {
-    // TODO(BossManager): GetLevelProgress() directly once the bosses are on main.
-    const auto& progress = SquadHooks::Current().levelProgress;
-    return progress ? progress() : 0;
+    const BossManager* bosses = BossManager::Current();
+    return bosses ? bosses->GetLevelProgress() : 0;
 }
 
 bool GameController::IsTrackingAd() {
-    // TODO(AdManager): an ad manager exists and IsFullscreenAdActive, once the services are on main.
-    return false;
+    const AdManager* ads = AdManager::Current();
+    return ads && ads->IsFullscreenAdActive();
 }
 
 // ---- Finish: win and loss --------------------------------------------------------------------------------
@@ -336,7 +342,7 @@ void GameController::OnGameFinish(GameFinishEvent& event) {
 void GameController::StopEverything() {
     GameRunManager::Instance().Stop();
     PlayerManager::Instance().OnGameStop();
-    // TODO(BossManager): OnStop() once the bosses are on main.
+    if (BossManager* bosses = BossManager::Current()) bosses->OnStop();
 }
 
 void GameController::WinGame() {
@@ -515,9 +521,32 @@ void GameController::OnApplicationFocus(bool focused) {
 }
 
 void GameController::TrackFocus(bool focused) {
-    // TODO(TallyhubManager): track "level_reopen" or "level_exit" with their parameters, once the services are
-    // on main.
-    (void)focused;
+    using P = TallyhubManager::TallyhubParam;
+    const auto param = [](const char* key, Json value) { return TallyhubManager::Param(key, std::move(value)); };
+    if (focused) {
+        TallyhubManager::Track("level_reopen", std::vector<P>{
+                                                   param("current_level", Global::CurrentMainLevel()),
+                                                   param("loop_by", PlayerDataTracker::LoopLevel()),
+                                                   param("mode", "Normal"),
+                                                   param("play_index", PlayerDataTracker::PlayIndex()),
+                                                   param("lose_index", PlayerDataTracker::LoseIndex()),
+                                               });
+        return;
+    }
+    const double played = Time::TimeSinceStart() - PlayerDataTracker::TimeStartLevel();
+    TallyhubManager::Track("level_exit", std::vector<P>{
+                                             param("current_level", Global::CurrentMainLevel()),
+                                             param("loop_by", PlayerDataTracker::LoopLevel()),
+                                             param("play_type", PlayerDataTracker::PlayType()),
+                                             param("mode", "Normal"),
+                                             param("play_index", PlayerDataTracker::PlayIndex()),
+                                             param("lose_index", PlayerDataTracker::LoseIndex()),
+                                             param("exit_index", PlayerDataTracker::ExitIndex()),
+                                             param("play_duration", TruncToInt64(played)),
+                                             param("total_items", PlayerDataTracker::ItemsTotal()),
+                                             param("cleared_items", PlayerDataTracker::ItemsCleared()),
+                                             param("action_seq", PlayerDataTracker::ActionSeq()),
+                                         });
 }
 
 void GameController::OnApplicationQuit() {

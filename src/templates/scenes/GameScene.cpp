@@ -1,11 +1,12 @@
-// The game scene: match control, the run state, the level builder, the player's side, the shots and the
-// camera rig under one root, which goes with the scene; and the panel manager's canvas beside it.
+// The game scene: match control, the run state, the level builder, the enemy crowd, the bosses, the player's
+// side, the shots and the camera rig under one root, which goes with the scene; the panels' canvas beside it.
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Templates.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "level/bosses/BossManager.h"
 #include "level/builder/LevelSpawner.h"
 #include "run/camera/CameraScreenResolution.h"
 #include "run/camera/CameraShaker.h"
@@ -16,6 +17,7 @@
 #include "run/projectiles/ProjectileMovementManager.h"
 #include "run/state/GameRunManager.h"
 #include "shell/ui/panels/PanelManager.h"
+#include "templates/enemies/EnemyTemplates.h"
 #include "templates/run/ProjectileTemplates.h"
 #include "templates/run/SoldierTemplates.h"
 
@@ -35,6 +37,8 @@ void BuildManagers(SceneObject& root) {
     SceneObject::Create("ProjectileMovementManager", &root.Tf()).Add<ProjectileMovementManager>();
     Templates::Instantiate(kProjectileExplosionsTemplate, &root.Tf());
     SceneObject::Create("LevelSpawner", &root.Tf()).Add<LevelSpawner>();
+    BuildEnemyCrowd(&root.Tf());
+    SceneObject::Create("BossManager", &root.Tf()).Add<BossManager>();
 }
 
 void BuildCameraRig(SceneObject& root, Transform& squad) {
