@@ -122,9 +122,12 @@ void EnemyCrowdManager::OnRegistered(int32_t index) {
     _hasPassed[i] = 0;
     Transform& transform = *registry.transforms[i];
     if (parentEnemyToNormalRootOnRegister && normalEnemyRoot) ReparentUnder(normalEnemyRoot.Get(), transform);
+    // Moving under a root that is itself going away switches the enemy off again.
+    Enemy* enemy = i < registry.agents.size() ? registry.agents[i] : nullptr;
+    if (!enemy) return;
     const FrameData frame = TakeFrameData();
     const Vec3 p = transform.Position();
-    SetVisualFor(*registry.agents[i], p, frame, true);
+    SetVisualFor(*enemy, p, frame, true);
     SetAnimationFor(index, p, frame, true);
 }
 
@@ -585,6 +588,7 @@ void EnemyCrowdManager::SetAnimState(int32_t index, EnemyAnimState state, bool f
     if (!force && _enemyAnimStates[i] == state) return;
     _enemyAnimStates[i] = state;
     Enemy* enemy = Agents().agents[i];
+    if (!enemy) return;
     switch (state) {
         case EnemyAnimState::Run:
             enemy->PlayRunAnimation(force);
