@@ -14,6 +14,10 @@ void RegisterProjectileTemplates();
 void RegisterSoldierTemplates();
 void RegisterLevelAssets();
 void RegisterEnemyTemplates();
+void RegisterThemeAssets();
+void RegisterGateTemplates();
+void RegisterObstacleTemplates();
+void RegisterServiceTemplates();
 
 void RegisterAllTemplates() {
     RegisterShowcase();
@@ -28,6 +32,10 @@ void RegisterAllTemplates() {
     RegisterProjectileTemplates();
     RegisterSoldierTemplates();
     RegisterEnemyTemplates();
+    RegisterThemeAssets();
+    RegisterGateTemplates();
+    RegisterObstacleTemplates();
+    RegisterServiceTemplates();
 }
 
 }  // namespace lf

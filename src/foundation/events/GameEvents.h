@@ -7,7 +7,9 @@
 #include <string>
 
 #include "engine/core/Ref.h"
+#include "engine/data/BigInt.h"
 #include "foundation/events/DefeatCause.h"
+#include "foundation/save/ResourceType.h"
 
 namespace lf {
 
@@ -30,6 +32,27 @@ struct GameFinishEvent {
     DefeatCause cause = DefeatCause::Unknown;
     int32_t progress = 0;  // percent, 0 to 100
     bool fireEvent = false;
+};
+
+// A resource was earned. `addValue` is true when the amount is not yet in the wallet as the event is raised.
+struct ResourceEarnEvent {
+    ResourceType resourceType = ResourceType::CoinToken;
+    BigInt value;
+    int32_t level = 0;
+    bool addValue = false;
+    std::string source;
+    std::string group;
+    std::string placementDetail;
+};
+
+// A resource was spent; the amount, positive, has already left the wallet.
+struct ResourceSpendEvent {
+    ResourceType resourceType = ResourceType::CoinToken;
+    int32_t level = 0;
+    BigInt value;
+    std::string spendOnItem;
+    std::string placementDetail;
+    std::string reason;
 };
 
 struct SetLockHomeEvent {

@@ -3,6 +3,8 @@
 #include "engine/data/Assets.h"
 #include "foundation/pools/PoolConfigData.h"
 #include "templates/enemies/EnemyTemplates.h"
+#include "templates/gates/GateTemplates.h"
+#include "templates/obstacles/ObstacleTemplates.h"
 #include "templates/run/ProjectileTemplates.h"
 #include "templates/run/SoldierTemplates.h"
 
@@ -14,6 +16,8 @@ void RegisterPoolConfig() {
         for (PoolData& row : ProjectilePoolRows()) config->poolDatas.push_back(std::move(row));
         for (PoolData& row : SoldierPoolRows()) config->poolDatas.push_back(std::move(row));
         for (PoolData& row : EnemyPoolRows()) config->poolDatas.push_back(std::move(row));
+        for (PoolData& row : GatePoolRows()) config->poolDatas.push_back(std::move(row));
+        for (PoolData& row : ObstaclePoolRows()) config->poolDatas.push_back(std::move(row));
         return config;
     });
 }
