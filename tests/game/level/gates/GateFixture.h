@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/SpriteRenderer.h"
@@ -12,6 +13,7 @@
 #include "engine/scene/Templates.h"
 #include "game/run/SquadFixture.h"
 #include "level/gates/GateFixed.h"
+#include "level/gates/GateHitBox.h"
 #include "level/gates/GateMulti.h"
 #include "level/gates/GateRewardLane.h"
 #include "level/gates/GateSide.h"
