@@ -7,7 +7,9 @@
 #include <string>
 
 #include "engine/core/Ref.h"
+#include "engine/data/BigInt.h"
 #include "foundation/events/DefeatCause.h"
+#include "foundation/save/ResourceType.h"
 
 namespace lf {
 

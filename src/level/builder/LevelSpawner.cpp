@@ -1,0 +1,157 @@
+#include "level/builder/LevelSpawner.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/data/Assets.h"
+#include "foundation/config/Global.h"
+#include "foundation/events/EventManager.h"
+#include "foundation/events/GameEvents.h"
+#include "foundation/pools/PoolManager.h"
+#include "foundation/save/ProgressData.h"
+#include "foundation/save/SavePackage.h"
+#include "level/builder/LevelChoice.h"
+#include "level/builder/RemoteLevelLoader.h"
+#include "level/endless/EndlessModeSpawner.h"
+#include "level/records/LevelDataInfo.h"
+#include "run/fallback/FpsQualityController.h"
+#include "run/match/GameController.h"
+#include "run/player/PlayerManager.h"
+
+namespace lf {
+
+void LevelSpawner::Start() { EventManager::SubscribeTo<StartLevelEvent>(this, &LevelSpawner::OnStartLevel, 0); }
+
+void LevelSpawner::OnDestroy() { EventManager::UnsubscribeFrom<StartLevelEvent>(this, &LevelSpawner::OnStartLevel); }
+
+void LevelSpawner::OnStartLevel(StartLevelEvent& e) { e.levelSpawner = Ref<LevelSpawner>(*this); }
+
+const LevelDataInfo& LevelSpawner::LevelList() {
+    if (!levelDataInfo) levelDataInfo = Assets::Load<LevelDataInfo>(LevelDataInfo::AssetKey);
+    static const LevelDataInfo empty;
+    return levelDataInfo ? *levelDataInfo : empty;
+}
+
+Task<> LevelSpawner::SpawnLevel(int32_t level) {
+    const LevelDataInfo& list = LevelList();
+    const auto count = static_cast<int32_t>(list.levelDatas.size());
+    if (level > count && count > 0) {
+        level = WrapLevelNumber(level, count);
+        Log::Info("Random Level: {}", level);
+    }
+    LevelSources sources{Global::CurrentLevelData(), RemoteLevelLoader::Instance().GetLevel(level), &list};
+    if (sources.remote) Log::Info("LevelSpawner: LevelData Remote: {}", *sources.remote);
+    std::optional<LevelDataSO> levelData = LoadLevel(level, sources, Random::World());
+    if (levelData)
+        co_await SpawnLevel(std::move(*levelData));
+    else
+        co_await DespawnAll();
+}
+
+Task<> LevelSpawner::SpawnLevel(LevelDataSO levelData) {
+    FpsQualityController::BeginLevel(GameController::Instance());
+    co_await DespawnAll();
+    ResetItemCounters();
+    const MapData& mapData = levelData.mapData;
+    SetUpgradePrices();
+    PlaceLaneContent(mapData);
+    PlaceBosses(mapData);
+    PlayerManager::Instance().InitGame(StartingSoldiers(levelData.playerData.amountStart, false));
+}
+
+Task<> LevelSpawner::DespawnAll() {
+    if (PlayerManager* player = PlayerManager::Current()) player->OnGameStop();
+    if (endlessSpawner) endlessSpawner->StopSpawning();
+    _poolManager = Ref<PoolManager>(PoolManager::Instance());
+    _poolManager->ResetAll();
+    co_return;
+}
+
+void LevelSpawner::ResetItemCounters() {}
+
+void LevelSpawner::SetUpgradePrices() {}
+
+int32_t LevelSpawner::StartingSoldiers(int32_t base, bool endless) const {
+    const int32_t pending = SavePackage::Default().progressData->GetPendingSoldiers(endless);
+    return base + pending;
+}
+
+void LevelSpawner::PlaceLaneContent(const MapData&) {}
+
+void LevelSpawner::PlaceBosses(const MapData&) {}
+
+Task<> LevelSpawner::SpawnEndless() {
+    FpsQualityController::BeginLevel(GameController::Instance());
+    co_await DespawnAll();
+    ResetItemCounters();
+    if (!endlessSpawner) {
+        EndlessModeSpawner* own = Owner().Get<EndlessModeSpawner>();
+        endlessSpawner = Ref<EndlessModeSpawner>(own ? *own : Owner().Add<EndlessModeSpawner>());
+    }
+    if (!endlessSpawner->Prepare(Assets::Load<EndlessModeDefineSO>(EndlessModeDefineSO::AssetKey), ChunkInfos()))
+        Log::Error("Endless map could not be prepared. Check EndlessModeDefine and ChunkDataInfo assets.");
+    SetUpgradePrices();
+    PlayerManager::Instance().InitGame(StartingSoldiers(1, true));
+    ShowRandomEndlessMap();
+}
+
+std::vector<const ChunkDataInfo*> LevelSpawner::ChunkInfos() {
+    std::vector<const ChunkDataInfo*> infos;
+    for (ChunkDataInfo* info : Assets::LoadAll<ChunkDataInfo>()) infos.push_back(info);
+    return infos;
+}
+
+namespace {
+
+bool HasPack(const ChunkDefine& define, const std::vector<const ChunkDataInfo*>& infos) {
+    if (!define.dataDefault.empty()) return true;
+    for (const ChunkDataInfo* info : infos) {
+        if (!info || info->chunkType != define.chunkType) continue;
+        for (const ChunkDataPack& pack : info->chunkDataPacks)
+            if (pack.packType == define.chunkPackType && EndlessModeSpawner::HasUsableData(pack)) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+bool LevelSpawner::HasEndlessData() {
+    const EndlessModeDefineSO* definition = Assets::Load<EndlessModeDefineSO>(EndlessModeDefineSO::AssetKey);
+    if (!definition || definition->endlessLevels.empty()) {
+        Log::Info("Ko co define");
+        return false;
+    }
+    const std::vector<const ChunkDataInfo*> infos = ChunkInfos();
+    for (const EndlessLevel& level : definition->endlessLevels) {
+        if (level.loopChunks.empty()) {
+            Log::Info("Log 1");
+            return false;
+        }
+        for (const ChunkDefine& define : level.startChunks)
+            if (!HasPack(define, infos)) {
+                Log::Info("Log 2");
+                return false;
+            }
+        for (const ChunkDefine& define : level.loopChunks)
+            if (!HasPack(define, infos)) {
+                Log::Info("Log 3");
+                return false;
+            }
+    }
+    return true;
+}
+
+int32_t LevelSpawner::EndlessDistanceMeters() const { return endlessSpawner ? endlessSpawner->DistanceMeters() : 0; }
+
+float LevelSpawner::EndlessMoveSpeed() const { return endlessSpawner ? endlessSpawner->CurrentMoveSpeed() : 0; }
+
+int32_t LevelSpawner::EndlessLevelNumber() const {
+    return endlessSpawner ? endlessSpawner->SelectedLevelIndex() + 1 : 0;
+}
+
+void LevelSpawner::RecordEndlessMapStarted() {
+    if (endlessSpawner) endlessSpawner->RecordMapStarted();
+}
+
+void LevelSpawner::ShowRandomEndlessMap() {}
+
+}  // namespace lf

@@ -1,0 +1,218 @@
+#include "run/flow/MainController.h"
+
+#include <algorithm>
+
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/data/KeyValueStore.h"
+#include "engine/data/Prefs.h"
+#include "foundation/config/Global.h"
+#include "foundation/events/EventManager.h"
+#include "foundation/events/GameEvents.h"
+#include "foundation/save/SaveClock.h"
+#include "foundation/save/SavePackage.h"
+#include "run/match/GameController.h"
+#include "run/movers/MoverHooks.h"
+#include "run/state/GameRunManager.h"
+#include "services/analytics/PlayerDataTracker.h"
+#include "shell/scenes/SceneLoader.h"
+#include "shell/scenes/TransitionGameplay.h"
+#include "shell/startup/StartHandler.h"
+#include "shell/ui/panels/PanelManager.h"
+
+namespace lf {
+namespace {
+
+constexpr const char* kGameScene = "GameScene";
+
+ProgressData& Progress() { return *SavePackage::Default().progressData; }
+
+void SaveProgressAndFlush() {
+    Progress().Save();
+    Prefs::Store().Flush();
+}
+
+}  // namespace
+
+void MainController::Awake() {
+    // A root that outlives the game scene, even when it is looked up before its start hook has run.
+    if (!Owner().Tf().Parent()) Owner().KeepAcrossLoads();
+}
+
+void MainController::OnStart() {
+    MoverHooks::Current().endlessMoveSpeed = []() -> std::optional<float> {
+        const MainController* main = Current();
+        if (!main || !main->IsEndlessMode()) return std::nullopt;
+        return main->EndlessMoveSpeed();
+    };
+}
+
+// ---- Starting a level ------------------------------------------------------------------------------------
+
+Task<bool> MainController::StartLevel(bool) {
+    co_await TransitionGameplay::Instance().Trigger();
+    co_await SpawnLevel(Global::CurrentMainLevel(), false);
+    co_return true;
+}
+
+Task<> MainController::SpawnLevel(int32_t level, bool) {
+    if (_isEndlessMode && !Global::EndlessModeEnabled()) _isEndlessMode = false;
+    Log::Info("ON GAME LOADED");
+    const double now = Time::UnscaledTime();
+    if (now - _lastGameLoaded < SpawnGuardSeconds) co_return;
+    _lastGameLoaded = now;
+    auto event = std::make_shared<StartLevelEvent>();
+    EventManager::Raise(event);
+    if (event->levelSpawner)
+        levelSpawner = event->levelSpawner;
+    else
+        Log::Info("Nullllll");
+    if (!levelSpawner) co_return;
+    _buildCount += 1;
+    co_await InitLevel(level, _buildCount);
+}
+
+Task<> MainController::InitLevel(int32_t level, int32_t build) {
+    if (PanelManager* panels = PanelManager::Instance()) panels->CloseAll();
+    // TODO(EnemyCrowdManager): ResetGroupRoots() once the enemy crowd is on main.
+    // TODO(BossManager): OnInitGame() once the bosses are on main.
+    GameRunManager::Instance().Stop();
+    GameRunManager::Instance().InitGame();
+    PlayerDataTracker::ResetRunItems();
+    if (_isEndlessMode) {
+        Progress().RefreshEndlessScoreDay(SaveClock::LocalNow());
+        _endlessBestScoreBeforeRun = Progress().bestEndlessScoreMeters;
+        _endlessResultSaved = false;
+        _endlessRunDiscarded = false;
+        _endlessLastScore = 0;
+        // TODO(LevelSpawner): await SpawnEndless() once the level builder is on main.
+    } else {
+        // TODO(LevelSpawner): await SpawnLevel(level) once the level builder is on main.
+        (void)level;
+    }
+    if (Superseded(build)) co_return;
+    co_await GameController::Instance().OnGameInit();
+    if (Superseded(build)) co_return;
+    co_await TransitionGameplay::Instance().Release();
+    if (Superseded(build)) co_return;
+    // TODO(EnemyCrowdManager): OnLevelSpawned() once the enemy crowd is on main.
+    GameController::Instance().BeginLoadedLevelTime();
+    // TODO(TutorialManager): await TutorialEndless() in endless mode, TutorialStartGame() in level mode.
+}
+
+// ---- Modes, replay and the way home ----------------------------------------------------------------------
+
+Task<> MainController::SwitchMode(bool endless) {
+    const GameRunManager* run = GameRunManager::Current();
+    if (_switchingMode || endless == _isEndlessMode || (endless && !Global::EndlessModeEnabled()) ||
+        (run && run->IsStartGame()))
+        co_return;
+    // TODO(LevelSpawner): HasEndlessData(), once the level builder is on main; without it there is none.
+    if (endless) {
+        Log::Error("Endless mode needs at least one level and encoded chunk data.");
+        co_return;
+    }
+    _switchingMode = true;
+    try {
+        co_await SwitchModeSteps(endless);
+    } catch (...) {
+        _switchingMode = false;
+        throw;
+    }
+    _switchingMode = false;
+}
+
+Task<> MainController::SwitchModeSteps(bool endless) {
+    if (_isEndlessMode) SaveEndlessRecord();
+    co_await TransitionGameplay::Instance().Trigger();
+    _isEndlessMode = endless;
+    _lastGameLoaded = -std::numeric_limits<double>::infinity();
+    co_await SpawnLevel(Global::CurrentMainLevel(), false);
+}
+
+void MainController::ReplayGame() {
+    GameController::Instance().BeginReplay();
+    if (!_isEndlessMode) PlayerDataTracker::SetPlayType("replay");
+    StartLevel(true).Forget();
+}
+
+Task<> MainController::LoadMenuScene(std::function<void()> onLoaded) {
+    SaveEndlessRecord();
+    GameController::EndAttemptForExit();
+    if (GameController* game = GameController::Current()) game->LeaveTrackedLevel();
+    _isEndlessMode = false;
+    co_await TransitionGameplay::Instance().Trigger();
+    std::shared_ptr<SceneLoader> loader = SceneLoader::Start(kGameScene);
+    loader->onLastSceneHidden = [](SceneLoader&) {
+        MainController* main = Current();
+        if (!main) return;
+        // TODO(LevelSpawner): DespawnAll() on the known builder once the level builder is on main.
+        main->levelSpawner = Ref<LevelSpawner>();
+    };
+    loader->onSceneLoading = [](SceneLoader&, float) {};
+    loader->onSceneLoaded = [](SceneLoader& loaded) { loaded.ActiveScene().Forget(); };
+    loader->onScenePresented = [onLoaded = std::move(onLoaded)](SceneLoader&) {
+        StartHandler::Start();
+        if (onLoaded) onLoaded();
+    };
+}
+
+// ---- Endless records -------------------------------------------------------------------------------------
+
+void MainController::SaveEndlessRecord() {
+    if (!_isEndlessMode || _endlessRunDiscarded) return;
+    const int32_t meters = EndlessScoreMeters();
+    if (meters <= Progress().bestEndlessScoreMeters) return;
+    Progress().bestEndlessScoreMeters = meters;
+    SaveProgressAndFlush();
+}
+
+void MainController::CompleteEndlessRun() {
+    if (!_isEndlessMode || _endlessResultSaved || _endlessRunDiscarded) return;
+    ProgressData& progress = Progress();
+    progress.RefreshEndlessScoreDay(SaveClock::LocalNow());
+    const int32_t meters = std::max(EndlessScoreMeters(), 0);
+    _endlessTotalBeforeRunResult = progress.dailyEndlessScoreMeters;
+    _endlessResultDayTicks = progress.endlessScoreDayTicks;
+    _endlessLastScore = meters;
+    progress.dailyEndlessScoreMeters += meters;
+    progress.bestEndlessScoreMeters = std::max(progress.bestEndlessScoreMeters, meters);
+    SaveProgressAndFlush();
+    _endlessResultSaved = true;
+}
+
+void MainController::DiscardEndlessRunForReplay() {
+    if (!_isEndlessMode || _endlessResultSaved || _endlessRunDiscarded) return;
+    _endlessRunDiscarded = true;
+    if (Progress().bestEndlessScoreMeters == _endlessBestScoreBeforeRun) return;
+    Progress().bestEndlessScoreMeters = _endlessBestScoreBeforeRun;
+    SaveProgressAndFlush();
+}
+
+void MainController::RecordEndlessMapStarted() {
+    if (!_isEndlessMode) return;
+    // TODO(EndlessModeSpawner): RecordMapStarted() on the builder's endless spawner.
+}
+
+void MainController::NotifyEndlessScoreChanged(int32_t meters) { EndlessScoreChanged.Invoke(meters); }
+
+int32_t MainController::EndlessScoreMeters() const {
+    // TODO(LevelSpawner): EndlessDistanceMeters in endless mode with a level builder.
+    return 0;
+}
+
+int32_t MainController::EndlessBestScoreMeters() const {
+    return std::max(Progress().bestEndlessScoreMeters, EndlessScoreMeters());
+}
+
+float MainController::EndlessMoveSpeed() const {
+    // TODO(LevelSpawner): EndlessMoveSpeed in endless mode with a level builder.
+    return 0;
+}
+
+int32_t MainController::EndlessLevelNumber() const {
+    // TODO(LevelSpawner): EndlessLevelNumber in endless mode with a level builder.
+    return 0;
+}
+
+}  // namespace lf

@@ -1,0 +1,107 @@
+#include "screens/fail/LevelFailPanel.h"
+
+#include <string>
+
+#include "engine/core/Log.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "foundation/config/Global.h"
+#include "foundation/events/EventManager.h"
+#include "foundation/events/GameEvents.h"
+#include "foundation/save/SavePackage.h"
+#include "level/obstacles/CoinFormat.h"
+#include "run/match/GameController.h"
+#include "screens/actions/ActionTrigger.h"
+#include "shell/audio/SoundManager.h"
+
+namespace lf {
+
+bool LevelFailPanel::BonusCoinFull() {
+    // TODO: BonusCoinManager::IsFull() once the rewarded-video offers exist; without a record the offer is closed.
+    return true;
+}
+
+void LevelFailPanel::SetUp() {
+    _canWatchReward = !BonusCoinFull();
+    if (normalOption) normalOption->SetActive(!_canWatchReward);
+    if (bonusOption) bonusOption->SetActive(_canWatchReward);
+    _amountCoin = GameController::HasInstance() ? GameController::Instance().AmountCoin() : BigInt(0);
+    _rewardLevel = Global::CurrentMainLevel();
+    const std::string coins = COIN_PRE + Coin::FormatValue(_amountCoin);
+    if (coinText) coinText->SetText(coins);
+    if (coinText2) coinText2->SetText(coins);
+    Show();
+    SetButton(true);
+    if (SoundManager::HasInstance()) SoundManager::Instance().PlayOneShot(failSound, 1.0f);
+}
+
+void LevelFailPanel::SetButton(bool active) {
+    _buttonsActive = active;
+    for (const Ref<Button>& button : {rewardButton, nextButton, nextButton2})
+        if (button) button->SetInteractable(active);
+}
+
+void LevelFailPanel::OnWatchAdButtonClicked() {
+    if (!_buttonsActive || !_canWatchReward || BonusCoinFull()) return;
+    SetButton(false);
+    WatchAd().Forget();
+}
+
+Task<> LevelFailPanel::WatchAd() {
+    bool shown = false;
+    try {
+        // TODO: shown = co_await AdManager::ShowAd(RewardedAd, none, AdSource, false, 0) once the ad manager lands.
+        co_await NextFrame();
+    } catch (const std::exception& error) {
+        Log::Error("LevelFailPanel: the video failed ({})", error.what());
+        shown = false;
+    }
+    if (!shown) {
+        SetButton(true);
+        co_return;
+    }
+    // TODO: BonusCoinManager::OnWatchedAd() counts the video.
+    ClaimReward().Forget();
+}
+
+Task<> LevelFailPanel::ClaimReward() {
+    co_await ClaimBonusReward(rewardButton ? Ref<RectTransform>(rewardButton->RectTf()) : Ref<RectTransform>());
+    // TODO: AttemptTracker::RecordRewardAdsProgress(_rewardLevel, "x2_coin", _amountCoin, 0).
+    Replay();
+}
+
+Task<> LevelFailPanel::ClaimBonusReward(Ref<RectTransform> from) {
+    ResourceEarnEvent earned;
+    earned.resourceType = ResourceType::CoinToken;
+    earned.value = _amountCoin;
+    earned.level = Global::CurrentMainLevel();
+    earned.addValue = true;
+    earned.source = "ad_bonus_coin";
+    earned.group = "rewarded_ad";
+    earned.placementDetail = "reward_bonus_coin";
+    EventManager::Raise(earned);
+    // Credited at once, not after the flight, so that a kill meanwhile cannot lose the coins.
+    SavePackage::Default().resourceData->Add(ResourceType::CoinToken, _amountCoin, "in_game");
+    // TODO: fly ten coins from `from` to the counter through the collector panel once it exists.
+    (void)from;
+    co_return;
+}
+
+void LevelFailPanel::OnReplayButtonClicked() {
+    if (!_buttonsActive) return;
+    SetButton(false);
+    Replay();
+}
+
+void LevelFailPanel::Replay() {
+    // TODO: GameController::CompleteFailTracking() once match control has it.
+    using Key = ActionEvent::ParameterKey;
+    ActionTrigger::Action(ActionType::Replay, {{Key::SEND_EVENT, true},
+                                               {Key::SHOW_AD, true},
+                                               {Key::LOSE_STATE, true},
+                                               {Key::SOURCE, std::string(ReplaySource)}});
+    Close();
+}
+
+}  // namespace lf

@@ -1,0 +1,194 @@
+#include "screens/main/MainGamePanel.h"
+
+#include "engine/core/Log.h"
+#include "engine/data/KeyValueStore.h"
+#include "engine/data/Prefs.h"
+#include "engine/scene/Tween.h"
+#include "engine/ui/CanvasGroup.h"
+#include "foundation/config/Global.h"
+#include "foundation/save/SavePackage.h"
+#include "run/flow/MainController.h"
+#include "run/player/PlayerManager.h"
+#include "run/state/GameRunManager.h"
+#include "screens/ScreenHelpers.h"
+#include "screens/main/AddSoldierButton.h"
+#include "screens/upgrades/UpgradeButton.h"
+#include "shell/ui/states/ObjectStateHandler.h"
+
+namespace lf {
+namespace {
+
+void SetState(const Ref<ObjectStateHandler>& handler, int state) {
+    if (handler) handler->SetState(state);
+}
+
+void SetView(const Ref<CanvasGroup>& view, bool shown, float alpha) {
+    if (!view) return;
+    view->alpha = alpha;
+    view->Owner().SetActive(shown);
+}
+
+int32_t ReplayCountTotal() {
+    // TODO: PlayerDataTracker::ReplayCountTotal once the tracking counters land.
+    return 0;
+}
+
+}  // namespace
+
+template <typename F>
+void MainGamePanel::ForEachUpgradeButton(F each) {
+    for (const Ref<UpgradeButton>& button : upgradeButtons)
+        if (button) each(static_cast<UpgradeButtonBase&>(*button));
+    for (const Ref<UpgradeButton_v2>& button : upgradeButton_V2s)
+        if (button) each(static_cast<UpgradeButtonBase&>(*button));
+}
+
+void MainGamePanel::SetUp() { SetUpSteps().Forget(); }
+
+Task<> MainGamePanel::SetUpSteps() {
+    const bool endless = MainController::InEndlessMode();
+    const bool enabled = Global::EndlessModeEnabled();
+    SetShown(tutorialStartObject, false);
+    SetShown(tutorialUpgrade, false);
+    SetShown(upgradeObject, true);
+    SetShown(tapToStartText, true);
+    if (addSoldierButton) addSoldierButton->Init();
+    SetShown(rectLockObject, !Prefs::Store().HasKey(TutorialStartGameKey) && ReplayCountTotal() == 0);
+    SetState(buttonGroupState, Global::UIVersion());
+    SetState(buttonNewModeState, endless ? 1 : 0);
+    SetState(buttonOldModeState, endless ? 1 : 0);
+    SetShown(fog, Global::UIVersion() == 1);
+    SetShown(endlessModeButton, !endless && enabled);
+    SetShown(normalModeButton, endless && enabled);
+    SetShown(lockWeaponButton, endless && enabled);
+    SetState(levelViewState, endless ? 1 : 0);
+    SetState(gameViewProgressState, endless ? 1 : 0);
+    ForEachUpgradeButton([this](UpgradeButtonBase& button) { button.Init([this] { OnUpgrade(); }); });
+    SetView(startView, true, 1);
+    SetView(gameView, false, 0);
+    // TODO: levelProgressText.Init() once the in-run progress text exists.
+    Show();
+    _startGame = false;
+    RefreshEndlessModeButton();
+    RefreshDailyQuestButton();
+    RefreshDailyGiftButton();
+    TutorialUpgrade_Mode1();
+    co_await TutorialUpgrade_Mode2();
+    co_await ShowPanelStartGame();
+}
+
+Task<> MainGamePanel::ShowPanelStartGame() {
+    SetShown(rectLockObject, true);
+    // TODO: await each feature button's ShowPanelStartGame in list order once the home feature buttons exist.
+    SetShown(rectLockObject, false);
+    co_return;
+}
+
+void MainGamePanel::OnStartGameButtonClicked() {
+    if (_startGame) return;
+    _startGame = true;
+    SetShown(upgradeObject, false);
+    SetShown(tutorialStartObject, false);
+    ShowGameView().Forget();
+    // TODO: GameController::StartGame() comes first, once match control has it.
+    if (PlayerManager::HasInstance()) PlayerManager::Instance().StartGame();
+    GameRunManager::Instance().StartGame();
+    // TODO: BossManager::StartGame() once the bosses land.
+}
+
+Task<> MainGamePanel::ShowGameView() {
+    try {
+        if (startView) {
+            CanvasGroup* view = startView.Get();
+            co_await Tween::FromTo(view->alpha, 0.0f, 0.2s, [view](float alpha) {
+                view->alpha = alpha;
+            }).SetLink(view->Owner());
+        }
+        SetView(startView, false, 0);
+        SetView(gameView, true, 0);
+        if (gameView) {
+            CanvasGroup* view = gameView.Get();
+            co_await Tween::FromTo(0.0f, 1.0f, 0.1s, [view](float alpha) {
+                view->alpha = alpha;
+            }).SetLink(view->Owner());
+        }
+    } catch (const OperationCanceled&) {
+        // The panel went meanwhile.
+    }
+}
+
+void MainGamePanel::OnUpgrade() {
+    SetShown(tutorialUpgrade, false);
+    SetShown(tapToStartText, true);
+    ForEachUpgradeButton([](UpgradeButtonBase& button) { button.SetCoverCoinButton(); });
+}
+
+bool MainGamePanel::UpgradeHintDue() const {
+    const SavePackage& save = SavePackage::Default();
+    return !Prefs::Store().HasKey(TutorialUpgradeKey) &&
+           save.resourceData->Get(ResourceType::CoinToken) >= BigInt(UpgradeHintCoins) &&
+           Global::CurrentMainLevel() == 1 && save.upgradeData->Get(UpgradeType::FireRate, 0) == 0 &&
+           save.upgradeData->Get(UpgradeType::Damage, 0) == 0 && save.upgradeData->Get(UpgradeType::Revenue, 0) == 0;
+}
+
+void MainGamePanel::TutorialUpgrade_Mode1() {
+    if (Global::TutorialMode() != 1 || !UpgradeHintDue()) return;
+    SetShown(tutorialUpgrade, true);
+    SetShown(tapToStartText, false);
+    Prefs::Store().SetInt(TutorialUpgradeKey, 1);
+}
+
+Task<> MainGamePanel::TutorialUpgrade_Mode2() {
+    if (Global::TutorialMode() == 1 || !UpgradeHintDue()) co_return;
+    // TODO: hide the prompt, await Tutorial_V2::SetUp(), then store the flag and show the prompt again, once the
+    // upgrade tutorial exists; until then the hint is not given and the flag stays unset.
+    co_return;
+}
+
+void MainGamePanel::OnEndlessModeClicked() {
+    // TODO: MainController::SwitchMode(true) once the level flow has it.
+    Log::Info("MainGamePanel: endless mode asked for");
+}
+
+void MainGamePanel::OnNormalModeClicked() {
+    // TODO: MainController::SwitchMode(false) once the level flow has it.
+    Log::Info("MainGamePanel: level mode asked for");
+}
+
+void MainGamePanel::RefreshEndlessModeButton() {
+    const bool endless = MainController::InEndlessMode();
+    const bool enabled = Global::EndlessModeEnabled();
+    SetShown(endlessModeButton, !endless && enabled);
+    SetShown(normalModeButton, enabled && endless);
+}
+
+void MainGamePanel::RefreshDailyQuestButton() {
+    // TODO: refresh the DailyQuestLauncher below the panel once the daily quests exist.
+}
+
+void MainGamePanel::RefreshDailyGiftButton() {
+    // TODO: refresh the DailyGiftLauncher below the panel once the daily reward exists.
+}
+
+void MainGamePanel::SetUpForTutorial() {
+    SetShown(upgradeObject, false);
+    if (startView) {
+        startView->alpha = 0;
+        startView->interactable = false;
+        startView->blocksRaycasts = false;
+    }
+    if (gameView) gameView->alpha = 0;
+    SetShown(tutorialStartObject, true);
+    SetShown(rectLockObject, false);
+}
+
+Task<> MainGamePanel::TutorialEndless() {
+    // TODO: start TutorialEndless::SetUp() without waiting once the endless hints exist.
+    co_return;
+}
+
+void MainGamePanel::RefreshLockButton() {
+    // TODO: LockWeaponButton::Refresh once the loadout has its endless weapon lock.
+}
+
+}  // namespace lf
