@@ -34,6 +34,27 @@ struct GameFinishEvent {
     bool fireEvent = false;
 };
 
+// A resource was earned. `addValue` is true when the amount is not yet in the wallet as the event is raised.
+struct ResourceEarnEvent {
+    ResourceType resourceType = ResourceType::CoinToken;
+    BigInt value;
+    int32_t level = 0;
+    bool addValue = false;
+    std::string source;
+    std::string group;
+    std::string placementDetail;
+};
+
+// A resource was spent; the amount, positive, has already left the wallet.
+struct ResourceSpendEvent {
+    ResourceType resourceType = ResourceType::CoinToken;
+    int32_t level = 0;
+    BigInt value;
+    std::string spendOnItem;
+    std::string placementDetail;
+    std::string reason;
+};
+
 struct SetLockHomeEvent {
     bool active = false;
 };
