@@ -13,7 +13,11 @@ void RegisterLoadingScreen();
 void RegisterProjectileTemplates();
 void RegisterSoldierTemplates();
 void RegisterLevelAssets();
+void RegisterEnemyTemplates();
+void RegisterThemeAssets();
+void RegisterGateTemplates();
 void RegisterObstacleTemplates();
+void RegisterServiceTemplates();
 
 void RegisterAllTemplates() {
     RegisterShowcase();
@@ -27,7 +31,11 @@ void RegisterAllTemplates() {
     RegisterUiKit();
     RegisterProjectileTemplates();
     RegisterSoldierTemplates();
+    RegisterEnemyTemplates();
+    RegisterThemeAssets();
+    RegisterGateTemplates();
     RegisterObstacleTemplates();
+    RegisterServiceTemplates();
 }
 
 }  // namespace lf

@@ -11,6 +11,7 @@
 #include "foundation/save/SavePackage.h"
 #include "level/builder/LevelChoice.h"
 #include "level/builder/RemoteLevelLoader.h"
+#include "level/endless/EndlessModeSpawner.h"
 #include "level/records/LevelDataInfo.h"
 #include "run/fallback/FpsQualityController.h"
 #include "run/match/GameController.h"
@@ -59,6 +60,7 @@ Task<> LevelSpawner::SpawnLevel(LevelDataSO levelData) {
 
 Task<> LevelSpawner::DespawnAll() {
     if (PlayerManager* player = PlayerManager::Current()) player->OnGameStop();
+    if (endlessSpawner) endlessSpawner->StopSpawning();
     _poolManager = Ref<PoolManager>(PoolManager::Instance());
     _poolManager->ResetAll();
     co_return;
@@ -77,17 +79,78 @@ void LevelSpawner::PlaceLaneContent(const MapData&) {}
 
 void LevelSpawner::PlaceBosses(const MapData&) {}
 
-Task<> LevelSpawner::SpawnEndless() { co_return; }
+Task<> LevelSpawner::SpawnEndless() {
+    FpsQualityController::BeginLevel(GameController::Instance());
+    co_await DespawnAll();
+    ResetItemCounters();
+    if (!endlessSpawner) {
+        EndlessModeSpawner* own = Owner().Get<EndlessModeSpawner>();
+        endlessSpawner = Ref<EndlessModeSpawner>(own ? *own : Owner().Add<EndlessModeSpawner>());
+    }
+    if (!endlessSpawner->Prepare(Assets::Load<EndlessModeDefineSO>(EndlessModeDefineSO::AssetKey), ChunkInfos()))
+        Log::Error("Endless map could not be prepared. Check EndlessModeDefine and ChunkDataInfo assets.");
+    SetUpgradePrices();
+    PlayerManager::Instance().InitGame(StartingSoldiers(1, true));
+    ShowRandomEndlessMap();
+}
 
-bool LevelSpawner::HasEndlessData() { return false; }
+std::vector<const ChunkDataInfo*> LevelSpawner::ChunkInfos() {
+    std::vector<const ChunkDataInfo*> infos;
+    for (ChunkDataInfo* info : Assets::LoadAll<ChunkDataInfo>()) infos.push_back(info);
+    return infos;
+}
 
-int32_t LevelSpawner::EndlessDistanceMeters() const { return 0; }
+namespace {
 
-float LevelSpawner::EndlessMoveSpeed() const { return 0; }
+bool HasPack(const ChunkDefine& define, const std::vector<const ChunkDataInfo*>& infos) {
+    if (!define.dataDefault.empty()) return true;
+    for (const ChunkDataInfo* info : infos) {
+        if (!info || info->chunkType != define.chunkType) continue;
+        for (const ChunkDataPack& pack : info->chunkDataPacks)
+            if (pack.packType == define.chunkPackType && EndlessModeSpawner::HasUsableData(pack)) return true;
+    }
+    return false;
+}
 
-int32_t LevelSpawner::EndlessLevelNumber() const { return 0; }
+}  // namespace
 
-void LevelSpawner::RecordEndlessMapStarted() {}
+bool LevelSpawner::HasEndlessData() {
+    const EndlessModeDefineSO* definition = Assets::Load<EndlessModeDefineSO>(EndlessModeDefineSO::AssetKey);
+    if (!definition || definition->endlessLevels.empty()) {
+        Log::Info("Ko co define");
+        return false;
+    }
+    const std::vector<const ChunkDataInfo*> infos = ChunkInfos();
+    for (const EndlessLevel& level : definition->endlessLevels) {
+        if (level.loopChunks.empty()) {
+            Log::Info("Log 1");
+            return false;
+        }
+        for (const ChunkDefine& define : level.startChunks)
+            if (!HasPack(define, infos)) {
+                Log::Info("Log 2");
+                return false;
+            }
+        for (const ChunkDefine& define : level.loopChunks)
+            if (!HasPack(define, infos)) {
+                Log::Info("Log 3");
+                return false;
+            }
+    }
+    return true;
+}
+
+int32_t LevelSpawner::EndlessDistanceMeters() const { return endlessSpawner ? endlessSpawner->DistanceMeters() : 0; }
+
+float LevelSpawner::EndlessMoveSpeed() const { return endlessSpawner ? endlessSpawner->CurrentMoveSpeed() : 0; }
+
+int32_t LevelSpawner::EndlessLevelNumber() const {
+    return endlessSpawner ? endlessSpawner->SelectedLevelIndex() + 1 : 0;
+}
+
+void LevelSpawner::RecordEndlessMapStarted() {
+    if (endlessSpawner) endlessSpawner->RecordMapStarted();
+}
 
 void LevelSpawner::ShowRandomEndlessMap() {}
 

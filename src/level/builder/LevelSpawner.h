@@ -3,6 +3,7 @@
 // from, the level that replaces one that does not read, the tear-down of the previous run, the lane content
 // from the pools, the enemy streaming, the lane stages and the squad's size), and builds the endless track.
 #include <cstdint>
+#include <vector>
 
 #include "engine/core/Ref.h"
 #include "engine/core/Task.h"
@@ -15,6 +16,7 @@ class EndlessModeSpawner;
 class LevelMap;
 class NormalEnemyStreamer;
 class PoolManager;
+struct ChunkDataInfo;
 struct LevelDataInfo;
 struct StartLevelEvent;
 
@@ -55,6 +57,7 @@ private:
     void PlaceLaneContent(const MapData& mapData);
     void PlaceBosses(const MapData& mapData);
     void ShowRandomEndlessMap();
+    static std::vector<const ChunkDataInfo*> ChunkInfos();
 
     Ref<PoolManager> _poolManager;
 };

@@ -1,0 +1,38 @@
+#include "level/enemies/EnemyFigure.h"
+
+#include "engine/render/MeshRenderer.h"
+#include "engine/scene/Animator.h"
+
+namespace lf {
+namespace {
+
+int SpeedHash() {
+    static const int hash = Animator::StringToHash("speed");
+    return hash;
+}
+
+}  // namespace
+
+FigurePose EnemyFigure::PoseFor(int playedClip, float phase, float speed) const {
+    if (playedClip == static_cast<int>(FigureClip::Fall)) return {FigureClip::Fall, phase, 0, 0};
+    if (speed >= kRunFrom) return {runClip, phase * runCadence, 0, 0};
+    if (speed >= kWalkFrom) return {walkClip, phase, 0, 0};
+    return {idleClip, phase, 0, 0};
+}
+
+void EnemyFigure::LateUpdate() {
+    // What the figure carries shows only with the animated figure, the first of the list.
+    const MeshRenderer* main = figures.empty() ? nullptr : figures.front().Get();
+    const bool shown = main && main->Enabled();
+    for (size_t i = 1; i < figures.size(); ++i)
+        if (MeshRenderer* carried = figures[i].Get(); carried && carried->Enabled() != shown)
+            carried->SetEnabled(shown);
+    const Animator* anim = animator.Get();
+    if (!anim || !anim->IsActiveAndEnabled()) return;
+    const AnimationPose played = anim->Pose();
+    const FigurePose pose = PoseFor(played.clip, played.phase, anim->GetFloat(SpeedHash()));
+    for (const Ref<MeshRenderer>& figure : figures)
+        if (MeshRenderer* renderer = figure.Get(); renderer && renderer->pose != pose) renderer->pose = pose;
+}
+
+}  // namespace lf
