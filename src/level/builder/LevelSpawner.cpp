@@ -10,12 +10,18 @@
 #include "foundation/save/ProgressData.h"
 #include "foundation/save/SavePackage.h"
 #include "level/builder/LevelChoice.h"
+#include "level/builder/PlacementLimit.h"
 #include "level/builder/RemoteLevelLoader.h"
 #include "level/endless/EndlessModeSpawner.h"
+#include "level/obstacles/Barrel.h"
+#include "level/obstacles/ContainmentPod.h"
+#include "level/obstacles/TireTower.h"
 #include "level/records/LevelDataInfo.h"
 #include "run/fallback/FpsQualityController.h"
 #include "run/match/GameController.h"
 #include "run/player/PlayerManager.h"
+#include "screens/upgrades/UpgradePriceSO.h"
+#include "services/analytics/PlayerDataTracker.h"
 
 namespace lf {
 
@@ -34,9 +40,11 @@ const LevelDataInfo& LevelSpawner::LevelList() {
 Task<> LevelSpawner::SpawnLevel(int32_t level) {
     const LevelDataInfo& list = LevelList();
     const auto count = static_cast<int32_t>(list.levelDatas.size());
+    PlayerDataTracker::SetLoopLevel(-1);
     if (level > count && count > 0) {
         level = WrapLevelNumber(level, count);
         Log::Info("Random Level: {}", level);
+        PlayerDataTracker::SetLoopLevel(level);
     }
     LevelSources sources{Global::CurrentLevelData(), RemoteLevelLoader::Instance().GetLevel(level), &list};
     if (sources.remote) Log::Info("LevelSpawner: LevelData Remote: {}", *sources.remote);
@@ -53,8 +61,9 @@ Task<> LevelSpawner::SpawnLevel(LevelDataSO levelData) {
     ResetItemCounters();
     const MapData& mapData = levelData.mapData;
     SetUpgradePrices();
-    PlaceLaneContent(mapData);
-    PlaceBosses(mapData);
+    PlacementLimit limit("LevelSpawner");
+    PlaceLaneContent(mapData, limit);
+    PlaceBosses(mapData, limit);
     PlayerManager::Instance().InitGame(StartingSoldiers(levelData.playerData.amountStart, false));
 }
 
@@ -66,18 +75,46 @@ Task<> LevelSpawner::DespawnAll() {
     co_return;
 }
 
-void LevelSpawner::ResetItemCounters() {}
+void LevelSpawner::ResetItemCounters() { PlayerDataTracker::ResetRunItems(); }
 
-void LevelSpawner::SetUpgradePrices() {}
-
-int32_t LevelSpawner::StartingSoldiers(int32_t base, bool endless) const {
-    const int32_t pending = SavePackage::Default().progressData->GetPendingSoldiers(endless);
-    return base + pending;
+// The upgrade prices follow the saved level, not the wrapped one.
+void LevelSpawner::SetUpgradePrices() {
+    const UpgradePriceSO* prices = Assets::Load<UpgradePriceSO>(UpgradePriceSO::AssetKey);
+    if (!prices) {
+        Log::Error("LevelSpawner: no {} asset", UpgradePriceSO::AssetKey);
+        return;
+    }
+    UpgradePriceData row = prices->GetPriceData(Global::CurrentMainLevel());
+    Global::SetPriceLevel1(std::move(row.priceLevel1));
+    Global::SetPriceLevel2(std::move(row.priceLevel2));
 }
 
-void LevelSpawner::PlaceLaneContent(const MapData&) {}
+int32_t LevelSpawner::StartingSoldiers(int32_t base, bool endless) const {
+    const int32_t kept = Global::KeepSolider() ? PlayerDataTracker::AmountSoldierPlus() : 0;
+    const int32_t pending = SavePackage::Default().progressData->GetPendingSoldiers(endless);
+    return base + kept + pending;
+}
 
-void LevelSpawner::PlaceBosses(const MapData&) {}
+template <typename T>
+T* LevelSpawner::Take(ObjectKey key, PlacementLimit& limit) {
+    if (!limit.Take()) return nullptr;
+    T* object = _poolManager->Get<T>(key);
+    if (!object) Log::Warning("LevelSpawner: the {} pool gives no object; its record is skipped", ObjectKeyName(key));
+    return object;
+}
+
+void LevelSpawner::PlaceLaneContent(const MapData& mapData, PlacementLimit& limit) {
+    for (const TireTowerData& data : mapData.tireTowerDatas)
+        if (auto* tower = Take<TireTower>(ObjectKey::TireTower, limit)) tower->SetData(data, -1);
+    for (const BarrelData& data : mapData.barrelDatas)
+        if (auto* barrel = Take<Barrel>(ObjectKey::Barrel, limit)) barrel->SetData(data, -1);
+    for (const ContainmentPodData& data : mapData.podDatas)
+        if (auto* pod = Take<ContainmentPod>(ObjectKey::ContainmentPod, limit)) pod->SetData(data);
+    for (const BarrierData& data : mapData.barrierDatas)
+        if (auto* barrier = Take<Barrel>(ObjectKey::Barrier, limit)) barrier->SetData(data.AsBarrel(), -1);
+}
+
+void LevelSpawner::PlaceBosses(const MapData&, PlacementLimit&) {}
 
 Task<> LevelSpawner::SpawnEndless() {
     FpsQualityController::BeginLevel(GameController::Instance());

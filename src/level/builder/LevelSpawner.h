@@ -8,6 +8,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Task.h"
 #include "engine/scene/Component.h"
+#include "foundation/pools/ObjectKey.h"
 #include "level/records/LevelDataSO.h"
 
 namespace lf {
@@ -15,6 +16,7 @@ namespace lf {
 class EndlessModeSpawner;
 class LevelMap;
 class NormalEnemyStreamer;
+class PlacementLimit;
 class PoolManager;
 struct ChunkDataInfo;
 struct LevelDataInfo;
@@ -54,8 +56,10 @@ private:
     void ResetItemCounters();
     void SetUpgradePrices();
     int32_t StartingSoldiers(int32_t base, bool endless) const;
-    void PlaceLaneContent(const MapData& mapData);
-    void PlaceBosses(const MapData& mapData);
+    template <typename T>
+    T* Take(ObjectKey key, PlacementLimit& limit);
+    void PlaceLaneContent(const MapData& mapData, PlacementLimit& limit);
+    void PlaceBosses(const MapData& mapData, PlacementLimit& limit);
     void ShowRandomEndlessMap();
     static std::vector<const ChunkDataInfo*> ChunkInfos();
 

@@ -15,6 +15,7 @@
 #include "foundation/save/SaveUtility.h"
 #include "level/codec/LevelConvert.h"
 #include "level/endless/EndlessPace.h"
+#include "run/flow/MainController.h"
 #include "run/state/GameRunManager.h"
 
 namespace lf {
@@ -251,7 +252,9 @@ void EndlessModeSpawner::RecycleBehind() {
 
 void EndlessModeSpawner::ReleaseTracked(ObjectKey, SceneObject&) {}
 
-void EndlessModeSpawner::OnScoreChanged(int32_t) {}
+void EndlessModeSpawner::OnScoreChanged(int32_t meters) {
+    if (MainController* main = MainController::Current()) main->NotifyEndlessScoreChanged(meters);
+}
 
 void EndlessModeSpawner::SpawnObjects(const ChunkData&, float, float) {}
 
