@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <typeinfo>
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/data/KeyValueStore.h"
 #include "engine/data/Prefs.h"
 #include "engine/scene/Engine.h"
+#include "engine/scene/Templates.h"
 #include "foundation/config/Global.h"
 #include "foundation/events/EventManager.h"
 #include "foundation/events/GameEvents.h"
@@ -18,6 +20,11 @@
 #include "run/player/PlayerManager.h"
 #include "run/squad/SquadHooks.h"
 #include "run/state/GameRunManager.h"
+#include "screens/PanelKeys.h"
+#include "screens/fail/LevelFailPanel.h"
+#include "screens/main/MainGamePanel.h"
+#include "screens/results/EndGamePanel.h"
+#include "screens/upgrades/UpRevenuePanel.h"
 #include "services/analytics/AttemptTracker.h"
 #include "services/analytics/PlayerDataTracker.h"
 #include "shell/audio/SoundData.h"
@@ -32,21 +39,26 @@ bool Endless() { return MainController::InEndlessMode(); }
 
 const char* BoolText(bool value) { return value ? "True" : "False"; }
 
-// The main game panel stays open through the run and never pauses it.
-bool IsMainGamePanel(const Panel& panel) {
-    // TODO(MainGamePanel): compare the exact type once the screens are on main.
-    (void)panel;
-    return false;
+// The main game panel stays open through the run and never pauses it; a subclass would.
+bool IsMainGamePanel(const Panel& panel) { return typeid(panel) == typeid(MainGamePanel); }
+
+// A new panel of template `key`, or null when there is no panel manager to make it.
+template <typename T>
+Task<Ref<T>> CreatePanel(const char* key) {
+    if (!PanelManager::Instance()) co_return Ref<T>();
+    if (!Templates::Has(key)) {
+        Log::Error("No panel template {}", key);
+        co_return Ref<T>();
+    }
+    co_return co_await PanelManager::CreateAsync<T>(key);
 }
 
 }  // namespace
 
-void GameController::OnStart() {
+void GameController::OnEnable() {
     SquadHooks::Current().recordAttemptSoldiers = [](int32_t soldiers) { AttemptTracker::RecordSoldiers(soldiers); };
     Subscribe();
 }
-
-void GameController::OnEnable() { Subscribe(); }
 
 void GameController::Subscribe() {
     if (_subscribed) return;
@@ -147,8 +159,15 @@ Task<> GameController::OnGameInit() {
 }
 
 Task<> GameController::ShowGamePanel(bool) {
-    // TODO(MainGamePanel): close an open main game panel and await its closing, then create
-    // "prefab-ui-maingame" and call its SetUp, once the screens are on main.
+    if (PanelManager* manager = PanelManager::Instance()) {
+        if (MainGamePanel* open = manager->GetPanel<MainGamePanel>()) {
+            Ref<MainGamePanel> closing(*open);
+            open->Close();
+            co_await closing->WaitForClose();
+        }
+    }
+    Ref<MainGamePanel> panel = co_await CreatePanel<MainGamePanel>(PanelKeys::MainGame);
+    if (panel) panel->SetUp();
     co_await Delay(GamePanelSettle, Clock::Scaled);
 }
 
@@ -165,7 +184,9 @@ void GameController::StartGame() {
     const int32_t bought = SavePackage::Default().progressData->ConsumePendingSoldiers(endless);
     if (Global::KeepSolider()) PlayerDataTracker::SetAmountSoldierPlus(PlayerDataTracker::AmountSoldierPlus() + bought);
     PlayerDataTracker::SetTimeStartLevel(static_cast<float>(Time::TimeSinceStart()));
-    // TODO(EndlessModeSpawner): RecordMapStarted() in endless mode, once the level builder is on main.
+    if (endless) {
+        if (MainController* main = MainController::Current()) main->RecordEndlessMapStarted();
+    }
     UpdateLevelTime();
     _loadedLevelStarted = true;
     if (!endless) AttemptTracker::Begin(Global::CurrentMainLevel(), PlayerManager::Instance().GetSoldierCount());
@@ -356,8 +377,11 @@ Task<> GameController::OnEndGame() {
         // TODO(ReviewPanel): create "prefab-ui-popup-review", SetUp, onRated = OnRated, await its closing.
     }
     SoundManager::Instance().SetMusicVolume(EndMusicVolume);
-    // TODO(UpRevenuePanel): create "prefab-ui-upRevenue", SetUp and await its closing.
-    // TODO(EndGamePanel): create "prefab-ui-popup-endgame" and SetUp.
+    if (Ref<UpRevenuePanel> revenue = co_await CreatePanel<UpRevenuePanel>(PanelKeys::UpRevenue)) {
+        revenue->SetUp();
+        co_await revenue->WaitForClose();
+    }
+    if (Ref<EndGamePanel> end = co_await CreatePanel<EndGamePanel>(PanelKeys::EndGame)) end->SetUp();
 }
 
 void GameController::OnRated(int32_t index) {
@@ -411,7 +435,7 @@ Task<> GameController::ShowLevelFailPanel() {
     if (Global::TutorialMode() != 1 && PlayerDataTracker::ReplayCountTotal() == 0 &&
         !Prefs::Store().HasKey(TutorialFailKey))
         co_await ShowFailTutorial();
-    // TODO(LevelFailPanel): create "prefab-ui-levelfail" and SetUp without awaiting.
+    if (Ref<LevelFailPanel> fail = co_await CreatePanel<LevelFailPanel>(PanelKeys::LevelFail)) fail->SetUp();
     isInPlaySession = false;
 }
 
