@@ -9,12 +9,13 @@
 #include "engine/core/Task.h"
 #include "engine/scene/Component.h"
 #include "foundation/pools/ObjectKey.h"
+#include "level/records/BossType.h"
 #include "level/records/LevelDataSO.h"
 
 namespace lf {
 
 class EndlessModeSpawner;
-class LevelMap;
+struct LevelMap;
 class NormalEnemyStreamer;
 class PlacementLimit;
 class PoolManager;
@@ -48,6 +49,9 @@ public:
     int32_t EndlessLevelNumber() const;
     void RecordEndlessMapStarted();
 
+    // The pool of a level's boss kind; any other value takes the brutes'.
+    static ObjectKey BossKey(BossType type);
+
 private:
     void Start() override;
     void OnDestroy() override;
@@ -62,6 +66,7 @@ private:
     void PlaceBosses(const MapData& mapData, PlacementLimit& limit);
     void ShowRandomEndlessMap();
     static std::vector<const ChunkDataInfo*> ChunkInfos();
+    const LevelMap& LevelBackgrounds();
 
     Ref<PoolManager> _poolManager;
 };
