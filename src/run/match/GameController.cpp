@@ -8,6 +8,7 @@
 #include "engine/core/Time.h"
 #include "engine/data/KeyValueStore.h"
 #include "engine/data/Prefs.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Templates.h"
 #include "foundation/config/Global.h"
@@ -18,7 +19,10 @@
 #include "level/bosses/BossManager.h"
 #include "level/obstacles/CoinFormat.h"
 #include "meta/buffs/BuffManager.h"
+#include "run/camera/CameraShaker.h"
+#include "run/camera/FollowSmooth.h"
 #include "run/flow/MainController.h"
+#include "run/player/PlayerController.h"
 #include "run/player/PlayerManager.h"
 #include "run/squad/SquadHooks.h"
 #include "run/state/GameRunManager.h"
@@ -446,7 +450,12 @@ Task<> GameController::ShowLevelFailPanel() {
 }
 
 Task<> GameController::ShowFailTutorial() {
-    // TODO(PlayerController, camera): reset the squad's steering, stop the shake, snap the follow.
+    if (PlayerManager* player = PlayerManager::Current(); player && player->playerController)
+        player->playerController->InitGame();
+    if (Camera* camera = Camera::Main()) {
+        if (auto* shaker = camera->Owner().GetInParent<CameraShaker>()) shaker->StopShake();
+        if (auto* follow = camera->Owner().GetInParent<FollowSmooth>()) follow->SnapToTarget();
+    }
     Prefs::Store().SetInt(TutorialFailKey, 1);
     // TODO(TutorialRewardPanel): close the main game panel, then mode 2 "prefab-ui-tutorial-reward_v3", mode 3
     // "prefab-ui-tutorial-reward": start SetUp and await the panel's closing, when the tutorial panels exist.
