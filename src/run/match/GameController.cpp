@@ -143,6 +143,7 @@ void GameController::SetPause(bool isPaused) {
 // ---- Level init and run start ----------------------------------------------------------------------------
 
 Task<> GameController::OnGameInit() {
+    const int32_t init = ++_initCount;
     const bool endless = Endless();
     _failTrackingPending = false;
     AttemptTracker::Stop();
@@ -161,20 +162,28 @@ Task<> GameController::OnGameInit() {
     _trackedGameplayCoin = BigInt(0);
     panels.clear();
     co_await ShowGamePanel(false);
+    if (init != _initCount) co_return;  // a later build has taken over
     _replayPending = false;
     SoundManager::Instance().SetMusicVolume(1);
     EventManager::Raise(GameStartEvent{});
 }
 
 Task<> GameController::ShowGamePanel(bool) {
+    // A later init while this one waits takes over: this one stops at its next wait, leaving no panel behind.
+    const int32_t init = _initCount;
     if (PanelManager* manager = PanelManager::Instance()) {
         if (MainGamePanel* open = manager->GetPanel<MainGamePanel>()) {
             Ref<MainGamePanel> closing(*open);
             open->Close();
             co_await closing->WaitForClose();
+            if (init != _initCount) co_return;
         }
     }
     Ref<MainGamePanel> panel = co_await CreatePanel<MainGamePanel>(PanelKeys::MainGame);
+    if (init != _initCount) {
+        if (panel) panel->Close();
+        co_return;
+    }
     if (panel) panel->SetUp();
     co_await Delay(GamePanelSettle, Clock::Scaled);
 }
