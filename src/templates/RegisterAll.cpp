@@ -1,4 +1,5 @@
 #include "shell/startup/App.h"
+#include "templates/screens/ScreenLayouts.h"
 #include "templates/ui/UiKit.h"
 
 namespace lf {
@@ -26,6 +27,7 @@ void RegisterAllTemplates() {
     RegisterUiKit();
     RegisterProjectileTemplates();
     RegisterSoldierTemplates();
+    RegisterScreens();
 }
 
 }  // namespace lf
