@@ -14,6 +14,12 @@ void RegisterLoadingScreen();
 void RegisterProjectileTemplates();
 void RegisterSoldierTemplates();
 void RegisterLevelAssets();
+void RegisterEnemyTemplates();
+void RegisterThemeAssets();
+void RegisterGateTemplates();
+void RegisterObstacleTemplates();
+void RegisterServiceTemplates();
+void RegisterBossTemplates();
 
 void RegisterAllTemplates() {
     RegisterShowcase();
@@ -27,6 +33,12 @@ void RegisterAllTemplates() {
     RegisterUiKit();
     RegisterProjectileTemplates();
     RegisterSoldierTemplates();
+    RegisterEnemyTemplates();
+    RegisterThemeAssets();
+    RegisterGateTemplates();
+    RegisterObstacleTemplates();
+    RegisterServiceTemplates();
+    RegisterBossTemplates();
     RegisterScreens();
 }
 

@@ -21,6 +21,9 @@ public:
     uint32_t cullingMask = ~0u;
     std::shared_ptr<Texture> targetTexture;
     int depth = 0;
+    // Bit 1 asks for the scene's depth as a texture. Every view here draws with a depth buffer, so the flag
+    // only records the request.
+    uint32_t depthTextureMode = 0;
 
     // The enabled camera tagged "MainCamera", else the enabled one of lowest depth; null when there is none.
     static Camera* Main();

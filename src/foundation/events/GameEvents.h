@@ -34,6 +34,27 @@ struct GameFinishEvent {
     bool fireEvent = false;
 };
 
+// A resource was earned. `addValue` is true when the amount is not yet in the wallet as the event is raised.
+struct ResourceEarnEvent {
+    ResourceType resourceType = ResourceType::CoinToken;
+    BigInt value;
+    int32_t level = 0;
+    bool addValue = false;
+    std::string source;
+    std::string group;
+    std::string placementDetail;
+};
+
+// A resource was spent; the amount, positive, has already left the wallet.
+struct ResourceSpendEvent {
+    ResourceType resourceType = ResourceType::CoinToken;
+    int32_t level = 0;
+    BigInt value;
+    std::string spendOnItem;
+    std::string placementDetail;
+    std::string reason;
+};
+
 struct SetLockHomeEvent {
     bool active = false;
 };
@@ -48,24 +69,6 @@ struct OnWeaponChange {
 
 struct OnUpdateInfoText {
     bool dps = false;  // true: damage per second changed; false: the soldier count changed
-};
-
-// A resource granted. `addValue` is true when it is raised before the amount reaches the wallet, so that a
-// listener reporting the balance adds the amount itself.
-struct ResourceEarnEvent {
-    ResourceType resourceType = ResourceType::None;
-    BigInt value;
-    int32_t level = 0;
-    bool addValue = false;
-    std::string source, group, placementDetail;
-};
-
-// In-game currency spent; `value` is the positive price.
-struct ResourceSpendEvent {
-    ResourceType resourceType = ResourceType::None;
-    int32_t level = 0;
-    BigInt value;
-    std::string spendOnItem, placementDetail, reason;
 };
 
 enum class ActionType : int32_t { Setting = 0, Pause = 1, AdOffer = 2, Home = 3, Replay = 4, Booster = 5, Revive = 6 };

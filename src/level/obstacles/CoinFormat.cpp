@@ -1,16 +1,17 @@
-#include "level/obstacles/CoinFormat.h"
-
+// The arithmetic of the coin display form, apart from the pop-up's behaviour.
 #include <array>
 #include <string_view>
 
-namespace lf::Coin {
+#include "level/obstacles/Coin.h"
+
+namespace lf {
 namespace {
 
 constexpr std::array<std::string_view, 5> Suffixes = {"", "K", "M", "B", "T"};
 
 }  // namespace
 
-std::string GetSuffix(int index) {
+std::string Coin::GetSuffix(int index) {
     if (index < 0) return {};
     if (index < static_cast<int>(Suffixes.size())) return std::string(Suffixes[index]);
     std::string text;
@@ -21,7 +22,7 @@ std::string GetSuffix(int index) {
     return text;
 }
 
-std::string FormatValue(const BigInt& value) {
+std::string Coin::FormatValue(const BigInt& value) {
     const BigInt thousand(1000);
     if (value < thousand) return value.ToString();
     BigInt unit = thousand;
@@ -36,4 +37,4 @@ std::string FormatValue(const BigInt& value) {
     return whole.ToString() + "." + tenths.ToString() + GetSuffix(index);
 }
 
-}  // namespace lf::Coin
+}  // namespace lf

@@ -1,6 +1,7 @@
 #pragma once
 // The endless layout: a list of endless maps, each of start chunks played once and loop chunks repeated in a
 // cycle. A slot names a tier and a pack type to draw from, or carries a fixed level string of its own.
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,8 @@
 #include "level/records/RecordField.h"
 
 namespace lf {
+
+class Random;
 
 struct ChunkDefine {
     ChunkType chunkType = ChunkType::Easy;
@@ -41,6 +44,12 @@ struct EndlessModeDefineSO {
     std::vector<EndlessLevel> endlessLevels;
 
     static constexpr auto Fields() { return std::tuple{Field("endlessLevels", &EndlessModeDefineSO::endlessLevels)}; }
+
+    // The map of the next endless run: a playable one (with start or loop chunks) drawn at random, avoiding
+    // the last two of `recentLevels` (oldest first), or the last one, or none, as far as the maps allow; -1
+    // when no map is playable.
+    int32_t PickLevelIndex(const std::vector<int32_t>& recentLevels, Random& random) const;
+    int32_t PickLevelIndex(const std::vector<int32_t>& recentLevels) const;
     friend bool operator==(const EndlessModeDefineSO&, const EndlessModeDefineSO&) = default;
 };
 

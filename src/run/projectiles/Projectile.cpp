@@ -6,7 +6,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Trail.h"
 #include "engine/scene/Transform.h"
-#include "level/GameThemeController.h"
+#include "level/map/GameThemeController.h"
 #include "run/projectiles/ProjectileDamage.h"
 #include "run/projectiles/ProjectileExplodeManager.h"
 #include "run/projectiles/ProjectileMovementManager.h"

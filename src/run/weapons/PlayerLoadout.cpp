@@ -24,3 +24,14 @@ void PlayerLoadout::PlayAddPlayer() {
 }
 
 }  // namespace lf
+
+namespace lf {
+
+void PlayerLoadout::PlayUpgrade(UpgradeType type) {
+    const Ref<ParticleSystem>& effect = type == UpgradeType::Damage     ? damageUp
+                                        : type == UpgradeType::FireRate ? fireRateUp
+                                                                        : revenueUp;
+    if (ParticleSystem* particles = effect.Get()) particles->Play();
+}
+
+}  // namespace lf

@@ -5,6 +5,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
+#include "foundation/save/UpgradeType.h"
 
 namespace lf {
 
@@ -21,6 +22,8 @@ public:
     // The muzzle of the weapon in hand, or null.
     Transform* FirePos() const;
     void PlayAddPlayer();
+    // The effect of the upgrade's type: damageUp, fireRateUp or revenueUp.
+    void PlayUpgrade(UpgradeType type);
 };
 
 }  // namespace lf

@@ -4,15 +4,25 @@
 #include <cmath>
 
 #include "engine/core/Log.h"
+#include "engine/scene/ParticleSystem.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/TweenSequence.h"
 #include "foundation/config/Global.h"
 #include "foundation/events/EventManager.h"
 #include "foundation/events/GameEvents.h"
+#include "foundation/pools/PoolManager.h"
+#include "foundation/save/EnumNames.h"
 #include "foundation/save/PlayerDataManager.h"
 #include "foundation/save/SaveHooks.h"
 #include "foundation/save/SavePackage.h"
 #include "foundation/save/UpgradeData.h"
+#include "foundation/utils/TransformExtension.h"
+#include "meta/buffs/BuffManager.h"
+#include "run/player/PlayerManager.h"
 #include "run/projectiles/ProjectileExplodeManager.h"
 #include "run/weapons/PlayerLoadout.h"
+#include "run/weapons/UpgradeText.h"
+#include "run/weapons/WeaponBonus.h"
 #include "shell/audio/SoundData.h"
 #include "shell/audio/SoundManager.h"
 
@@ -34,16 +44,61 @@ float UpgradeMultiplier(const UpgradeData* upgrades, UpgradeType type) {
 
 bool Differs(float a, float b) { return std::fabs(a - b) > 1e-6f * std::max(1.0f, std::fabs(b)); }
 
+// The earned weapon's pickup appears above and behind the squad, small, and jumps into it.
+constexpr Vec3 kClaimStart{0, 3.5f, -4};
+constexpr float kClaimScale = 0.3f;
+constexpr auto kClaimWait = std::chrono::milliseconds(800);
+constexpr float kClaimJumpPower = 2.5f;
+constexpr Seconds kClaimFlight{0.4};
+constexpr float kClaimAboveSquad = 0.5f;  // metres
+constexpr int32_t kMilestoneEvery = 5;
+
+bool HasDamageBuff() {
+    const BuffManager* buffs = BuffManager::Current();
+    return buffs && buffs->HasDamageBuff();
+}
+
+void ReleasePickup(WeaponBonus& pickup) {
+    if (PoolManager* pools = PoolManager::Current())
+        pools->Release(ObjectKey::WeaponBonus, &pickup.Owner());
+    else
+        pickup.Owner().SetActive(false);
+}
+
 }  // namespace
 
 void PlayerLoadoutController::Init() {
+    ++_runGeneration;
     _isWeaponLocked = false;
     _playerLoadoutList.clear();
     _upgradeData = SavedUpgrades();
     const int32_t saved = _upgradeData ? _upgradeData->WeaponIndex : 0;
     SetWeapon(SaveHooks::IsEndlessMode() ? 0 : saved, false);
     SetDamageAndFireRateMul();
+    ListenToRecord(_upgradeData);
+    BuffManager& buffs = BuffManager::Instance();
+    buffs.Changed.Disconnect(this, &PlayerLoadoutController::OnBuffChanged);
+    buffs.Changed.Connect(this, &PlayerLoadoutController::OnBuffChanged);
 }
+
+void PlayerLoadoutController::ListenToRecord(UpgradeData* record) {
+    if (_listenedRecord) {
+        _listenedRecord->OnChangeWeapon.Disconnect(this, &PlayerLoadoutController::OnWeaponChange);
+        _listenedRecord->OnUpgrade.Disconnect(this, &PlayerLoadoutController::OnUpgrade);
+    }
+    _listenedRecord = record;
+    if (!record) return;
+    record->OnChangeWeapon.Connect(this, &PlayerLoadoutController::OnWeaponChange);
+    record->OnUpgrade.Connect(this, &PlayerLoadoutController::OnUpgrade);
+}
+
+void PlayerLoadoutController::OnDestroy() {
+    ListenToRecord(nullptr);
+    if (BuffManager* buffs = BuffManager::Current())
+        buffs->Changed.Disconnect(this, &PlayerLoadoutController::OnBuffChanged);
+}
+
+void PlayerLoadoutController::OnBuffChanged() { SetDamageAndFireRateMul(); }
 
 void PlayerLoadoutController::SetWeaponLock(bool locked) {
     if (SaveHooks::IsEndlessMode()) _isWeaponLocked = locked;
@@ -51,7 +106,11 @@ void PlayerLoadoutController::SetWeaponLock(bool locked) {
 
 float PlayerLoadoutController::CurrentFireRate() const { return CurrentConfig().fireRate * _currentFireRateMul; }
 
-float PlayerLoadoutController::CurrentProjectileBaseDamage() const { return CurrentConfig().projectileDamage; }
+float PlayerLoadoutController::CurrentProjectileBaseDamage() const {
+    float damage = CurrentConfig().projectileDamage;
+    if (HasDamageBuff()) damage += kDamageBuffPerSecond / (_currentDamageMul * std::max(CurrentFireRate(), 0.01f));
+    return damage;
+}
 
 float PlayerLoadoutController::GetDPS() const {
     const float dps = CurrentProjectileBaseDamage() * _currentDamageMul * CurrentFireRate();
@@ -66,8 +125,65 @@ void PlayerLoadoutController::OnWeaponClaim(int32_t weaponIndex) {
         if (next == _weaponIndex) return;
     }
     SetWeapon(next, true);
-    EventManager::Raise(OnWeaponChange{_weaponIndex});
+    EventManager::Raise(lf::OnWeaponChange{_weaponIndex});
     EventManager::Raise(OnUpdateInfoText{true});
+}
+
+void PlayerLoadoutController::OnWeaponChange() {
+    if (SaveHooks::IsEndlessMode() || !_upgradeData) return;
+    const int32_t saved = ClampWeaponIndex(_upgradeData->WeaponIndex);
+    if (saved == _weaponIndex) return;
+    // TODO(daily quests): DailyQuestManager.Report(QuestObjective.UpgradeWeapon, saved - _weaponIndex) when it
+    // went up, once daily quests land.
+    _weaponIndex = saved;
+    ClaimWeapon(saved).Forget();
+    EventManager::Raise(OnUpdateInfoText{true});
+}
+
+Task<> PlayerLoadoutController::ClaimWeapon(int32_t index) {
+    const uint32_t run = _runGeneration;
+    Ref<WeaponBonus> pickup(PoolManager::Instance().Get<WeaponBonus>(ObjectKey::WeaponBonus));
+    const uint32_t token = pickup ? pickup->LifeToken() : 0;
+    if (pickup) {
+        pickup->SetWeapon(index);
+        pickup->Tf().SetPosition(kClaimStart);
+        pickup->Tf().SetLocalScale(Vec3(kClaimScale));
+    }
+    // Ours while the level that earned it goes on and the pool has not taken the pickup back.
+    auto stillOurs = [&] { return IsAlive() && run == _runGeneration; };
+    auto pickupOurs = [&] { return pickup && pickup->LifeToken() == token; };
+
+    co_await Delay(kClaimWait);
+    if (stillOurs() && pickupOurs()) {
+        const PlayerManager* player = PlayerManager::Current();
+        const Transform* squad = player && player->player ? player->player.Get() : &Tf();
+        TweenSequence jump = TransformExtension::Jump(&pickup->Tf(), squad->Position() + Vec3(0, kClaimAboveSquad, 0),
+                                                      kClaimJumpPower, 1, kClaimFlight, Ease::Linear);
+        co_await jump.Ended();
+    }
+    if (pickupOurs()) ReleasePickup(*pickup);
+    if (!stillOurs()) co_return;
+    SetWeapon(index, true);
+    EventManager::Raise(lf::OnWeaponChange{_weaponIndex});
+}
+
+void PlayerLoadoutController::OnUpgrade(UpgradeType type) {
+    Log::Info("ON UPGRADE: {}", EnumName(type).value_or("Unknown"));
+    SetDamageAndFireRateMul();
+    PlayUpgradeEffects(type);
+    const int32_t level = _upgradeData ? _upgradeData->Get(type, 0) : 0;
+    const bool milestone = level > 1 && level % kMilestoneEvery == 1;
+    if (UpgradeText* label = upgradeText.Get()) label->OnUpgrade(type, milestone);
+    if (!milestone) return;
+    ParticleSystem* squadEffect = type == UpgradeType::Revenue    ? upRevenue.Get()
+                                  : type == UpgradeType::FireRate ? upFireRate.Get()
+                                                                  : nullptr;
+    if (squadEffect) squadEffect->Play();
+}
+
+void PlayerLoadoutController::PlayUpgradeEffects(UpgradeType type) {
+    for (const Ref<PlayerLoadout>& loadout : _playerLoadoutList)
+        if (PlayerLoadout* soldier = loadout.Get()) soldier->PlayUpgrade(type);
 }
 
 void PlayerLoadoutController::SetWeapon(int32_t index, bool effect) {

@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "level/map/ConstValue.h"
+
 namespace lf {
 
-inline constexpr int32_t WEAPON_INDEX_MAX = 7;
+using ConstValue::WEAPON_INDEX_MAX;
 inline constexpr int32_t kWeaponCount = WEAPON_INDEX_MAX + 1;
 
 inline int32_t ClampWeaponIndex(int32_t index) { return std::clamp(index, 0, WEAPON_INDEX_MAX); }

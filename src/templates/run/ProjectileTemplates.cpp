@@ -22,8 +22,6 @@
 #include "engine/scene/Trail.h"
 #include "engine/scene/Transform.h"
 #include "foundation/pools/PoolManager.h"
-#include "level/GameThemeController.h"
-#include "level/GameThemeData.h"
 #include "run/effects/ParticleAutoDisable.h"
 #include "run/projectiles/Projectile.h"
 #include "run/projectiles/ProjectileDamage.h"
@@ -432,16 +430,6 @@ void BuildPodFull(SceneObject& root) {
                  {Once(ring, 16), BlendMode::Alpha}});
 }
 
-// --- Theme ---------------------------------------------------------------------------------------------------
-
-std::unique_ptr<GameThemeDataInfo> BuildThemes() {
-    auto info = std::make_unique<GameThemeDataInfo>();
-    GameThemeData theme;
-    for (int i = 0; i < kWeaponCount; ++i) theme.colorTrailProjectiles.push_back(Tracer(i));
-    info->gameThemeDatas.push_back(std::move(theme));
-    return info;
-}
-
 struct EffectTemplate {
     ObjectKey key;
     void (*build)(SceneObject&);
@@ -470,7 +458,6 @@ void RegisterProjectileTemplates() {
         PoolManager::SetPooledType<ParticleAutoDisable>(effect.key);
     }
     PoolManager::SetPooledType<Projectile>(ObjectKey::Projectile);
-    Assets::Register<GameThemeDataInfo>(GameThemeController::kThemeAssetKey, BuildThemes);
 }
 
 std::vector<PoolData> ProjectilePoolRows() {

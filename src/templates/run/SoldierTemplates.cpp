@@ -35,6 +35,7 @@
 #include "run/weapons/CrowdConeShooter.h"
 #include "run/weapons/PlayerLoadout.h"
 #include "run/weapons/PlayerLoadoutController.h"
+#include "run/weapons/UpgradeText.h"
 #include "run/weapons/Weapon.h"
 #include "run/weapons/WeaponController.h"
 #include "templates/models/FigureModels.h"
@@ -67,7 +68,8 @@ struct SoldierKit {
     MeshRef body, farBody;
     std::array<MeshRef, kWeaponCount> weapons;
     MaterialRef lit;
-    std::shared_ptr<const AnimatorController> soldierAnimation, countAnimation;
+    std::shared_ptr<const AnimatorController> soldierAnimation, countAnimation, upgradeAnimation;
+    MeshRef arrow;
 };
 
 std::shared_ptr<const AnimatorController> BuildSoldierAnimation() {
@@ -105,6 +107,25 @@ std::shared_ptr<const AnimatorController> BuildCountAnimation() {
     return controller;
 }
 
+// The upgrade's name pops up higher over the squad, swells, settles and rises while it shows.
+std::shared_ptr<const AnimatorController> BuildUpgradeAnimation() {
+    auto show = std::make_shared<AnimationClip>("UpgradeTextShow", 1.0f, false);
+    show->LocalPosition("Label", 1, Curve::Linear(0, 0, 1, 0.8f));
+    show->UniformScale("Label", Curve({{0, 0.3f}, {0.15f, 1.25f}, {0.3f, 1.0f}, {1, 1.0f}}));
+    auto controller = std::make_shared<AnimatorController>();
+    controller->AddState(UpgradeText::kShowState, show);
+    return controller;
+}
+
+// A chunky arrow pointing up, in white for the label to tint.
+MeshRef BuildArrow() {
+    const Vec2 outline[] = {{0, 0.5f},       {-0.4f, 0.05f}, {-0.16f, 0.05f}, {-0.16f, -0.45f},
+                            {0.16f, -0.45f}, {0.16f, 0.05f}, {0.4f, 0.05f}};
+    MeshBuilder b;
+    b.SetColor(Color::Rgb(0xFFFFFF)).Extrude(outline, -0.06f, 0.06f);
+    return b.Build();
+}
+
 const SoldierKit& Kit() {
     static const SoldierKit kit = [] {
         SoldierKit made;
@@ -120,6 +141,8 @@ const SoldierKit& Kit() {
         made.lit = std::make_shared<Material>();
         made.soldierAnimation = BuildSoldierAnimation();
         made.countAnimation = BuildCountAnimation();
+        made.upgradeAnimation = BuildUpgradeAnimation();
+        made.arrow = BuildArrow();
         return made;
     }();
     return kit;
@@ -234,6 +257,44 @@ ChangeSoldierText& BuildCount(SceneObject& parent, const char* name, Color color
     return count;
 }
 
+// "DAMAGE", "FIRE RATE" or "REVENUE" over the squad in red, gold or green, with its arrow; two more arrows
+// at every fifth level.
+UpgradeText& BuildUpgradeText(SceneObject& parent) {
+    const Color colours[] = {Color::Rgb(0xFF4D5A), Color::Rgb(0xFFC233), Color::Rgb(0x3DCB5B)};
+    SceneObject& object = SceneObject::Create("UpgradeText", &parent.Tf());
+    object.Tf().SetLocalPosition({0, kTextHeight + 0.9f, 0});
+    SceneObject& label = SceneObject::Create("Label", &object.Tf());
+    auto& upgrade = object.Add<UpgradeText>();
+    auto& text = label.Add<TextMesh>();
+    text.fontSize = 0.8f;
+    text.billboard = true;
+    upgrade.text = text;
+    for (size_t i = 0; i < std::size(colours); ++i) {
+        upgrade.colorText.push_back(colours[i]);
+        SceneObject& arrow = SceneObject::Create("Arrow" + std::to_string(i), &label.Tf());
+        arrow.Tf().SetLocalPosition({-2.1f, 0.3f, 0});
+        auto& mesh = arrow.Add<MeshRenderer>();
+        mesh.mesh = Kit().arrow;
+        mesh.material = Kit().lit;
+        mesh.properties.tint = colours[i];
+        mesh.outline = true;
+        upgrade.arrows.emplace_back(arrow);
+    }
+    for (float x : {1.9f, 2.5f}) {
+        SceneObject& extra = SceneObject::Create("ArrowSub", &label.Tf());
+        extra.Tf().SetLocalPosition({x, 0.3f, 0});
+        auto& mesh = extra.Add<MeshRenderer>();
+        mesh.mesh = Kit().arrow;
+        mesh.material = Kit().lit;
+        mesh.properties.tint = Color::Rgb(0xFFC233);
+        mesh.outline = true;
+        upgrade.arrowSub.emplace_back(extra);
+    }
+    upgrade.animator = object.Add<Animator>(Kit().upgradeAnimation);
+    object.SetActive(false);
+    return upgrade;
+}
+
 void LoadWeaponConfigs(PlayerLoadoutController& loadout) {
     const Json json = ReadConfigJson("WeaponDataConfig.json");
     const Json::Array& rows = json.At("weapons").AsArray();
@@ -284,6 +345,7 @@ SceneObject& BuildPlayerSide(Transform* parent) {
     LoadWeaponConfigs(loadout);
     loadout.upFireRate = AddSparkle(squad, "UpFireRate", Color::Rgb(0xFFC233), 40, 1.0f);
     loadout.upRevenue = AddSparkle(squad, "UpRevenue", Color::Rgb(0x3DCB5B), 40, 1.0f);
+    loadout.upgradeText = BuildUpgradeText(player);
 
     auto& crowd = player.Add<CrowdManager>();
     crowd.playerParent = squad.Tf();

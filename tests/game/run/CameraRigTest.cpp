@@ -6,6 +6,7 @@
 #include "engine/render/Camera.h"
 #include "run/camera/CameraScreenResolution.h"
 #include "run/camera/CameraShaker.h"
+#include "run/camera/FixMobileDepth.h"
 #include "run/camera/FollowSmooth.h"
 
 namespace lf {
@@ -189,6 +190,20 @@ TEST(ScreenResolution, AnAspectBelowAHundredthCountsAsAHundredth) {
     Camera& camera = object.Add<Camera>();
     object.Add<CameraScreenResolution>();
     EXPECT_NEAR(camera.fieldOfView, CameraScreenResolution::CalcVerticalFOV(60, 0.01f), 1e-4f);
+}
+
+// The depth flag joins whatever the camera already asked for, and comes back when the component is enabled again.
+TEST(FixMobileDepth, AddsTheDepthFlagWhenCreatedAndWhenEnabled) {
+    Engine engine;
+    SceneObject& object = SceneObject::Create("camera");
+    Camera& camera = object.Add<Camera>();
+    camera.depthTextureMode = 4;
+    FixMobileDepth& fix = object.Add<FixMobileDepth>();
+    EXPECT_EQ(camera.depthTextureMode, 5u);
+    fix.SetEnabled(false);
+    camera.depthTextureMode = 0;
+    fix.SetEnabled(true);
+    EXPECT_EQ(camera.depthTextureMode, 1u);
 }
 
 }  // namespace

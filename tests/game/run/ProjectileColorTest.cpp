@@ -3,8 +3,8 @@
 #include "ProjectileFixture.h"
 #include "engine/scene/Trail.h"
 #include "foundation/config/Global.h"
-#include "level/GameThemeController.h"
-#include "level/GameThemeData.h"
+#include "level/map/GameThemeController.h"
+#include "level/map/GameThemeData.h"
 
 namespace lf::test {
 namespace {
@@ -28,8 +28,14 @@ protected:
         return shown;
     }
 
-    GameThemeDataInfo themes{{{{Color::Rgb(0x111111), Color::Rgb(0x222222), Color::Rgb(0x333333)}},
-                              {{Color::Rgb(0xAA0000), Color::Rgb(0x00AA00), Color::Rgb(0x0000AA)}}}};
+    static GameThemeData Trails(std::vector<Color> colors) {
+        GameThemeData theme;
+        theme.colorTrailProjectiles = std::move(colors);
+        return theme;
+    }
+
+    GameThemeDataInfo themes{{Trails({Color::Rgb(0x111111), Color::Rgb(0x222222), Color::Rgb(0x333333)}),
+                              Trails({Color::Rgb(0xAA0000), Color::Rgb(0x00AA00), Color::Rgb(0x0000AA)})}};
 };
 
 TEST_F(Colors, TheTrailTakesTheConfiguredThemesColourOfTheWeaponAndItsGlowAlone) {

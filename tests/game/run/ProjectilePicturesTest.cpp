@@ -23,7 +23,7 @@
 #include "engine/scene/Templates.h"
 #include "engine/scene/Transform.h"
 #include "foundation/pools/PoolManager.h"
-#include "level/GameThemeController.h"
+#include "level/map/GameThemeController.h"
 #include "run/effects/ParticleAutoDisable.h"
 #include "run/projectiles/IProjectileHit.h"
 #include "run/projectiles/Projectile.h"

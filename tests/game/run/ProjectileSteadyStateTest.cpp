@@ -6,7 +6,7 @@
 #include "engine/core/Random.h"
 #include "engine/scene/Templates.h"
 #include "foundation/pools/PoolManager.h"
-#include "level/GameThemeController.h"
+#include "level/map/GameThemeController.h"
 #include "support/AllocationCounter.h"
 #include "templates/run/ProjectileTemplates.h"
 

@@ -19,7 +19,7 @@
 #include "engine/render/SceneRenderer.h"
 #include "engine/scene/Templates.h"
 #include "game/run/SquadFixture.h"
-#include "level/GameThemeController.h"
+#include "level/map/GameThemeController.h"
 #include "run/projectiles/ProjectileExplodeManager.h"
 #include "run/projectiles/ProjectileMovementManager.h"
 #include "run/weapons/PlayerLoadout.h"

@@ -1,13 +1,20 @@
 #pragma once
-// The colour themes that projectile trails take their colours from, one theme per theme number.
+// The colour themes: the colours of projectile trails and the colours and pillar materials of the gates, one
+// theme per theme number. A theme number outside the list takes the first theme.
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/render/Material.h"
 
 namespace lf {
 
 struct GameThemeData {
     std::vector<Color> colorTrailProjectiles;  // one per weapon index
+    std::vector<MaterialRef> materialGlowProjectiles;
+    MaterialRef pillarGatePositive, pillarGateNegative, pillarGateMultiPositive;
+    Color gatePositiveColor, gateNegativeColor, gateMultiPositiveColor;
+    MaterialRef pillarGateFixedNegative, pillarGateFixedPositive;
+    Color gateFixedNegative, gateFixedPositive;
 };
 
 struct GameThemeDataInfo {

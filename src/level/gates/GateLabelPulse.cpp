@@ -1,0 +1,19 @@
+#include "level/gates/GateLabelPulse.h"
+
+#include "engine/scene/Transform.h"
+
+namespace lf::GateLabelPulse {
+
+TweenAwaiter Swell(Tween& motion, Transform& label) {
+    motion.Kill();
+    motion = Tween::LocalScale(label, kSwellScale, kHalfTime);
+    return motion.Ended();
+}
+
+TweenAwaiter Settle(Tween& motion, Transform& label) {
+    motion.Kill();
+    motion = Tween::LocalScale(label, 1.0f, kHalfTime);
+    return motion.Ended();
+}
+
+}  // namespace lf::GateLabelPulse

@@ -1,0 +1,67 @@
+#include "meta/buffs/BuffManager.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "engine/core/Time.h"
+#include "foundation/save/BuffData.h"
+#include "foundation/save/SaveClock.h"
+
+namespace lf {
+namespace {
+
+float SecondsUntil(const DateTime& end) {
+    return static_cast<float>(std::max(0.0, (end - SaveClock::UtcNow()).TotalSeconds()));
+}
+
+}  // namespace
+
+void BuffManager::OnStart() {
+    MonoSingleton::OnStart();
+    Owner().KeepAcrossLoads();
+}
+
+void BuffManager::Init(IBuffData* data) {
+    _data = data;
+    RefreshActive();
+}
+
+void BuffManager::AddTimeBuff(BuffType type, float minutes) {
+    if (type != BuffType::Damage && type != BuffType::Revenue) throw std::out_of_range("type: Unsupported buff type.");
+    if (!(minutes > 0) || !_data) return;
+    const DateTime now = SaveClock::UtcNow();
+    const DateTime current = type == BuffType::Damage ? _data->DamageTimeEnd() : _data->RevenueTimeEnd();
+    const DateTime end = std::max(current, now).AddMinutes(minutes);
+    if (type == BuffType::Damage)
+        _data->SetDamageTimeEnd(end);
+    else
+        _data->SetRevenueTimeEnd(end);
+    _data->Save();
+    RefreshActive();
+}
+
+float BuffManager::DamageSeconds() const { return _data ? SecondsUntil(_data->DamageTimeEnd()) : 0.0f; }
+
+float BuffManager::RevenueSeconds() const { return _data ? SecondsUntil(_data->RevenueTimeEnd()) : 0.0f; }
+
+void BuffManager::RefreshActive() {
+    bool damage = false, revenue = false;
+    if (_data) {
+        const DateTime now = SaveClock::UtcNow();
+        damage = _data->DamageTimeEnd() > now;
+        revenue = _data->RevenueTimeEnd() > now;
+    }
+    if (damage == _hasDamageBuff && revenue == _hasRevenueBuff) return;
+    _hasDamageBuff = damage;
+    _hasRevenueBuff = revenue;
+    Changed.Invoke();
+}
+
+void BuffManager::Update() {
+    const double now = Time::UnscaledTime();
+    if (now < _nextCheck) return;
+    _nextCheck = now + kCheckInterval;
+    RefreshActive();
+}
+
+}  // namespace lf
