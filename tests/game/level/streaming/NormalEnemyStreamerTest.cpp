@@ -36,7 +36,7 @@ TEST_F(StreamerWorld, PlacesTheFirst55MetresAtOnceAndTheRestAsTheyComeNear) {
     Await(streamer->Prepare(enemies));
     EXPECT_EQ(streamer->ActiveCount(), 40u);  // beyond the per-frame limit, in the build's frame
     EXPECT_EQ(streamer->PendingCount(), 10u);
-    EXPECT_EQ(pools->GetEnemyPoolCount(ObjectKey::ZombieEnemy), 40);  // the densest 55 m, not all 50
+    EXPECT_EQ(pools->GetEnemyPoolCount(ObjectKey::ZombieEnemy), 46);  // 115 % of the densest 55 m, not all 50
 
     crowd->moveSpeed = 10;
     StartRun();
