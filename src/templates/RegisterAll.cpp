@@ -16,6 +16,7 @@ void RegisterLevelAssets();
 void RegisterEnemyTemplates();
 void RegisterThemeAssets();
 void RegisterGateTemplates();
+void RegisterMapTemplates();
 void RegisterObstacleTemplates();
 void RegisterServiceTemplates();
 
@@ -34,6 +35,7 @@ void RegisterAllTemplates() {
     RegisterEnemyTemplates();
     RegisterThemeAssets();
     RegisterGateTemplates();
+    RegisterMapTemplates();
     RegisterObstacleTemplates();
     RegisterServiceTemplates();
 }
