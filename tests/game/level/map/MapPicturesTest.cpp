@@ -10,10 +10,15 @@
 #include "engine/render/Camera.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/RenderEnvironment.h"
+#include "engine/render/TextMesh.h"
 #include "engine/scene/ParticleSystem.h"
 #include "foundation/pools/PoolManager.h"
+#include "level/gates/GateFixed.h"
 #include "level/gates/GateMulti.h"
+#include "level/gates/GateRewardLane.h"
+#include "level/gates/GateSide.h"
 #include "level/gates/GateSingle.h"
+#include "level/gates/GateTwo.h"
 #include "level/map/BgConfig.h"
 #include "level/map/GameMapController.h"
 #include "level/map/GameThemeController.h"
@@ -34,7 +39,7 @@ const char* const kNames[] = {"bridge", "city",  "sewer",  "desert", "winter",
 
 // The game scene's map, squad and camera, with a blue, a red and a gold gate coming down the track.
 struct MapWorld {
-    MapWorld() : engine(300) {
+    explicit MapWorld(bool withGates = true) : engine(300) {
         RegisterAllTemplates();
         config.poolDatas = SoldierPoolRows();
         for (PoolData& row : GatePoolRows()) config.poolDatas.push_back(std::move(row));
@@ -49,6 +54,10 @@ struct MapWorld {
         player = &BuildPlayerSide(nullptr);
         engine.Frame(1.0 / 60);
         player->Get<PlayerManager>()->InitGame(14);
+        if (withGates) PlaceGates();
+        for (int i = 0; i < 30; ++i) engine.Frame(1.0 / 60);
+    }
+    void PlaceGates() {
         PoolManager& pools = PoolManager::Instance();
         GateData add;
         add.pos = {-1.6f, 0, 13};
@@ -69,7 +78,6 @@ struct MapWorld {
         times.maxValue = 3;
         times.displayDecimals = 0;
         pools.Get<GateMulti>(ObjectKey::GateMulti)->SetData(times);
-        for (int i = 0; i < 30; ++i) engine.Frame(1.0 / 60);
     }
     void Show(int index, int weather) {
         map->SetMap(index);
@@ -132,6 +140,47 @@ TEST_F(MapPictures, EachBackgroundHasTwoWeathers) {
             DrawScene(std::string("weather-") + kNames[i] + "-" + std::to_string(weather));
         }
     }
+}
+
+// Every gate kind as the squad meets it, 12 m ahead: a split gate, a fixed gate, and reward gates in a side lane.
+TEST_F(MapPictures, EveryGateKindReadsFromTheGameCamera) {
+    MapWorld world(false);
+    world.Show(static_cast<int>(BgType::Park), 0);
+    PoolManager& pools = PoolManager::Instance();
+    GateData split;
+    split.pos = {0, 0, 12};
+    split.scale = Vec3(1);
+    split.slot = 3;
+    split.values = {6, -4, 10};
+    split.maxValue = 30;
+    split.segmentPerSlot = 2;
+    split.minSegment = 1;
+    split.gateConfigs = {{-30, 30, 0.2f, 3}};
+    GateTwo& two = *pools.Get<GateTwo>(ObjectKey::GateTwo);
+    two.SetData(split);
+    GateFixedData fixed;
+    fixed.pos = {0, 0, 26};
+    fixed.scale = Vec3(1);
+    fixed.slot = 3;
+    fixed.values = {{true, 2}, {false, -8}, {true, 0.5f}};
+    pools.Get<GateFixed>(ObjectKey::GateFixed)->SetData(fixed);
+    GateRewardLane& reward = *pools.Get<GateRewardLane>(ObjectKey::GateRewardLane);
+    reward.Tf().SetPosition({-4.1f, 0, 19});
+    reward.SetData(true, 1.5f);
+    GateRewardLane& loss = *pools.Get<GateRewardLane>(ObjectKey::GateRewardLane);
+    loss.Tf().SetPosition({4.1f, 0, 19});
+    loss.SetData(false, -3);
+    for (int i = 0; i < 10; ++i) world.engine.Frame(1.0 / 60);
+    const Image image = DrawScene("gates-all-kinds");
+    // The split gate's sides: blue, red, blue from left to right, at the height of its panes.
+    const int row = 320;
+    const Rgba8 left = image.pixels[size_t(row * image.width + 175)];
+    const Rgba8 middle = image.pixels[size_t(row * image.width + 270)];
+    EXPECT_GT(left.b, left.r) << "an adding side is blue";
+    EXPECT_GT(middle.r, middle.b) << "a taking side is red";
+    EXPECT_EQ(two.CurrentGateSides()[1]->amountText->Text(), "-4");
+    EXPECT_EQ(reward.valueText->Text(), "X1.5");
+    EXPECT_EQ(loss.valueText->Text(), "-3");
 }
 
 }  // namespace
