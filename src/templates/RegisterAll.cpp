@@ -19,6 +19,7 @@ void RegisterGateTemplates();
 void RegisterMapTemplates();
 void RegisterObstacleTemplates();
 void RegisterServiceTemplates();
+void RegisterBossTemplates();
 
 void RegisterAllTemplates() {
     RegisterShowcase();
@@ -38,6 +39,7 @@ void RegisterAllTemplates() {
     RegisterMapTemplates();
     RegisterObstacleTemplates();
     RegisterServiceTemplates();
+    RegisterBossTemplates();
 }
 
 }  // namespace lf

@@ -2,6 +2,7 @@
 // to read from 30 m, and turns to the camera. Each obstacle comes toward the squad on its mover.
 #include "templates/obstacles/ObstacleTemplates.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <memory>
@@ -63,11 +64,13 @@ const MaterialRef& Glass() {
     return material;
 }
 
+// Soft unlit light that keeps its colour on the pale track.
 const MaterialRef& Glow() {
     static const MaterialRef material = [] {
         auto glow = std::make_shared<Material>();
         glow->lit = false;
-        glow->blend = BlendMode::Additive;
+        glow->blend = BlendMode::Alpha;
+        glow->emission = 0.2f;
         glow->queue = 10;
         return glow;
     }();
@@ -166,7 +169,7 @@ const std::array<MeshRef, 3>& TireMeshes() {
 MeshRef PickupGlowMesh() {
     static const MeshRef mesh = [] {
         MeshBuilder b;
-        b.SetSmooth(true).SetColor(Color{1.0f, 0.85f, 0.3f, 0.55f}).Sphere({0, 0, 0}, 0.9f, 1, {1, 0.65f, 1});
+        b.SetSmooth(true).SetColor(Color{1.0f, 0.8f, 0.2f, 0.35f}).Sphere({0, 0, 0}, 1.0f, 1, {1.1f, 0.7f, 0.5f});
         return b.Build();
     }();
     return mesh;
@@ -206,10 +209,12 @@ void BuildTireTower(SceneObject& root) {
 
 // --- barrel and barrier ----------------------------------------------------------------------------------------
 
+constexpr float kDrumRadius = 0.58f;
+
 // An oil drum on its side, ready to roll toward the squad: red with hazard bands and ribs.
 MeshRef DrumMesh() {
     static const MeshRef mesh = [] {
-        constexpr float radius = 0.5f, length = 1.3f;
+        constexpr float radius = kDrumRadius, length = 1.5f;
         MeshBuilder b;
         b.SetTransform(Trs({0, 0, 0}, {0, 0, 90}));  // lying along x, so that it rolls about x
         b.SetColor(Color::Rgb(0xE23B3B)).Cylinder({0, -length / 2, 0}, radius, length, 14);
@@ -228,19 +233,19 @@ MeshRef DrumMesh() {
 void BuildBarrel(SceneObject& root) {
     root.SetLayer(kObstacleLayer);
     auto& barrel = root.Add<Barrel>();
-    SceneObject& roll = Child(root, "BarrelVisual", {0, 0.5f, 0});
+    SceneObject& roll = Child(root, "BarrelVisual", {0, kDrumRadius, 0});
     auto& mesh = AddMesh(roll, DrumMesh());
     mesh.shadow = true;
     mesh.shadowRadius = 0.75f;
     barrel.barrelVisual = roll.Tf();
-    barrel.rollRadius = 0.5f;
-    barrel.hpText = AddLabel(root, "HpText", {0, 1.75f, -0.4f}, kHpFontSize);
-    barrel.topBonus = Child(root, "TopBonus", {0, 1.65f, 0.35f}).Tf();
-    barrel.coinBonus = AddCoinMarker(root, {0.95f, 1.25f, -0.3f});
+    barrel.rollRadius = kDrumRadius;
+    barrel.hpText = AddLabel(root, "HpText", {0, 2.05f, -0.4f}, kHpFontSize);
+    barrel.topBonus = Child(root, "TopBonus", {0, 1.85f, 0.35f}).Tf();
+    barrel.coinBonus = AddCoinMarker(root, {1.1f, 1.35f, -0.3f});
     barrel.explodeSound = GameSounds::Burst();
-    AddBody(root, {1.4f, 1.1f, 1.1f}, {0, 0.55f, 0});
-    barrel.left = AddSide(root, -1, 0.7f, 1.0f);
-    barrel.right = AddSide(root, 1, 0.7f, 1.0f);
+    AddBody(root, {1.6f, kDrumRadius * 2, kDrumRadius * 2}, {0, kDrumRadius, 0});
+    barrel.left = AddSide(root, -1, 0.8f, 1.0f);
+    barrel.right = AddSide(root, 1, 0.8f, 1.0f);
     AddMover(root);
 }
 
@@ -395,12 +400,26 @@ void BuildCoinObject(SceneObject& root) {
     AddMesh(icon, CoinMesh());
 }
 
-// A held weapon laid on its side, barrel to the right, and made big enough to read on top of an obstacle.
+constexpr float kPickupRadius = 0.75f;  // metres from the middle of every pickup model to its far end
+
+// A held weapon laid on its side, barrel to the right, every one made as long, big enough to read on top of an
+// obstacle.
 MeshRef PickupWeaponMesh(int weapon) {
     const MeshRef held = BuildHeldWeapon(weapon, WeaponTracerColor(weapon));
-    const Vec3 centre = held->LocalBounds().center;
+    const Bounds bounds = held->LocalBounds();
+    const float scale = kPickupRadius / std::max(bounds.radius, 0.01f);
     MeshBuilder b;
-    b.Merge(*held, Trs({0, 0, 0}, {0, -20, 90}, Vec3(3.2f)) * glm::translate(Mat4(1.0f), -centre), {}, false);
+    b.Merge(*held, Trs({0, 0, 0}, {0, -20, 90}, Vec3(scale)) * glm::translate(Mat4(1.0f), -bounds.center), {}, false);
+    return b.Build();
+}
+
+// The glow of the weapon's shot behind the model, so that a pickup reads as something to catch.
+MeshRef PickupHaloMesh(int weapon) {
+    const Color tracer = WeaponTracerColor(weapon);
+    MeshBuilder b;
+    b.SetSmooth(true)
+        .SetColor({tracer.r, tracer.g, tracer.b, 0.5f})
+        .Sphere({0, 0, 0.2f}, kPickupRadius, 1, {1.2f, 0.8f, 0.3f});
     return b.Build();
 }
 
@@ -414,6 +433,7 @@ void BuildWeaponBonus(SceneObject& root) {
     for (int i = 0; i < kWeaponCount; ++i) {
         SceneObject& model = Child(spin, "Weapon" + std::to_string(i));
         AddMesh(model, PickupWeaponMesh(i));
+        AddMesh(Child(model, "Halo"), PickupHaloMesh(i), Glow(), false);
         model.SetActive(i == 0);
         pickup.allWeapons.emplace_back(model);
     }
