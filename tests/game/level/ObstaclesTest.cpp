@@ -308,3 +308,24 @@ TEST_F(ObstacleWorld, PopUpsBeyondTheCapAreNotShown) {
 
 }  // namespace
 }  // namespace lf::test
+
+namespace lf::test {
+namespace {
+
+// The real volley, its shots and their hit resolution against the real templates.
+TEST_F(ObstacleWorld, TheSquadsVolleysWearObstaclesDownUntilTheyGo) {
+    manager->InitGame(5);
+    manager->StartGame();
+    TireTower& tower = Tower(30, 5, {}, {-0.3f, 0, 8});
+    ContainmentPod& pod = Pod(6, 2, {0.3f, 0, 9.5f});
+    Run(1);
+    EXPECT_LT(tower.CurrentHp(), 30);
+    EXPECT_LT(tower.TiresLeft(), 5);
+    Run(6);
+    EXPECT_TRUE(InPool(tower));
+    EXPECT_TRUE(InPool(pod));
+    EXPECT_EQ(crowd->AgentCount(), 7);  // the pod's two joined
+}
+
+}  // namespace
+}  // namespace lf::test
