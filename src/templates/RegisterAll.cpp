@@ -18,6 +18,7 @@ void RegisterThemeAssets();
 void RegisterGateTemplates();
 void RegisterObstacleTemplates();
 void RegisterServiceTemplates();
+void RegisterBossTemplates();
 
 void RegisterAllTemplates() {
     RegisterShowcase();
@@ -36,6 +37,7 @@ void RegisterAllTemplates() {
     RegisterGateTemplates();
     RegisterObstacleTemplates();
     RegisterServiceTemplates();
+    RegisterBossTemplates();
 }
 
 }  // namespace lf

@@ -12,6 +12,7 @@
 #include "engine/scene/Animator.h"
 #include "foundation/pools/PoolManager.h"
 #include "level/crowd/EnemyCrowdManager.h"
+#include "level/enemies/EnemyFigure.h"
 #include "level/enemies/EnemyHooks.h"
 #include "level/enemies/HealthWindow.h"
 #include "level/enemies/RandomWeaponObject.h"
@@ -302,6 +303,7 @@ void Enemy::SetFakeVisualLevel(int level, bool force) {
     if (SceneObject* still = fakeVisualRoot.Get()) still->SetActive(level == 1);
     if (SceneObject* cheapest = fakeMesh_2.Get()) cheapest->SetActive(level == 2);
     if (MeshRenderer* renderer = skinnedMeshRenderer.Get()) renderer->SetEnabled(level == 0);
+    if (EnemyFigure* posing = figure.Get()) posing->SetEnabled(level == 0);
     if (disableColliderWhenFake) {
         if (CapsuleCollider* collider = capsuleCollider.Get())
             collider->SetEnabled(level == 0 && _originalColliderEnabled);

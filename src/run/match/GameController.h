@@ -91,7 +91,6 @@ public:
     static void OnRated(int32_t index);
 
 private:
-    void OnStart() override;
     void OnEnable() override;
     void OnDisable() override;
     void Update() override;
