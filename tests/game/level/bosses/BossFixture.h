@@ -1,9 +1,12 @@
 #pragma once
-// The squad's world with the boss pools, the run state and the boss manager: bosses are taken from their pools
-// and placed as the level builder places them. The squad stands at z 0 and does not fire unless a test starts
-// the player's side.
+// The squad's world with the boss pools, the run state, the boss manager and the player's records in a store of a
+// fresh folder (for the coins a boss pays): bosses are taken from their pools and placed as the level builder
+// places them. The squad stands at z 0 and does not fire unless a test starts the player's side.
 #include <vector>
 
+#include "foundation/save/PlayerDataManager.h"
+#include "foundation/save/SavePackage.h"
+#include "game/level/ObstacleFixture.h"
 #include "game/run/SquadFixture.h"
 #include "level/bosses/BossController.h"
 #include "level/bosses/BossManager.h"
@@ -12,9 +15,10 @@
 
 namespace lf::test {
 
-class BossWorld : public SquadWorld {
+class BossWorld : public SaveGround, public SquadWorld {
 protected:
     void SetUp() override {
+        PlayerDataManager::Instance().Init(std::make_unique<SavePackage>(*store));
         SquadWorld::SetUp();
         run = &SceneObject::Create("GameRunManager").Add<GameRunManager>();
         bosses = &SceneObject::Create("BossManager").Add<BossManager>();
