@@ -5,8 +5,11 @@
 #include "foundation/config/ConfigTable.h"
 #include "foundation/config/ConfigValue.h"
 #include "foundation/config/ConfigValueManager.h"
+#include "foundation/config/Global.h"
 #include "foundation/save/PlayerDataManager.h"
 #include "foundation/save/SavePackage.h"
+#include "meta/offers/BonusCoinManager.h"
+#include "screens/actions/ActionReceiver.h"
 #include "shell/audio/SoundManager.h"
 #include "shell/haptics/Vibrator.h"
 #include "shell/notifications/NotificationManager.h"
@@ -158,12 +161,14 @@ Task<> BootstrapHandler::InitLifeSystem() {
 Task<> BootstrapHandler::InitGameTracker() {
     Log::Info("Init tracker");
     // TODO: register the resource tracker, the level tracker and the UI action handler, when they land.
+    ActionReceiver::Install();
     OnInitDone();
     co_return;
 }
 
 Task<> BootstrapHandler::InitVideoBar() {
-    // TODO: the free-gem and bonus-coin managers, when the rewarded-video offers land.
+    // TODO: the free-gem manager, when it lands.
+    BonusCoinManager::Instance().Init(SavePackage::Default().bonusCoinData.get(), Global::BonusCoinPerDay());
     co_return;
 }
 
