@@ -25,12 +25,12 @@ constexpr const char* kLanguageRow = "ui-localization-item";
 
 void BuildPausePanel(SceneObject& root) {
     auto& panel = root.Add<PausePanel>();
-    RectTransform& body = UiDialog(root, "Paused", {860, 980});
-    UiSettingRow(body, SettingOptionType::Sound, "Sound", {0, 270});
-    UiSettingRow(body, SettingOptionType::Music, "Music", {0, 100});
-    UiButton(body, "Home", "Home", Tone::Red, {-185, -220}, {330, 150})
+    RectTransform& body = UiDialog(root, "Paused", {860, 840});
+    UiSettingRow(body, SettingOptionType::Sound, "Sound", {0, 180});
+    UiSettingRow(body, SettingOptionType::Music, "Music", {0, 10});
+    UiButton(body, "Home", "Home", Tone::Red, {-185, -180}, {330, 150})
         .onClick.Connect<PausePanel>(&panel, &PausePanel::ToHome);
-    UiButton(body, "Close", "Continue", Tone::Green, {185, -220}, {330, 150})
+    UiButton(body, "Close", "Continue", Tone::Green, {185, -180}, {330, 150})
         .onClick.Connect<Panel>(&panel, &Panel::Close);
 }
 
