@@ -17,6 +17,7 @@ void RegisterLevelAssets();
 void RegisterEnemyTemplates();
 void RegisterThemeAssets();
 void RegisterGateTemplates();
+void RegisterMapTemplates();
 void RegisterObstacleTemplates();
 void RegisterServiceTemplates();
 void RegisterBossTemplates();
@@ -36,6 +37,7 @@ void RegisterAllTemplates() {
     RegisterEnemyTemplates();
     RegisterThemeAssets();
     RegisterGateTemplates();
+    RegisterMapTemplates();
     RegisterObstacleTemplates();
     RegisterServiceTemplates();
     RegisterBossTemplates();

@@ -6,19 +6,20 @@
 
 #include "engine/core/Task.h"
 #include "foundation/events/GameEvents.h"
+#include "services/analytics/Tracker.h"
 
 namespace lf {
 
-class ActionReceiver {
+class ActionReceiver : public Tracker {
 public:
     static constexpr float Delay = 0.15f;  // seconds of game time between two accepted actions
     static constexpr const char* FirstInterKey = "FIRST_TIME_SHOW_INTER";
 
-    virtual ~ActionReceiver() { Dispose(); }
+    ~ActionReceiver() override { Dispose(); }
 
-    virtual void Init();
-    virtual void Dispose();
-    virtual void Start() {}
+    void Init() override;
+    void Dispose() override;
+    void Start() override {}
 
     void OnActionReceived(ActionEvent& event);
 

@@ -2,10 +2,10 @@
 // start. Each topic's templates give their rows.
 #include "engine/data/Assets.h"
 #include "foundation/pools/PoolConfigData.h"
+#include "templates/bosses/BossTemplates.h"
 #include "templates/enemies/EnemyTemplates.h"
 #include "templates/gates/GateTemplates.h"
 #include "templates/obstacles/ObstacleTemplates.h"
-#include "templates/bosses/BossTemplates.h"
 #include "templates/run/ProjectileTemplates.h"
 #include "templates/run/SoldierTemplates.h"
 

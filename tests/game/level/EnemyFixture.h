@@ -21,9 +21,9 @@
 #include "foundation/pools/PoolManager.h"
 #include "foundation/save/PlayerDataManager.h"
 #include "foundation/save/SavePackage.h"
-#include "level/GameThemeController.h"
 #include "level/crowd/EnemyCrowdManager.h"
 #include "level/enemies/Enemy.h"
+#include "level/map/GameThemeController.h"
 #include "level/records/EnemyData.h"
 #include "run/player/PlayerManager.h"
 #include "run/projectiles/ProjectileMovementManager.h"
@@ -128,6 +128,9 @@ private:
     PoolConfigData _config;
 };
 
-class EnemyWorld : public ::testing::Test, public EnemyWorldBase {};
+class EnemyWorld : public ::testing::Test, public EnemyWorldBase {
+protected:
+    using EnemyWorldBase::Run;
+};
 
 }  // namespace lf::test

@@ -15,7 +15,7 @@
 #include "engine/render/TextMesh.h"
 #include "engine/scene/Templates.h"
 #include "game/level/ObstacleFixture.h"
-#include "level/GameThemeController.h"
+#include "level/map/GameThemeController.h"
 #include "level/obstacles/CoinSpawner.h"
 #include "run/projectiles/ProjectileMovementManager.h"
 
