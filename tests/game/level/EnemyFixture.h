@@ -128,6 +128,9 @@ private:
     PoolConfigData _config;
 };
 
-class EnemyWorld : public ::testing::Test, public EnemyWorldBase {};
+class EnemyWorld : public ::testing::Test, public EnemyWorldBase {
+protected:
+    using EnemyWorldBase::Run;
+};
 
 }  // namespace lf::test
