@@ -35,6 +35,7 @@
 #include "foundation/save/VideoDayCounter.h"
 #include "foundation/utils/sdk/ConfigHandler.h"
 #include "level/builder/RemoteLevelLoader.h"
+#include "meta/offers/BonusCoinManager.h"
 #include "meta/rewards/RewardHandler.h"
 #include "screens/actions/ActionReceiver.h"
 #include "screens/main/MainGamePanel.h"
@@ -322,7 +323,8 @@ Task<> BootstrapHandler::InitGameTracker() {
 }
 
 Task<> BootstrapHandler::InitVideoBar() {
-    // TODO: the free-gem and bonus-coin managers, when the rewarded-video offers land.
+    // TODO: the free-gem manager, when it lands.
+    BonusCoinManager::Instance().Init(SavePackage::Default().bonusCoinData.get(), Global::BonusCoinPerDay());
     co_return;
 }
 

@@ -188,3 +188,57 @@ Vec3 HeldWeaponMuzzle(int weaponIndex) {
 }
 
 }  // namespace lf
+
+namespace lf {
+
+// --- Boss parts -------------------------------------------------------------------------------------------------
+
+void AddBossLimb(MeshBuilder& b, const BossLimbLook& look) {
+    const float half = look.length * 0.5f;
+    const float r = look.thickness * 0.5f;
+    b.SetSmooth(true);
+    b.SetColor(look.upper).Capsule({0, -half - r * 0.3f, 0}, r * 1.08f, half + r * 0.9f, 10);
+    b.SetColor(look.lower).Capsule({0, -look.length + r * 0.2f, 0}, r * 0.92f, half + r * 0.6f, 10);
+    if (look.foot) {
+        b.SetSmooth(false).SetColor(look.end);
+        b.RoundedBox({0, -look.length - r * 0.1f, r * 0.5f}, {look.endSize, look.endSize * 0.55f, look.endSize * 1.6f},
+                     look.endSize * 0.15f, 2);
+    } else {
+        b.SetColor(look.end).Sphere({0, -look.length, 0}, look.endSize * 0.5f, 1);
+    }
+    b.SetSmooth(false);
+}
+
+Vec3 BossLimbEnd(const BossLimbLook& look) { return {0, -look.length, 0}; }
+
+void AddBossTorso(MeshBuilder& b, const BossTorsoLook& look) {
+    const Vec3 s = look.size;
+    b.SetSmooth(false).SetColor(look.color);
+    b.SetTransform(Trs({0, 0, 0}, {look.hunch, 0, 0}));
+    b.RoundedBox({0, s.y * 0.5f, 0}, s, std::min(s.x, s.z) * 0.3f, 2);
+    if (look.belly > 0) {
+        b.SetSmooth(true).Sphere({0, s.y * 0.35f, s.z * 0.25f}, s.x * 0.5f, 2, {1.0f, 0.85f, 0.6f + 0.6f * look.belly});
+        b.SetSmooth(false);
+    }
+    b.SetColor(look.belt).Box({0, s.y * 0.06f, 0}, {s.x * 1.04f, s.y * 0.12f, s.z * (1.04f + 0.5f * look.belly)});
+    b.SetTransform(Mat4(1.0f));
+}
+
+void AddBossHead(MeshBuilder& b, const BossHeadLook& look) {
+    const float r = look.radius;
+    b.SetSmooth(true).SetColor(look.skin).Sphere({0, r * 0.95f, 0}, r, 2, {1.05f, 0.95f, 1.0f});
+    // Eyes, pupils and brows on the face, which looks ahead along +z.
+    for (float side : {-1.0f, 1.0f}) {
+        b.SetColor(look.eye).Sphere({side * r * 0.36f, r * 1.05f, r * 0.82f}, r * 0.2f, 1);
+        b.SetColor(look.pupil).Sphere({side * r * 0.34f, r * 1.04f, r * 0.99f}, r * 0.09f, 0);
+        b.SetSmooth(false).SetColor(look.brow);
+        const float slant = look.angry ? -side * 22.0f : side * 8.0f;
+        b.SetTransform(Trs({side * r * 0.36f, r * 1.32f, r * 0.86f}, {0, 0, slant}));
+        b.Box({0, 0, 0}, {r * 0.5f, r * 0.12f, r * 0.14f});
+        b.SetTransform(Mat4(1.0f));
+        b.SetSmooth(true);
+    }
+    b.SetSmooth(false);
+}
+
+}  // namespace lf

@@ -2,6 +2,7 @@
 // start. Each topic's templates give their rows.
 #include "engine/data/Assets.h"
 #include "foundation/pools/PoolConfigData.h"
+#include "templates/bosses/BossTemplates.h"
 #include "templates/enemies/EnemyTemplates.h"
 #include "templates/gates/GateTemplates.h"
 #include "templates/obstacles/ObstacleTemplates.h"
@@ -18,6 +19,7 @@ void RegisterPoolConfig() {
         for (PoolData& row : EnemyPoolRows()) config->poolDatas.push_back(std::move(row));
         for (PoolData& row : GatePoolRows()) config->poolDatas.push_back(std::move(row));
         for (PoolData& row : ObstaclePoolRows()) config->poolDatas.push_back(std::move(row));
+        for (PoolData& row : BossPoolRows()) config->poolDatas.push_back(std::move(row));
         return config;
     });
 }
