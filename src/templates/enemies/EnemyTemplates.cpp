@@ -101,9 +101,10 @@ std::shared_ptr<const AnimatorController> BuildEnemyAnimation(float stride) {
     return controller;
 }
 
-MeshRef BarMesh(float width, float depthOffset) {
+// A bar that starts at `left` and runs `width` along x.
+MeshRef BarMesh(float left, float width, float depthOffset) {
     MeshBuilder b;
-    b.SetColor({1, 1, 1, 1}).Box({width * 0.5f, 0, depthOffset}, {width, kBarHeight, 0.02f});
+    b.SetColor({1, 1, 1, 1}).Box({left + width * 0.5f, 0, depthOffset}, {width, kBarHeight, 0.02f});
     return b.Build();
 }
 
@@ -124,8 +125,8 @@ const EnemyKit& Kit() {
         made.barBack = Flat(Color::Rgb(0x1B2A4A));
         made.barFill = Flat(Color::Rgb(0xFF4D5A));
         // The fill sits a little in front of its backing, toward the squad.
-        made.barBackMesh = BarMesh(kBarWidth + 0.04f, 0);
-        made.barFillMesh = BarMesh(kBarWidth, 0.015f);
+        made.barBackMesh = BarMesh(-(kBarWidth + 0.04f) * 0.5f, kBarWidth + 0.04f, 0);
+        made.barFillMesh = BarMesh(0, kBarWidth, 0.015f);
         return made;
     }();
     return kit;
@@ -140,11 +141,10 @@ MeshRenderer& AddFigure(SceneObject& object, MeshRef mesh, const MaterialRef& ma
 }
 
 HealthWindow& BuildHealthBar(SceneObject& root, float height) {
+    // Few transforms per enemy: the crowd's root moves every one of them each frame.
     SceneObject& bar = SceneObject::Create("HealthBar", &root.Tf());
     bar.Tf().SetLocalPosition({0, height + kBarLift, 0});
-    SceneObject& back = SceneObject::Create("Back", &bar.Tf());
-    back.Tf().SetLocalPosition({-(kBarWidth + 0.04f) * 0.5f, 0, 0});
-    AddFigure(back, Kit().barBackMesh, Kit().barBack, false);
+    AddFigure(bar, Kit().barBackMesh, Kit().barBack, false);
     SceneObject& fill = SceneObject::Create("Fill", &bar.Tf());
     fill.Tf().SetLocalPosition({-kBarWidth * 0.5f, 0, 0});
     AddFigure(fill, Kit().barFillMesh, Kit().barFill, false);
@@ -207,6 +207,7 @@ void BuildEnemy(SceneObject& root, const KindPlan& plan) {
     enemy.animator = animator;
     enemy.capsuleCollider = collider;
     enemy.skinnedMeshRenderer = main;
+    enemy.figure = figure;
     enemy.healthWindow = bar;
     enemy.randomWeaponObject = carried;
     enemy.normalMat = Kit().normal;
@@ -237,6 +238,7 @@ std::vector<PoolData> EnemyPoolRows() {
 EnemyCrowdManager& BuildEnemyCrowd(Transform* parent) {
     Physics::SetLayersInteract(kEnemyLayer, kEnemyLayer, false);
     Physics::SetLayersInteract(kEnemyLayer, kProjectileLayer, false);
+    Physics::SetLayersInteract(kEnemyLayer, kSquadFrontLayer, false);
     SceneObject& object = SceneObject::Create("EnemyCrowdManager", parent);
     object.SetActive(false);  // every field is set before the first hook runs
     SceneObject& normal = SceneObject::Create("NormalEnemies", &object.Tf());

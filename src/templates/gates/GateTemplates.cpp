@@ -33,11 +33,11 @@ constexpr float kPaneHeight = 2.1f;
 constexpr float kPaneBottom = 0.35f;
 constexpr float kPaneMiddle = kPaneBottom + kPaneHeight / 2;
 constexpr float kLabelSize = 1.25f;     // metres an em: readable from 30 m
-constexpr float kSideLabelSize = 1.0f;  // split sides are narrower
+constexpr float kSideLabelSize = 0.8f;  // sides and reward gates are narrower
 constexpr float kHitBoxDepth = 0.5f;
 constexpr int kTwoSides = 3;
 constexpr int kFixedSides = 4;
-constexpr int kRewardWidth = 2;  // metres: a reward gate fills a side lane
+constexpr float kRewardWidth = 2.4f;  // metres: a reward gate fills a side lane
 
 // The template's look until the theme colours it.
 const Color kPaneBlue = Color::Rgb(0x2F8CFF, 0.45f);
@@ -96,7 +96,8 @@ SpriteRenderer& AddPane(SceneObject& parent, float width, std::vector<Ref<Sprite
 
 TextMesh& AddLabel(SceneObject& parent, float size) {
     SceneObject& object = SceneObject::Create("Value", &parent.Tf());
-    object.Tf().SetLocalPosition({0, kPaneMiddle - size * 0.35f, -0.06f});
+    // Well in front of the pane: translucent pieces draw far to near, and the camera looks down on both.
+    object.Tf().SetLocalPosition({0, kPaneMiddle - size * 0.35f, -0.5f});
     auto& text = object.Add<TextMesh>();
     text.fontSize = size;
     text.color = Color::Rgb(0xFFFFFF);
