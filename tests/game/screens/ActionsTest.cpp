@@ -37,6 +37,11 @@ protected:
         ActionTrigger::Action(ActionType::AdOffer, {{ActionEvent::ParameterKey::SOURCE, std::string("first")}});
         ActionTrigger::Action(ActionType::AdOffer, {{ActionEvent::ParameterKey::SOURCE, std::string("second")}});
     }
+    void RaiseTwoWhileDispatching() {
+        EventManager::SubscribeTo<GameStartEvent>(this, &Actions::OnStart);
+        EventManager::Raise(GameStartEvent{});
+        EventManager::UnsubscribeFrom<GameStartEvent>(this, &Actions::OnStart);
+    }
     size_t OpenCount() const { return world.manager->Stack().size(); }
 
     ScreenWorld world;
@@ -44,9 +49,7 @@ protected:
 };
 
 TEST_F(Actions, AQueuedActionKeepsItsOwnParameters) {
-    EventManager::SubscribeTo<GameStartEvent>(this, &Actions::OnStart);
-    EventManager::Raise(GameStartEvent{});
-    EventManager::UnsubscribeFrom<GameStartEvent>(this, &Actions::OnStart);
+    RaiseTwoWhileDispatching();
     EXPECT_EQ(seen, (std::vector<std::string>{"first", "second"}));
 }
 
@@ -64,6 +67,7 @@ TEST_F(Actions, ATriggerRaisesOneActionPerTapHoweverOftenItIsShown) {
 }
 
 TEST_F(Actions, TwoQuickTapsOpenOnePopUpAndTheNextOneAfterTheDebounce) {
+    world.Seconds(0.2);
     ActionTrigger::Action(ActionType::Setting);
     ActionTrigger::Action(ActionType::Setting);
     world.Frames(5);
