@@ -1,11 +1,10 @@
 #include "level/endless/EndlessModeSpawner.h"
 
-#include "level/endless/EndlessChunkSpawner.h"
-
 #include <gtest/gtest.h>
 
 #include "foundation/save/ProgressData.h"
 #include "game/level/LevelWorld.h"
+#include "level/endless/EndlessChunkSpawner.h"
 #include "level/gates/GateSingle.h"
 #include "level/obstacles/TireTower.h"
 #include "run/squad/CrowdManager.h"
