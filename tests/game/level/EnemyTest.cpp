@@ -2,11 +2,11 @@
 // return to the pool, and its figures by distance.
 #include <gtest/gtest.h>
 
+#include "engine/data/Prefs.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/level/EnemyFixture.h"
 #include "level/enemies/HealthWindow.h"
-#include "engine/data/Prefs.h"
 #include "run/fallback/FpsQualityController.h"
 #include "run/match/GameController.h"
 #include "run/projectiles/Projectile.h"
