@@ -1,4 +1,5 @@
 #include "shell/startup/App.h"
+#include "templates/screens/ScreenLayouts.h"
 #include "templates/ui/UiKit.h"
 
 namespace lf {
@@ -40,6 +41,7 @@ void RegisterAllTemplates() {
     RegisterObstacleTemplates();
     RegisterServiceTemplates();
     RegisterBossTemplates();
+    RegisterScreens();
 }
 
 }  // namespace lf

@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "drive/ServiceCommands.h"
 #include "engine/core/Failures.h"
 #include "engine/data/Json.h"
 #include "engine/host/DataFolderPath.h"
@@ -124,6 +125,7 @@ std::string Driver::Execute(std::string_view line) {
             if (words.size() != 2) return Error("shot wants a file name");
             return Shot(words[1]);
         }
+        if (auto answer = ServiceCommands::Execute(words, _app->World())) return *answer;
         if (command == "quit") {
             _quitting = true;
             _app->Quit();

@@ -16,10 +16,14 @@
 #include "level/bosses/BossManager.h"
 #include "level/bosses/BossSkillHitBox.h"
 #include "level/bosses/HpFill.h"
+#include "level/obstacles/CoinSpawner.h"
 #include "run/camera/CameraShaker.h"
+#include "run/match/GameController.h"
 #include "run/movers/MoverHooks.h"
 #include "run/projectiles/Projectile.h"
 #include "run/squad/CrowdManager.h"
+#include "services/analytics/AttemptTracker.h"
+#include "services/analytics/PlayerDataTracker.h"
 #include "shell/audio/SoundData.h"
 #include "shell/audio/SoundManager.h"
 #include "shell/haptics/Vibrator.h"
@@ -117,6 +121,7 @@ void BossController::SetData(const BossData& data) {
     OnBossReachPlayer.Clear();
     _contactDamageApplied = false;
     _questEncounterStarted = false;
+    PlayerDataTracker::SetItemsTotal(PlayerDataTracker::ItemsTotal() + 1);
     _stopAtPlayer = true;
     _attackWhileMoving = false;
     _isStopBehind = false;
@@ -467,6 +472,8 @@ void BossController::Die() {
 }
 
 void BossController::ReportDeath() {
+    AttemptTracker::RecordKill();
+    PlayerDataTracker::SetItemsCleared(PlayerDataTracker::ItemsCleared() + 1);
     const BossHooks& hooks = BossHooks::Current();
     if (!hooks.HasQuestRuntime()) return;
     if (hooks.recordQuestBossKilled) hooks.recordQuestBossKilled();
@@ -497,7 +504,11 @@ void BossController::PlayDeathFeedback() {
     Vibrator::Vibrate(VibrationPresetType::Medium);
 }
 
-void BossController::PayCoins() {}
+void BossController::PayCoins() {
+    std::string displayText;
+    const BigInt coins = GameController::Instance().OnCoinClaim(CoinType::Boss, displayText);
+    CoinSpawner::Instance().SpawnCoin(coins, TF().Position(), Vec3(1.0f), displayText);
+}
 
 Task<> BossController::DeathRoutine(uint32_t generation) {
     if (deathDelay > 0) co_await Delay(Seconds(deathDelay), Clock::Scaled);

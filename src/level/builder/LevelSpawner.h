@@ -15,7 +15,7 @@
 namespace lf {
 
 class EndlessModeSpawner;
-struct LevelMap;
+class LevelMap;
 class NormalEnemyStreamer;
 class PlacementLimit;
 class PoolManager;

@@ -211,6 +211,8 @@ void EnemyCrowdManager::EnsureCapacity(size_t count) {
     _gridMoverCount = 0;
 }
 
+int32_t EnemyCrowdManager::IndexOf(const Enemy* enemy) { return enemy ? enemy->_crowdIndex : -1; }
+
 bool EnemyCrowdManager::IsMover(const Enemy* enemy) const {
     return enemy && enemy->_crowdIndex >= 0 && static_cast<size_t>(enemy->_crowdIndex) < _isMover.size() &&
            _isMover[static_cast<size_t>(enemy->_crowdIndex)];

@@ -100,6 +100,8 @@ public:
     bool IsRunning() const { return _isRunning; }
     int32_t MoverCount() const { return static_cast<int32_t>(_moverEnemies.size()); }
     bool IsMover(const Enemy* enemy) const;
+    // The enemy's place in the registry; -1 while it is not registered.
+    static int32_t IndexOf(const Enemy* enemy);
     bool HasPassed(const Enemy* enemy) const;
     int32_t FrameOffset() const { return _frameOffset; }
     void SetFrameOffset(int32_t offset) { _frameOffset = offset; }

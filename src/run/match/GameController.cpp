@@ -8,6 +8,7 @@
 #include "engine/core/Time.h"
 #include "engine/data/KeyValueStore.h"
 #include "engine/data/Prefs.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Templates.h"
 #include "foundation/config/Global.h"
@@ -18,7 +19,10 @@
 #include "level/bosses/BossManager.h"
 #include "level/obstacles/CoinFormat.h"
 #include "meta/buffs/BuffManager.h"
+#include "run/camera/CameraShaker.h"
+#include "run/camera/FollowSmooth.h"
 #include "run/flow/MainController.h"
+#include "run/player/PlayerController.h"
 #include "run/player/PlayerManager.h"
 #include "run/squad/SquadHooks.h"
 #include "run/state/GameRunManager.h"
@@ -139,6 +143,7 @@ void GameController::SetPause(bool isPaused) {
 // ---- Level init and run start ----------------------------------------------------------------------------
 
 Task<> GameController::OnGameInit() {
+    const int32_t init = ++_initCount;
     const bool endless = Endless();
     _failTrackingPending = false;
     AttemptTracker::Stop();
@@ -157,20 +162,28 @@ Task<> GameController::OnGameInit() {
     _trackedGameplayCoin = BigInt(0);
     panels.clear();
     co_await ShowGamePanel(false);
+    if (init != _initCount) co_return;  // a later build has taken over
     _replayPending = false;
     SoundManager::Instance().SetMusicVolume(1);
     EventManager::Raise(GameStartEvent{});
 }
 
 Task<> GameController::ShowGamePanel(bool) {
+    // A later init while this one waits takes over: this one stops at its next wait, leaving no panel behind.
+    const int32_t init = _initCount;
     if (PanelManager* manager = PanelManager::Instance()) {
         if (MainGamePanel* open = manager->GetPanel<MainGamePanel>()) {
             Ref<MainGamePanel> closing(*open);
             open->Close();
             co_await closing->WaitForClose();
+            if (init != _initCount) co_return;
         }
     }
     Ref<MainGamePanel> panel = co_await CreatePanel<MainGamePanel>(PanelKeys::MainGame);
+    if (init != _initCount) {
+        if (panel) panel->Close();
+        co_return;
+    }
     if (panel) panel->SetUp();
     co_await Delay(GamePanelSettle, Clock::Scaled);
 }
@@ -446,7 +459,12 @@ Task<> GameController::ShowLevelFailPanel() {
 }
 
 Task<> GameController::ShowFailTutorial() {
-    // TODO(PlayerController, camera): reset the squad's steering, stop the shake, snap the follow.
+    if (PlayerManager* player = PlayerManager::Current(); player && player->playerController)
+        player->playerController->InitGame();
+    if (Camera* camera = Camera::Main()) {
+        if (auto* shaker = camera->Owner().GetInParent<CameraShaker>()) shaker->StopShake();
+        if (auto* follow = camera->Owner().GetInParent<FollowSmooth>()) follow->SnapToTarget();
+    }
     Prefs::Store().SetInt(TutorialFailKey, 1);
     // TODO(TutorialRewardPanel): close the main game panel, then mode 2 "prefab-ui-tutorial-reward_v3", mode 3
     // "prefab-ui-tutorial-reward": start SetUp and await the panel's closing, when the tutorial panels exist.

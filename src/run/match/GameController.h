@@ -113,6 +113,7 @@ private:
     Task<> ShowFailTutorial();
 
     bool _replayPending = false;
+    int32_t _initCount = 0;  // level inits begun; only the latest goes on after a wait
     bool _subscribed = false;
     int32_t _panelCount = 0;
     BigInt _amountCoin;

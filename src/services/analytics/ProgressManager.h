@@ -23,7 +23,16 @@ public:
     int32_t GetCurrentDay() override { return Installed().GetCurrentDay(); }
     bool IsAd() override { return Installed().IsAd(); }
 
+protected:
+    // Kept across scene loads, as every manager that start-up creates.
+    void OnStart() override {
+        MonoSingleton::OnStart();
+        Owner().KeepAcrossLoads();
+    }
+
 private:
+    // The facade lives for the whole run, across the game scene's loads.
+    void OnStart() override { Owner().KeepAcrossLoads(); }
     // Throws std::logic_error before start-up has installed a tracker.
     IProgressTracker& Installed() const;
 

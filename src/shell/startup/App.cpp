@@ -20,6 +20,7 @@
 #include "meta/buffs/BuffManager.h"
 #include "run/fallback/FpsQualityController.h"
 #include "run/flow/MainController.h"
+#include "sdk/Sdk.h"
 
 namespace lf {
 
@@ -31,6 +32,7 @@ App::App(Host& host, const GameOptions& options) : _host(host), _options(options
                      _store->SetAsidePath().c_str());
     Host::SetCurrent(&host);
     _engine = std::make_unique<Engine>(options.seed);
+    Sdk::SetFiles({options.remoteConfigFile, options.conversionDataFile});
     _prefs = std::make_unique<Prefs>(*_store);
     _engine->AddSystem(_prefs.get());
     _engine->SetScreenSize(host.ScreenSize());

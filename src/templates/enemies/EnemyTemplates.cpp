@@ -238,6 +238,7 @@ std::vector<PoolData> EnemyPoolRows() {
 EnemyCrowdManager& BuildEnemyCrowd(Transform* parent) {
     Physics::SetLayersInteract(kEnemyLayer, kEnemyLayer, false);
     Physics::SetLayersInteract(kEnemyLayer, kProjectileLayer, false);
+    Physics::SetLayersInteract(kEnemyLayer, kSquadFrontLayer, false);
     SceneObject& object = SceneObject::Create("EnemyCrowdManager", parent);
     object.SetActive(false);  // every field is set before the first hook runs
     SceneObject& normal = SceneObject::Create("NormalEnemies", &object.Tf());

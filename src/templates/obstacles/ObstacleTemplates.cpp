@@ -23,11 +23,13 @@
 #include "level/obstacles/Coin.h"
 #include "level/obstacles/ContainmentPod.h"
 #include "level/obstacles/TireTower.h"
+#include "run/effects/ParticleAutoDisable.h"
 #include "run/movers/FloatingFull.h"
 #include "run/movers/ForwardMover.h"
 #include "run/weapons/WeaponBonus.h"
 #include "run/weapons/WeaponRange.h"
 #include "templates/models/FigureModels.h"
+#include "templates/run/EffectSprays.h"
 #include "templates/run/ProjectileTemplates.h"
 #include "templates/sounds/GameSounds.h"
 
@@ -442,6 +444,55 @@ void BuildWeaponBonus(SceneObject& root) {
     pickup.endlessWeaponLevelText = level;
 }
 
+// --- breaks and bursts ----------------------------------------------------------------------------------------
+
+using namespace effects;
+
+void BuildTireExplode(SceneObject& root) {
+    Spray rubber = Sparks(Color::Rgb(0x2B2B33), 8, 0.38f, 1.1f);
+    rubber.from = Color::Rgb(0x3A3A44);
+    rubber.gravity = {0, -16, 0};
+    rubber.drag = 0.6f;
+    rubber.spin = ParticleRange(-400, 400);
+    rubber.sizeOverLife = {};
+    rubber.fadeFrom = 0.8f;
+    Spray dust = Sparks(Color::Rgb(0xB8B0A0), 1.5f, 0.8f, 0.8f);
+    dust.gravity = {0, 1, 0};
+    dust.from = WithAlpha(Color::Rgb(0xD8D0C0), 0.7f);
+    dust.sizeOverLife = Curve::Linear(0, 0.5f, 1, 1.5f);
+    BuildEffect(root, 1.5f,
+                {{Once(Flash(Color::Rgb(0xFF9A2E), 2.2f, 0.2f), 1), BlendMode::Alpha},
+                 {Once(rubber, 14), BlendMode::Alpha},
+                 {Once(dust, 6), BlendMode::Alpha}});
+}
+
+// Glass shards for the containment pods: a crack at half their hit points, a shatter at none.
+Spray Shards(float speed, float size) {
+    Spray shards = Sparks(Color::Rgb(0x8FE8FF), speed, size, 0.8f);
+    shards.from = Color::Rgb(0xE8FBFF);
+    shards.gravity = {0, -14, 0};
+    shards.drag = 0.8f;
+    shards.spin = ParticleRange(-600, 600);
+    shards.sizeOverLife = {};
+    return shards;
+}
+
+void BuildPodHaft(SceneObject& root) {
+    BuildEffect(root, 1.2f,
+                {{Once(Shards(4, 0.14f), 12), BlendMode::Alpha},
+                 {Once(Flash(Color::Rgb(0x8FE8FF), 1.0f), 1), BlendMode::Alpha}});
+}
+
+void BuildPodFull(SceneObject& root) {
+    Spray ring = Sparks(Color::Rgb(0xF4F7FF), 5, 0.25f, 0.4f);
+    ring.gravity = {0, 0, 0};
+    ring.drag = 3;
+    BuildEffect(root, 1.5f,
+                {{Once(Shards(7, 0.2f), 30), BlendMode::Alpha},
+                 {Once(Flash(Color::Rgb(0x8FE8FF), 2.4f, 0.22f), 1), BlendMode::Alpha},
+                 {Once(ring, 16), BlendMode::Alpha}});
+}
+
 struct ObstacleTemplate {
     ObjectKey key;
     void (*build)(SceneObject&);
@@ -449,9 +500,15 @@ struct ObstacleTemplate {
 };
 
 constexpr ObstacleTemplate kTemplates[] = {
-    {ObjectKey::TireTower, BuildTireTower, 6},           {ObjectKey::Barrel, BuildBarrel, 6},
-    {ObjectKey::CoinObject, BuildCoinObject, 16},        {ObjectKey::WeaponBonus, BuildWeaponBonus, 4},
-    {ObjectKey::ContainmentPod, BuildContainmentPod, 3}, {ObjectKey::Barrier, BuildBarrier, 4},
+    {ObjectKey::TireTower, BuildTireTower, 6},
+    {ObjectKey::Barrel, BuildBarrel, 6},
+    {ObjectKey::CoinObject, BuildCoinObject, 16},
+    {ObjectKey::WeaponBonus, BuildWeaponBonus, 4},
+    {ObjectKey::ContainmentPod, BuildContainmentPod, 3},
+    {ObjectKey::Barrier, BuildBarrier, 4},
+    {ObjectKey::TireExplode, BuildTireExplode, 6},
+    {ObjectKey::PodHaft, BuildPodHaft, 3},
+    {ObjectKey::PodFull, BuildPodFull, 3},
 };
 
 }  // namespace
@@ -465,6 +522,8 @@ void RegisterObstacleTemplates() {
     PoolManager::SetPooledType<Coin>(ObjectKey::CoinObject);
     PoolManager::SetPooledType<WeaponBonus>(ObjectKey::WeaponBonus);
     PoolManager::SetPooledType<ContainmentPod>(ObjectKey::ContainmentPod);
+    for (ObjectKey effect : {ObjectKey::TireExplode, ObjectKey::PodHaft, ObjectKey::PodFull})
+        PoolManager::SetPooledType<ParticleAutoDisable>(effect);
 }
 
 std::vector<PoolData> ObstaclePoolRows() {

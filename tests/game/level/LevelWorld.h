@@ -19,17 +19,22 @@
 #include "engine/host/HeadlessHost.h"
 #include "engine/physics/Physics.h"
 #include "engine/scene/Engine.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
 #include "foundation/pools/PoolConfigData.h"
 #include "foundation/pools/PoolManager.h"
 #include "foundation/save/PlayerDataManager.h"
 #include "foundation/save/SavePackage.h"
 #include "level/builder/LevelSpawner.h"
 #include "level/codec/LevelConvert.h"
+#include "level/crowd/EnemyCrowdManager.h"
 #include "level/records/LevelDataInfo.h"
+#include "run/flow/MainController.h"
 #include "run/player/PlayerManager.h"
 #include "run/state/GameRunManager.h"
 #include "shell/startup/App.h"
+#include "templates/enemies/EnemyTemplates.h"
 #include "templates/run/SoldierTemplates.h"
 
 namespace lf::test {
@@ -62,6 +67,8 @@ protected:
         pools = &SceneObject::Create("PoolManager").Add<PoolManager>();
         pools->config = Assets::Load<PoolConfigData>("PoolConfigData");
         BuildPlayerSide(nullptr);
+        crowd = &BuildEnemyCrowd(nullptr);
+        main = &MainController::Instance();
         builderObject = &SceneObject::Create("LevelSpawner");
         spawner = &builderObject->Add<LevelSpawner>();
         spawner->levelDataInfo = &list;
@@ -96,6 +103,28 @@ protected:
     }
     void Run(double seconds) { Frames(static_cast<int>(seconds / kFrame + 0.5)); }
 
+    // The world starts moving, as at the player's tap.
+    void StartRun() {
+        PlayerManager::Instance().StartGame();
+        GameRunManager::Instance().StartGame();
+    }
+
+    // Every active T in the loaded scenes, in hierarchy order.
+    template <typename T>
+    static std::vector<T*> Live() {
+        std::vector<T*> found;
+        Engine& current = Engine::Current();
+        for (Scene* scene : {&current.ActiveScene(), &current.PersistentScene()})
+            for (SceneObject* root : scene->Roots()) Collect(root->Tf(), found);
+        return found;
+    }
+    template <typename T>
+    static void Collect(Transform& at, std::vector<T*>& found) {
+        if (!at.Owner().ActiveInHierarchy()) return;
+        if (T* component = at.Owner().Get<T>()) found.push_back(component);
+        for (size_t i = 0; i < at.ChildCount(); ++i) Collect(at.Child(i), found);
+    }
+
     int Soldiers() const { return PlayerManager::Instance().GetSoldierCount(); }
 
     static std::string MakeFolder() {
@@ -111,6 +140,8 @@ protected:
     std::unique_ptr<Prefs> prefs;
     std::vector<std::string> logged, errors;
     PoolManager* pools = nullptr;
+    EnemyCrowdManager* crowd = nullptr;
+    MainController* main = nullptr;
     SceneObject* builderObject = nullptr;
     LevelSpawner* spawner = nullptr;
     LevelDataInfo list;

@@ -1,9 +1,13 @@
 #pragma once
-// The squad's world with the boss pools, the run state and the boss manager: bosses are taken from their pools
-// and placed as the level builder places them. The squad stands at z 0 and does not fire unless a test starts
-// the player's side.
+// The squad's world with the boss pools, the run state, the boss manager and the player's records in a store of a
+// fresh folder (for the coins a boss pays): bosses are taken from their pools and placed as the level builder
+// places them. The squad stands at z 0 and does not fire unless a test starts the player's side.
 #include <vector>
 
+#include "engine/data/Prefs.h"
+#include "foundation/save/PlayerDataManager.h"
+#include "foundation/save/SavePackage.h"
+#include "game/level/ObstacleFixture.h"
 #include "game/run/SquadFixture.h"
 #include "level/bosses/BossController.h"
 #include "level/bosses/BossManager.h"
@@ -12,9 +16,18 @@
 
 namespace lf::test {
 
-class BossWorld : public SquadWorld {
+// The store as the game's preferences, which the trackers write through; made once the world runs, it outlives
+// the world.
+struct PrefsGround : SaveGround {
+    std::unique_ptr<Prefs> prefs;
+};
+
+class BossWorld : public PrefsGround, public SquadWorld {
 protected:
     void SetUp() override {
+        prefs = std::make_unique<Prefs>(*store);
+        engine.AddSystem(prefs.get());
+        PlayerDataManager::Instance().Init(std::make_unique<SavePackage>(*store));
         SquadWorld::SetUp();
         run = &SceneObject::Create("GameRunManager").Add<GameRunManager>();
         bosses = &SceneObject::Create("BossManager").Add<BossManager>();
@@ -26,6 +39,8 @@ protected:
     std::vector<PoolData> SoldierRows() override {
         std::vector<PoolData> rows = SoldierPoolRows();
         for (PoolData& row : BossPoolRows()) rows.push_back(std::move(row));
+        for (PoolData& row : ObstaclePoolRows())
+            if (row.key == ObjectKey::CoinObject) rows.push_back(std::move(row));  // the coins a boss pays
         return rows;
     }
 
