@@ -31,8 +31,6 @@ protected:
     }
 
 private:
-    // The facade lives for the whole run, across the game scene's loads.
-    void OnStart() override { Owner().KeepAcrossLoads(); }
     // Throws std::logic_error before start-up has installed a tracker.
     IProgressTracker& Installed() const;
 

@@ -76,8 +76,9 @@ TEST_F(Rewards, AChestStandsForTheItemOfItsKeyOnce) {
 }
 
 TEST_F(Rewards, GrantsEachTypeWhereItBelongsWithOneEarnEventPerLine) {
-    RewardHandler::GrantRewards("daily", "free_to_play",
-                                *RewardHandler::GetRewards("CoinToken,100;LifeToken,3;DamagePlus10Token,2;DamagePlus5Token,15"));
+    RewardHandler::GrantRewards(
+        "daily", "free_to_play",
+        *RewardHandler::GetRewards("CoinToken,100;LifeToken,3;DamagePlus10Token,2;DamagePlus5Token,15"));
     EXPECT_EQ(Balance(ResourceType::CoinToken), BigInt(100));
     EXPECT_EQ(Balance(ResourceType::LifeToken), BigInt(0)) << "lives belong to the life manager";
     EXPECT_EQ(Balance(ResourceType::DamagePlus10Token), BigInt(2));

@@ -25,7 +25,7 @@ namespace lf::test {
 namespace {
 
 class Actions : public ::testing::Test {
-protected:
+public:
     Actions() { EventManager::SubscribeTo<ActionEvent>(this, &Actions::OnAction); }
     ~Actions() override { EventManager::UnsubscribeFrom<ActionEvent>(this, &Actions::OnAction); }
 
@@ -44,9 +44,9 @@ protected:
 };
 
 TEST_F(Actions, AQueuedActionKeepsItsOwnParameters) {
-    EventManager::SubscribeTo<GameStartEvent>(this, &Actions::OnStart);
+    EventManager::SubscribeTo<GameStartEvent>(static_cast<Actions*>(this), &Actions::OnStart);
     EventManager::Raise(GameStartEvent{});
-    EventManager::UnsubscribeFrom<GameStartEvent>(this, &Actions::OnStart);
+    EventManager::UnsubscribeFrom<GameStartEvent>(static_cast<Actions*>(this), &Actions::OnStart);
     EXPECT_EQ(seen, (std::vector<std::string>{"first", "second"}));
 }
 

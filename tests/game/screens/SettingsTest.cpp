@@ -11,10 +11,10 @@
 #include "screens/settings/SettingOption.h"
 #include "screens/settings/SettingPanel.h"
 #include "screens/settings/SettingToggle.h"
-#include "shell/ui/states/StateHandler.h"
 #include "screens/settings/VersionText.h"
 #include "shell/audio/SoundManager.h"
 #include "shell/language/LocalizationManager.h"
+#include "shell/ui/states/StateHandler.h"
 
 namespace lf::test {
 namespace {
@@ -57,7 +57,8 @@ TEST_F(Settings, ChoosingALanguageSwitchesAtOnceAndClosingTheListRewritesTheVers
     EXPECT_EQ(Prefs::Store().GetInt("Language", -1), Localization::Current().IndexOf("ja"));
     ASSERT_TRUE(world.Tap("Close"));  // the list's
     world.Seconds(0.5);
-    EXPECT_EQ(settings.versionText->_text->GetText().rfind("バージョン ", 0), 0u) << settings.versionText->_text->GetText();
+    EXPECT_EQ(settings.versionText->_text->GetText().rfind("バージョン ", 0), 0u)
+        << settings.versionText->_text->GetText();
 }
 
 TEST_F(Settings, EnoughTapsOnTheVersionStoreTheDebugSwitch) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/data/BigInt.h"
+#include "engine/data/Json.h"
 #include "screens/upgrades/UpgradeDefineSO.h"
 #include "screens/upgrades/UpgradePriceSO.h"
 
@@ -16,7 +17,8 @@ UpgradePriceSO Table() {
     table.basePrice = "1000";
     for (int level = 1; level <= 28; ++level) {
         const int p1 = 100 * level;
-        table.upgradePriceDatas.push_back({level, std::to_string(p1), std::to_string(level == 2 ? 2 * p1 : p1 * 3 / 2)});
+        table.upgradePriceDatas.push_back(
+            {level, std::to_string(p1), std::to_string(level == 2 ? 2 * p1 : p1 * 3 / 2)});
     }
     table.calValues = {{"3", "2"}, {"1", "2"}};
     table.priceDefault = {0, "7", "9"};
@@ -31,12 +33,12 @@ TEST(UpgradePrices, LooksUpRowsBelowTheComputedLevelsAndGrowsPricesFromThere) {
         const char* price2;
     };
     const Case cases[] = {
-        {5, "500", "750"},    // a hand-set row
-        {29, "7", "9"},       // below levelMax without a row: the default row
-        {30, "1000", "2000"}, // levelMax: the base price, with row (30 - 29) mod 28 = 1, twice
-        {31, "1500", "2250"}, // one step x3/2, row 2
-        {32, "750", "1125"},  // then /2
-        {33, "1125", "1687"}, // the steps wrap: x3/2 again; 1125 x 1.5 truncated
+        {5, "500", "750"},     // a hand-set row
+        {29, "7", "9"},        // below levelMax without a row: the default row
+        {30, "1000", "2000"},  // levelMax: the base price, with row (30 - 29) mod 28 = 1, twice
+        {31, "1500", "2250"},  // one step x3/2, row 2
+        {32, "750", "1125"},   // then /2
+        {33, "1125", "1687"},  // the steps wrap: x3/2 again; 1125 x 1.5 truncated
     };
     for (const Case& c : cases) {
         const UpgradePriceData prices = table.GetPriceData(c.level);
@@ -57,7 +59,8 @@ TEST(UpgradePrices, RefusesATableTheComputationCannotUse) {
             rows.Push(Json::MakeObject(
                 {{"level", row.level}, {"priceLevel1", row.priceLevel1}, {"priceLevel2", row.priceLevel2}}));
         Json steps = Json::MakeArray();
-        for (const CalValue& step : broken.calValues) steps.Push(Json::MakeObject({{"mul", step.mul}, {"div", step.div}}));
+        for (const CalValue& step : broken.calValues)
+            steps.Push(Json::MakeObject({{"mul", step.mul}, {"div", step.div}}));
         json.AsObject().emplace_back("rows", std::move(rows));
         json.AsObject().emplace_back("steps", std::move(steps));
         try {
@@ -80,7 +83,7 @@ TEST(UpgradePrices, RefusesATableTheComputationCannotUse) {
 }
 
 TEST(UpgradePrices, FireRateAndDamageAddHalfAgainOfTheLastRise) {
-    const std::pair<int, const char*> cases[] = {{0, "50"}, {1, "75"}, {2, "112"}, {3, "167"},
+    const std::pair<int, const char*> cases[] = {{0, "50"},  {1, "75"},  {2, "112"}, {3, "167"},
                                                  {4, "249"}, {5, "372"}, {6, "556"}, {7, "832"}};
     for (auto [level, price] : cases) EXPECT_EQ(RunUpgradePrice(BigInt(50), BigInt(75), level).ToString(), price);
 }
