@@ -1,5 +1,5 @@
 // The game scene: match control, the run state, the level builder, the enemy crowd, the bosses, the player's
-// side, the shots, the camera rig and the map under one root, which goes with the scene; the panels' canvas beside it.
+// side, the shots and the camera rig under one root, which goes with the scene; the panels' canvas beside it.
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Templates.h"
@@ -71,7 +71,7 @@ void BuildGameScene(Scene&) {
     BuildManagers(root);
     SceneObject& player = BuildPlayerSide(&root.Tf());
     BuildCameraRig(root, player.Tf());
-    BuildGameMap(&root.Tf());
+    BuildGameMap(&root.Tf());  // the backgrounds, their weathers and the sun that each one colours
     BuildPanels();
 }
 
