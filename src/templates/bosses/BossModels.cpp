@@ -349,7 +349,7 @@ BossParts KingKong() {
         b.Box({0.1f, 0.34f, 0.54f}, {0.08f, 0.06f, 0.04f});
     };
     spec.dressTorso = [face](MeshBuilder& b) {
-        b.SetSmooth(true).SetColor(face).Sphere({0, 0.85f, 0.5f}, 0.55f, 1, {1.3f, 1.0f, 0.35f});  // chest
+        b.SetSmooth(true).SetColor(face).Sphere({0, 0.8f, 0.66f}, 0.55f, 1, {1.3f, 1.0f, 0.35f});  // chest
         b.SetSmooth(false);
     };
     return Human(spec);
