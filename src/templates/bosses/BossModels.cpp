@@ -167,13 +167,13 @@ BossParts Scientist() {
     spec.dressHead = [](MeshBuilder& b) {
         b.SetSmooth(true).SetColor(Color::Rgb(0xD9DDE6));
         for (int i = 0; i < 5; ++i)  // wild grey hair
-            b.Sphere({-0.44f + 0.22f * static_cast<float>(i), 0.98f + (i % 2) * 0.08f, -0.18f}, 0.2f, 1);
+            b.Sphere({-0.44f + 0.22f * static_cast<float>(i), 0.72f + (i % 2) * 0.08f, -0.16f}, 0.2f, 1);
         b.SetSmooth(false).SetColor(Color::Rgb(0x2F8CFF));
-        b.Cylinder({-0.17f, 0.9f, 0.38f}, 0.16f, 0.06f, 10);  // goggles
-        b.Cylinder({0.17f, 0.9f, 0.38f}, 0.16f, 0.06f, 10);
-        b.SetTransform(Trs({-0.17f, 0.98f, 0.42f}, {90, 0, 0}));
+        b.Cylinder({-0.17f, 0.5f, 0.38f}, 0.16f, 0.06f, 10);  // goggles
+        b.Cylinder({0.17f, 0.5f, 0.38f}, 0.16f, 0.06f, 10);
+        b.SetTransform(Trs({-0.17f, 0.5f, 0.42f}, {90, 0, 0}));
         b.SetColor(Color::Rgb(0x9FE8FF)).Cylinder({0, 0, 0}, 0.12f, 0.06f, 10);
-        b.SetTransform(Trs({0.17f, 0.98f, 0.42f}, {90, 0, 0}));
+        b.SetTransform(Trs({0.17f, 0.5f, 0.42f}, {90, 0, 0}));
         b.Cylinder({0, 0, 0}, 0.12f, 0.06f, 10);
         b.SetTransform(Mat4(1.0f));
     };
@@ -211,9 +211,9 @@ BossParts Rider() {
     spec.hips = Color::Rgb(0x3B4A6B);
     spec.hipY = 1.55f;
     spec.dressHead = [](MeshBuilder& b) {
-        b.SetSmooth(true).SetColor(Color::Rgb(0xFF4D5A)).Sphere({0, 0.98f, -0.04f}, 0.5f, 2, {1, 0.95f, 1.05f});
-        b.SetSmooth(false).SetColor(Color::Rgb(0x1B2A4A)).Box({0, 0.98f, 0.38f}, {0.74f, 0.24f, 0.2f});  // visor
-        b.SetColor(Color::Rgb(0xFFC233)).Box({0, 1.46f, -0.04f}, {0.12f, 0.06f, 0.8f});
+        b.SetSmooth(true).SetColor(Color::Rgb(0xFF4D5A)).Sphere({0, 0.46f, -0.04f}, 0.5f, 2, {1, 0.95f, 1.05f});
+        b.SetSmooth(false).SetColor(Color::Rgb(0x1B2A4A)).Box({0, 0.46f, 0.4f}, {0.74f, 0.26f, 0.2f});  // visor
+        b.SetColor(Color::Rgb(0xFFC233)).Box({0, 0.95f, -0.04f}, {0.12f, 0.06f, 0.8f});
     };
     spec.dressTorso = [](MeshBuilder& b) {
         b.SetColor(Color::Rgb(0xFFC233)).Box({0, 0.8f, -0.47f}, {0.8f, 0.5f, 0.04f});  // the gang's emblem
@@ -274,12 +274,12 @@ BossParts Farmer() {
     spec.hips = denim;
     spec.hipY = 1.35f;
     spec.dressHead = [](MeshBuilder& b) {
-        b.SetColor(Color::Rgb(0xE6C65A)).Cylinder({0, 1.18f, 0}, 0.78f, 0.06f, 14);  // a wide straw hat
-        b.Frustum({0, 1.2f, 0}, 0.42f, 0.32f, 0.36f, 12);
-        b.SetColor(Color::Rgb(0xC8452F)).Cylinder({0, 1.22f, 0}, 0.43f, 0.08f, 12);
+        b.SetColor(Color::Rgb(0xE6C65A)).Cylinder({0, 0.72f, 0}, 0.78f, 0.06f, 14);  // a wide straw hat
+        b.Frustum({0, 0.74f, 0}, 0.42f, 0.32f, 0.36f, 12);
+        b.SetColor(Color::Rgb(0xC8452F)).Cylinder({0, 0.76f, 0}, 0.43f, 0.08f, 12);
         b.SetColor(Color::Rgb(0x3A2A20));  // a stitched grin
-        for (int i = 0; i < 5; ++i) b.Box({-0.2f + 0.1f * static_cast<float>(i), 0.5f, 0.42f}, {0.03f, 0.12f, 0.03f});
-        b.Box({0, 0.5f, 0.41f}, {0.46f, 0.03f, 0.03f});
+        for (int i = 0; i < 5; ++i) b.Box({-0.2f + 0.1f * static_cast<float>(i), 0.24f, 0.38f}, {0.03f, 0.12f, 0.03f});
+        b.Box({0, 0.24f, 0.37f}, {0.46f, 0.03f, 0.03f});
     };
     spec.dressTorso = [denim](MeshBuilder& b) {
         b.SetColor(denim).Box({0, 0.45f, 0.02f}, {1.32f, 0.7f, 0.84f});  // overalls
@@ -318,9 +318,9 @@ BossParts Doctor() {
                 .endSize = 0.44f};
     spec.hips = scrubs;
     spec.dressHead = [](MeshBuilder& b) {
-        b.SetColor(Color::Rgb(0xBFE3F0)).Box({0, 0.55f, 0.36f}, {0.66f, 0.36f, 0.16f});  // a surgical mask
-        b.SetColor(Color::Rgb(0x2FB3A0)).Sphere({0, 1.2f, -0.04f}, 0.44f, 1, {1, 0.5f, 1});
-        b.SetColor(Color::Rgb(0x7DB84A)).Sphere({0.36f, 1.1f, 0.2f}, 0.14f, 0);  // a lump
+        b.SetColor(Color::Rgb(0xBFE3F0)).Box({0, 0.24f, 0.34f}, {0.66f, 0.3f, 0.16f});  // a surgical mask
+        b.SetColor(Color::Rgb(0x2FB3A0)).Sphere({0, 0.72f, -0.04f}, 0.47f, 1, {1, 0.5f, 1});
+        b.SetColor(Color::Rgb(0x7DB84A)).Sphere({0.36f, 0.62f, 0.22f}, 0.14f, 0);  // a lump
     };
     spec.dressArmRight = [arm = spec.arm](MeshBuilder& b) {
         b.SetTransform(Trs(BossLimbEnd(arm)));
@@ -344,9 +344,9 @@ BossParts KingKong() {
     spec.hips = fur;
     spec.hipY = 1.0f;
     spec.dressHead = [face](MeshBuilder& b) {
-        b.SetSmooth(true).SetColor(face).Sphere({0, 0.7f, 0.3f}, 0.34f, 1, {1.2f, 0.9f, 0.7f});  // muzzle
-        b.SetSmooth(false).SetColor(Color::Rgb(0x2A211D)).Box({-0.1f, 0.74f, 0.54f}, {0.08f, 0.06f, 0.04f});
-        b.Box({0.1f, 0.74f, 0.54f}, {0.08f, 0.06f, 0.04f});
+        b.SetSmooth(true).SetColor(face).Sphere({0, 0.28f, 0.3f}, 0.34f, 1, {1.2f, 0.9f, 0.7f});  // muzzle
+        b.SetSmooth(false).SetColor(Color::Rgb(0x2A211D)).Box({-0.1f, 0.34f, 0.54f}, {0.08f, 0.06f, 0.04f});
+        b.Box({0.1f, 0.34f, 0.54f}, {0.08f, 0.06f, 0.04f});
     };
     spec.dressTorso = [face](MeshBuilder& b) {
         b.SetSmooth(true).SetColor(face).Sphere({0, 0.85f, 0.5f}, 0.55f, 1, {1.3f, 1.0f, 0.35f});  // chest
@@ -371,8 +371,8 @@ BossParts Fatass() {
     spec.hipY = 1.05f;
     spec.shoulderInset = 0.2f;
     spec.dressHead = [pink](MeshBuilder& b) {
-        b.SetColor(Color::Rgb(0x2F8CFF)).Sphere({0, 0.98f, -0.02f}, 0.4f, 1, {1, 0.55f, 1});  // a small cap
-        b.Box({0, 1.0f, 0.38f}, {0.44f, 0.05f, 0.3f});
+        b.SetColor(Color::Rgb(0x2F8CFF)).Sphere({0, 0.74f, -0.02f}, 0.4f, 1, {1, 0.55f, 1});  // a small cap
+        b.Box({0, 0.76f, 0.36f}, {0.44f, 0.05f, 0.3f});
         b.SetSmooth(true).SetColor(Shade(pink, 1.05f)).Sphere({0, 0.3f, 0.22f}, 0.3f, 1, {1.3f, 0.6f, 0.8f});  // chins
         b.SetSmooth(false);
     };
@@ -402,14 +402,13 @@ BossParts Chicken() {
     spec.hips = feathers;
     spec.shoulderInset = 0.12f;
     spec.dressHead = [yellow, red](MeshBuilder& b) {
-        b.SetColor(yellow).Cone({0, 0.8f, 0.4f}, 0.16f, 0.01f, 6);  // base of the beak...
-        b.SetTransform(Trs({0, 0.82f, 0.38f}, {90, 0, 0}));
-        b.Cone({0, 0, 0}, 0.16f, 0.42f, 6);  // ...pointing ahead
+        b.SetColor(yellow).SetTransform(Trs({0, 0.36f, 0.38f}, {90, 0, 0}));
+        b.Cone({0, 0, 0}, 0.17f, 0.45f, 6);  // the beak, pointing ahead
         b.SetTransform(Mat4(1.0f));
         b.SetSmooth(true).SetColor(red);
-        for (int i = 0; i < 3; ++i)
-            b.Sphere({0, 1.38f + (i == 1) * 0.08f, -0.16f + 0.16f * static_cast<float>(i)}, 0.15f, 1);
-        b.Sphere({0, 0.58f, 0.42f}, 0.11f, 1, {1, 1.5f, 1});  // wattle
+        for (int i = 0; i < 3; ++i)  // the comb
+            b.Sphere({0, 0.86f + (i == 1) * 0.08f, -0.14f + 0.16f * static_cast<float>(i)}, 0.15f, 1);
+        b.Sphere({0, 0.14f, 0.4f}, 0.11f, 1, {1, 1.5f, 1});  // wattle
         b.SetSmooth(false);
     };
     spec.dressTorso = [feathers](MeshBuilder& b) {
@@ -441,10 +440,10 @@ BossParts Bear() {
     spec.hips = fur;
     spec.hipY = 1.1f;
     spec.dressHead = [fur, muzzle](MeshBuilder& b) {
-        b.SetSmooth(true).SetColor(muzzle).Sphere({0, 0.72f, 0.38f}, 0.26f, 1, {1.1f, 0.8f, 1.0f});
-        b.SetColor(Color::Rgb(0x22252C)).Sphere({0, 0.82f, 0.62f}, 0.1f, 0);
-        b.SetColor(fur).Sphere({-0.38f, 1.42f, 0}, 0.17f, 1);  // ears
-        b.Sphere({0.38f, 1.42f, 0}, 0.17f, 1);
+        b.SetSmooth(true).SetColor(muzzle).Sphere({0, 0.3f, 0.4f}, 0.26f, 1, {1.1f, 0.8f, 1.0f});
+        b.SetColor(Color::Rgb(0x22252C)).Sphere({0, 0.4f, 0.66f}, 0.1f, 0);
+        b.SetColor(fur).Sphere({-0.38f, 0.88f, 0}, 0.17f, 1);  // ears
+        b.Sphere({0.38f, 0.88f, 0}, 0.17f, 1);
         b.SetSmooth(false);
     };
     spec.dressTorso = [muzzle](MeshBuilder& b) {

@@ -26,8 +26,8 @@ namespace {
 
 constexpr int kPanelCanvasOrder = 10;  // below the loading screen
 // High behind the squad, looking down the track: the squad in the lower third, every lane in view.
-constexpr Vec3 kCameraOffset{0, 10.5f, -8.5f};
-constexpr Vec3 kCameraLooksAt{0, 0, 11};
+constexpr Vec3 kCameraOffset{0, 8, -6.5f};
+constexpr Vec3 kCameraLooksAt{0, 0, 9};
 constexpr float kCameraHorizontalFov = 62;
 
 void BuildManagers(SceneObject& root) {

@@ -126,14 +126,20 @@ TEST_F(EnemyTest, FiguresFollowWhatTheTemplateHas) {
     }
 }
 
-TEST_F(EnemyTest, TwoEnemiesKilledInOneFrameBothPay) {
+TEST_F(EnemyTest, TwoEnemiesKilledInOneFramePayTwiceButShakeTheDeviceOnce) {
     StartRun(5, false);
     Enemy& a = Spawn({-1, 0, 20}, 1);
     Enemy& b = Spawn({1, 0, 20}, 1);
+    Enemy& c = Spawn({2, 0, 20}, 1);
     const BigInt before = GameController::Instance().AmountCoin();
+    const size_t vibrations = GameHost().Vibrations().size();
     a.OnHit(Shot(5, {-1, 1, 19.5f}));
     b.OnHit(Shot(5, {1, 1, 19.5f}));
     EXPECT_EQ(GameController::Instance().AmountCoin(), before + GameController::Instance().CoinPerEnemy() * BigInt(2));
+    EXPECT_EQ(GameHost().Vibrations().size(), vibrations + 1);
+    Run(0.1);  // past the 0.05 s between two death feedbacks
+    c.OnHit(Shot(5, {2, 1, 19.5f}));
+    EXPECT_EQ(GameHost().Vibrations().size(), vibrations + 2);
 }
 
 }  // namespace
