@@ -12,8 +12,7 @@ struct LevelMapData {
     BgType bgType = BgType::City;
 };
 
-class LevelMap {
-public:
+struct LevelMap {
     static constexpr const char* kAssetKey = "LevelMap";
 
     std::vector<LevelMapData> datas;
