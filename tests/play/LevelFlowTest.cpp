@@ -3,8 +3,14 @@
 #include "engine/scene/SceneObject.h"
 #include "foundation/events/EventManager.h"
 #include "foundation/events/GameEvents.h"
+#include "foundation/save/SavePackage.h"
+#include "level/bosses/BossManager.h"
 #include "play/PlayWorld.h"
 #include "run/flow/MainController.h"
+#include "run/match/GameController.h"
+#include "run/player/PlayerManager.h"
+#include "run/state/GameRunManager.h"
+#include "services/analytics/PlayerDataTracker.h"
 
 namespace lf {
 namespace {
@@ -47,6 +53,66 @@ TEST_F(LevelFlow, ASpawnWithinATenthOfASecondOfTheLastBuildsNothing) {
     flow.SpawnLevel(1, false).Forget();
     EXPECT_EQ(flow.BuildCount(), builds + 2);
     Step(2);
+    EXPECT_EQ(Failures(), 0);
+}
+
+}  // namespace
+}  // namespace lf
+
+namespace lf {
+namespace {
+
+class EndlessRecords : public test::PlayWorld {
+protected:
+    // Into endless mode and through its build, then the run started as the start button starts it.
+    void StartEndlessRun() {
+        MainController::Instance().SwitchMode(true).Forget();
+        ASSERT_TRUE(StepUntil([this] { return !State().At("loading").AsBool(); }, 5));
+        GameController::Instance().StartGame();
+        PlayerManager::Instance().StartGame();
+        GameRunManager::Instance().StartGame();
+        BossManager::Instance().StartGame();
+    }
+    void RunTo(int64_t metres) {
+        ASSERT_TRUE(StepUntil([&] { return State().At("metres").AsInt64() >= metres; }, 60)) << Do("state");
+    }
+    static ProgressData& Progress() { return *SavePackage::Default().progressData; }
+};
+
+TEST_F(EndlessRecords, AReplayTakesBackTheBestThatAPauseSaved) {
+    Step(kEnterGame);
+    StartEndlessRun();
+    ASSERT_TRUE(State().At("endless").AsBool());
+    RunTo(12);
+    Do("pause on");
+    Do("pause off");
+    const int32_t reached = Progress().bestEndlessScoreMeters;
+    EXPECT_GE(reached, 12);
+    MainController::Instance().ReplayGame();
+    EXPECT_EQ(Progress().bestEndlessScoreMeters, 0);
+    EXPECT_EQ(Progress().dailyEndlessScoreMeters, 0);
+    EXPECT_EQ(PlayerDataTracker::PlayType(), "start");  // an endless replay is no level replay
+    RestartGame();
+    Step(kEnterGame);
+    EXPECT_EQ(Progress().bestEndlessScoreMeters, 0) << "the restored best is what the store holds";
+    EXPECT_EQ(Failures(), 0);
+}
+
+TEST_F(EndlessRecords, ALostRunAddsItsDistanceToTheDayOnce) {
+    Step(kEnterGame);
+    StartEndlessRun();
+    RunTo(10);
+    EventManager::Raise(GameFinishEvent{.result = true});  // a win means nothing in endless mode
+    EXPECT_FALSE(GameController::Instance().winGame);
+    EventManager::Raise(GameFinishEvent{.result = false, .cause = DefeatCause::Enemy});
+    EventManager::Raise(GameFinishEvent{.result = false, .cause = DefeatCause::Enemy});
+    const MainController& flow = MainController::Instance();
+    const int32_t metres = flow.EndlessLastScore();
+    EXPECT_GE(metres, 10);
+    EXPECT_EQ(flow.EndlessTotalBeforeRunResult(), 0);
+    EXPECT_EQ(Progress().dailyEndlessScoreMeters, metres);
+    EXPECT_EQ(Progress().bestEndlessScoreMeters, metres);
+    EXPECT_TRUE(GameController::Instance().loseGame);
     EXPECT_EQ(Failures(), 0);
 }
 

@@ -91,9 +91,13 @@ void Enemy::ResolveComponents() {
     if (!animator) animator = Owner().GetInChildren<Animator>(true);
     if (!capsuleCollider) capsuleCollider = Get<CapsuleCollider>();
     if (!skinnedMeshRenderer) skinnedMeshRenderer = Owner().GetInChildren<MeshRenderer>(true);
+    // The figures, not the health bar, which keeps its own look.
     std::vector<MeshRenderer*> renderers;
     Owner().GetAllInChildren<MeshRenderer>(renderers, true);
-    _visualRenderers.assign(renderers.begin(), renderers.end());
+    const Transform* bar = healthWindow ? &healthWindow->Tf() : nullptr;
+    _visualRenderers.clear();
+    for (MeshRenderer* renderer : renderers)
+        if (!bar || !renderer->Tf().IsChildOf(*bar)) _visualRenderers.emplace_back(renderer);
 }
 
 void Enemy::HashNames() {

@@ -18,7 +18,7 @@ namespace {
 
 using namespace mapkit;
 
-constexpr float kRoadHalfWidth = 5.6f;  // side lanes at ±3.2 or ±4.1 fit with room to spare
+constexpr float kRoadHalfWidth = 5.0f;  // side lanes at ±3.2 or ±4.1 fit with room to spare
 constexpr float kKerbWidth = 0.5f;
 constexpr float kGroundHalfWidth = 70;
 constexpr float kBankDepth = 2.4f;         // the bank's face shows when three lanes lift the scenery
@@ -46,30 +46,30 @@ void Dashes(MeshBuilder& b, float z, Color color, std::initializer_list<float> x
 
 void BridgeMarkings(MeshBuilder& b, float z) {
     Dashes(b, z, C(0xF4F7FF), {-2.2f, 2.2f});
-    b.SetColor(C(0xF4F7FF)).Plane({-5.2f, 0.012f, z + 3}, {0.16f, 6});
-    b.Plane({5.2f, 0.012f, z + 3}, {0.16f, 6});
-    b.SetColor(C(0x4A4F5A)).Plane({0, 0.008f, z + 5.5f}, {11.2f, 0.18f});  // expansion joint
+    b.SetColor(C(0xF4F7FF)).Plane({-4.6f, 0.012f, z + 3}, {0.16f, 6});
+    b.Plane({4.6f, 0.012f, z + 3}, {0.16f, 6});
+    b.SetColor(C(0x4A4F5A)).Plane({0, 0.008f, z + 5.5f}, {10, 0.18f});  // expansion joint
 }
 
 void CityMarkings(MeshBuilder& b, float z) {
     b.SetColor(C(0xFFD23F)).Plane({-0.12f, 0.012f, z + 3}, {0.1f, 6});
     b.Plane({0.12f, 0.012f, z + 3}, {0.1f, 6});
     Dashes(b, z, C(0xF4F7FF), {-3.4f, 3.4f}, 3);
-    b.SetColor(C(0x3E424A)).Plane({-4.6f, 0.008f, z + 1.2f}, {0.9f, 0.9f});  // a manhole cover
+    b.SetColor(C(0x3E424A)).Plane({-4.2f, 0.008f, z + 1.2f}, {0.9f, 0.9f});  // a manhole cover
 }
 
 void SewerMarkings(MeshBuilder& b, float z) {
     b.SetColor(C(0x2D3335));
-    for (int i = -2; i <= 2; ++i) b.Box({i * 2.4f, 0.01f, z + 2}, {1.6f, 0.03f, 1.0f});
+    for (int i = -2; i <= 2; ++i) b.Box({i * 1.9f, 0.01f, z + 2}, {1.4f, 0.03f, 1.0f});
     b.SetColor(C(0x485254));
     for (int i = -2; i <= 2; ++i)
-        for (int bar = 0; bar < 4; ++bar) b.Box({i * 2.4f - 0.6f + bar * 0.4f, 0.03f, z + 2}, {0.08f, 0.02f, 1.0f});
-    b.SetColor(C(0x6D7A7C)).Plane({0, 0.008f, z + 5}, {11.2f, 0.12f});
+        for (int bar = 0; bar < 4; ++bar) b.Box({i * 1.9f - 0.5f + bar * 0.33f, 0.03f, z + 2}, {0.08f, 0.02f, 1.0f});
+    b.SetColor(C(0x6D7A7C)).Plane({0, 0.008f, z + 5}, {10, 0.12f});
 }
 
 void DesertMarkings(MeshBuilder& b, float z) {
     b.SetColor(C(0xC9A66B));
-    for (const float x : {-3.9f, -2.5f, 2.5f, 3.9f}) b.Plane({x, 0.01f, z + 3}, {0.42f, 6});
+    for (const float x : {-3.6f, -2.3f, 2.3f, 3.6f}) b.Plane({x, 0.01f, z + 3}, {0.42f, 6});
     b.SetColor(C(0xB89460)).Sphere({-0.8f, 0, z + 1.5f}, 0.15f, 0);
     b.Sphere({1.6f, 0, z + 4.2f}, 0.12f, 0);
 }
@@ -78,14 +78,14 @@ void WinterMarkings(MeshBuilder& b, float z) {
     b.SetColor(C(0xBFE3F5)).Plane({-2.6f, 0.01f, z + 2}, {2.4f, 1.6f});
     b.Plane({3.1f, 0.01f, z + 4.6f}, {1.8f, 1.1f});
     b.SetColor(C(0xD5E6F2));
-    for (const float x : {-4.6f, -1.5f, 1.5f, 4.6f}) b.Plane({x, 0.011f, z + 3}, {0.12f, 6});
-    b.SetColor(C(0xFF4D5A)).Cylinder({-5.35f, 0, z + 1}, 0.05f, 1.1f, 4);  // snow poles on the edge
-    b.Cylinder({5.35f, 0, z + 4}, 0.05f, 1.1f, 4);
+    for (const float x : {-4.0f, -1.3f, 1.3f, 4.0f}) b.Plane({x, 0.011f, z + 3}, {0.12f, 6});
+    b.SetColor(C(0xFF4D5A)).Cylinder({-4.75f, 0, z + 1}, 0.05f, 1.1f, 4);  // snow poles on the edge
+    b.Cylinder({4.75f, 0, z + 4}, 0.05f, 1.1f, 4);
 }
 
 void ParkMarkings(MeshBuilder& b, float z) {
     b.SetColor(C(0xC4AC82));
-    for (int i = 0; i < 3; ++i) b.Plane({0, 0.01f, z + 1 + i * 2}, {11.2f, 0.08f});
+    for (int i = 0; i < 3; ++i) b.Plane({0, 0.01f, z + 1 + i * 2}, {10, 0.08f});
     b.SetColor(C(0xCFB78C));
     for (const float x : {-4.4f, 0.0f, 4.4f}) b.Plane({x, 0.011f, z + 3}, {0.08f, 6});
     b.SetColor(C(0xB09060)).Sphere({-2.2f, 0, z + 2.3f}, 0.14f, 0);
@@ -94,7 +94,7 @@ void ParkMarkings(MeshBuilder& b, float z) {
 
 void FieldMarkings(MeshBuilder& b, float z) {
     b.SetColor(C(0x9A6F45));
-    for (const float x : {-4.2f, -2.6f, 2.6f, 4.2f}) b.Plane({x, 0.01f, z + 3}, {0.5f, 6});
+    for (const float x : {-3.8f, -2.4f, 2.4f, 3.8f}) b.Plane({x, 0.01f, z + 3}, {0.5f, 6});
     b.SetColor(C(0x8DBE5A));
     for (int i = 0; i < 3; ++i) b.Cone({(i - 1) * 0.5f, 0, z + 1 + i * 2}, 0.18f, 0.3f, 4);
     b.Plane({0, 0.01f, z + 3}, {0.9f, 6});
@@ -102,7 +102,7 @@ void FieldMarkings(MeshBuilder& b, float z) {
 
 void CanyonMarkings(MeshBuilder& b, float z) {
     b.SetColor(C(0x8E4A30));
-    const Vec3 cracks[] = {{-3, 0, 1}, {-1.2f, 0, 3.2f}, {1.8f, 0, 1.8f}, {4.2f, 0, 4.6f}, {-4.8f, 0, 5}};
+    const Vec3 cracks[] = {{-3, 0, 1}, {-1.2f, 0, 3.2f}, {1.8f, 0, 1.8f}, {3.8f, 0, 4.6f}, {-4.2f, 0, 5}};
     for (const Vec3& c : cracks) {
         b.SetTransform(Trs({c.x, 0.012f, z + c.z}, {0, 35 * c.x, 0}));
         b.Plane({0, 0, 0}, {0.08f, 1.8f});
@@ -114,7 +114,7 @@ void CanyonMarkings(MeshBuilder& b, float z) {
 void AquaMarkings(MeshBuilder& b, float z) {
     for (int i = 0; i < 8; ++i) {
         b.SetColor(i % 2 == 0 ? C(0xB08456) : C(0xA07A4E));
-        b.Plane({0, 0.01f, z + i * 0.75f + 0.35f}, {11.2f, 0.68f});
+        b.Plane({0, 0.01f, z + i * 0.75f + 0.35f}, {10, 0.68f});
     }
     b.SetColor(C(0x6B4A2E));
     for (const float x : {-4.5f, 0.0f, 4.5f}) b.Plane({x, 0.012f, z + 3}, {0.12f, 6});
@@ -124,7 +124,7 @@ void HospitalMarkings(MeshBuilder& b, float z) {
     for (int row = 0; row < 4; ++row)
         for (int column = -3; column <= 3; ++column) {
             if ((row + column) % 2 == 0) continue;
-            b.SetColor(C(0xE8F6F2)).Plane({column * 1.5f, 0.009f, z + row * 1.5f + 0.75f}, {1.5f, 1.5f});
+            b.SetColor(C(0xE8F6F2)).Plane({column * 1.4f, 0.009f, z + row * 1.5f + 0.75f}, {1.4f, 1.5f});
         }
     b.SetColor(C(0x3DCB5B)).Plane({-1.2f, 0.012f, z + 3}, {0.22f, 6});
     b.SetColor(C(0x2F8CFF)).Plane({1.2f, 0.012f, z + 3}, {0.22f, 6});

@@ -29,6 +29,7 @@
 #include "run/projectiles/ProjectileMovementManager.h"
 #include "run/squad/CrowdManager.h"
 #include "run/state/GameRunManager.h"
+#include "shell/haptics/Vibrator.h"
 #include "shell/startup/App.h"
 #include "templates/enemies/EnemyTemplates.h"
 #include "templates/run/ProjectileTemplates.h"
@@ -70,6 +71,7 @@ public:
         playerObject = &BuildPlayerSide(nullptr);
         player = playerObject->Get<PlayerManager>();
         squad = playerObject->Get<CrowdManager>();
+        Vibrator::Instance().Init().Forget();
         Frame();  // the managers start and are held
         pools = &PoolManager::Instance();
     }
@@ -80,6 +82,8 @@ public:
     }
 
     Engine& World() { return *_engine; }
+    HeadlessHost& GameHost() { return _host; }
+    KeyValueStore& Store() { return *_store; }
     void Frame(double seconds = kFrame) {
         Physics::SyncTransforms();
         _engine->Frame(seconds);

@@ -67,6 +67,8 @@ TEST_F(EnemyPictures, TheTwelveKindsDifferCloseUpAndFromTheGameCamera) {
     const Image empty = DrawScene("enemies-empty-stage");
     world.PlaceKinds(5);
     world.crowd->moveSpeed = 0;
+    const std::vector<Enemy*> kinds = world.LiveEnemies();
+    for (size_t i = 0; i < kinds.size(); i += 4) kinds[i]->SetHealth(kinds[i]->maxHealth * 0.4f);  // bars show
     world.Run(1.2);  // the squad's count has faded
     const Image near = DrawScene("enemies-near");
     EXPECT_GT(ChangedPixels(empty, near), 15000);

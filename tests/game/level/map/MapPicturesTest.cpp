@@ -60,14 +60,14 @@ struct MapWorld {
     void PlaceGates() {
         PoolManager& pools = PoolManager::Instance();
         GateData add;
-        add.pos = {-1.6f, 0, 13};
+        add.pos = {-1.1f, 0, 13};
         add.scale = Vec3(1);
         add.slot = 1.5f;
         add.values = {12};
         add.maxValue = 30;
         pools.Get<GateSingle>(ObjectKey::GateSingle)->SetData(add);
         GateData take = add;
-        take.pos = {1.6f, 0, 13};
+        take.pos = {1.1f, 0, 13};
         take.values = {-5};
         pools.Get<GateSingle>(ObjectKey::GateSingle)->SetData(take);
         GateMultiData times;
@@ -173,8 +173,8 @@ TEST_F(MapPictures, EveryGateKindReadsFromTheGameCamera) {
     for (int i = 0; i < 10; ++i) world.engine.Frame(1.0 / 60);
     const Image image = DrawScene("gates-all-kinds");
     // The split gate's sides: blue, red, blue from left to right, at the height of its panes.
-    const int row = 320;
-    const Rgba8 left = image.pixels[size_t(row * image.width + 175)];
+    const int row = 340;  // below the numbers
+    const Rgba8 left = image.pixels[size_t(row * image.width + 195)];
     const Rgba8 middle = image.pixels[size_t(row * image.width + 270)];
     EXPECT_GT(left.b, left.r) << "an adding side is blue";
     EXPECT_GT(middle.r, middle.b) << "a taking side is red";
