@@ -40,6 +40,7 @@
 #include "screens/actions/ActionReceiver.h"
 #include "screens/main/MainGamePanel.h"
 #include "services/AppTrackingManager.h"
+#include "services/IOSAppTrackingManager.h"
 #include "services/ReviewHandler.h"
 #include "services/ads/AdConfig.h"
 #include "services/ads/AdManager.h"

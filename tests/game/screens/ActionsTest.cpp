@@ -25,7 +25,7 @@ namespace lf::test {
 namespace {
 
 class Actions : public ::testing::Test {
-public:
+protected:
     Actions() { EventManager::SubscribeTo<ActionEvent>(this, &Actions::OnAction); }
     ~Actions() override { EventManager::UnsubscribeFrom<ActionEvent>(this, &Actions::OnAction); }
 
@@ -37,6 +37,11 @@ public:
         ActionTrigger::Action(ActionType::AdOffer, {{ActionEvent::ParameterKey::SOURCE, std::string("first")}});
         ActionTrigger::Action(ActionType::AdOffer, {{ActionEvent::ParameterKey::SOURCE, std::string("second")}});
     }
+    void RaiseTwoWhileDispatching() {
+        EventManager::SubscribeTo<GameStartEvent>(this, &Actions::OnStart);
+        EventManager::Raise(GameStartEvent{});
+        EventManager::UnsubscribeFrom<GameStartEvent>(this, &Actions::OnStart);
+    }
     size_t OpenCount() const { return world.manager->Stack().size(); }
 
     ScreenWorld world;
@@ -44,9 +49,7 @@ public:
 };
 
 TEST_F(Actions, AQueuedActionKeepsItsOwnParameters) {
-    EventManager::SubscribeTo<GameStartEvent>(static_cast<Actions*>(this), &Actions::OnStart);
-    EventManager::Raise(GameStartEvent{});
-    EventManager::UnsubscribeFrom<GameStartEvent>(static_cast<Actions*>(this), &Actions::OnStart);
+    RaiseTwoWhileDispatching();
     EXPECT_EQ(seen, (std::vector<std::string>{"first", "second"}));
 }
 
@@ -64,6 +67,7 @@ TEST_F(Actions, ATriggerRaisesOneActionPerTapHoweverOftenItIsShown) {
 }
 
 TEST_F(Actions, TwoQuickTapsOpenOnePopUpAndTheNextOneAfterTheDebounce) {
+    world.Seconds(0.2);
     ActionTrigger::Action(ActionType::Setting);
     ActionTrigger::Action(ActionType::Setting);
     world.Frames(5);

@@ -206,5 +206,43 @@ TEST_F(AdManagerTest, TheAdBreakCountsTwoOneZero) {
     EXPECT_TRUE(shown.IsDone());
 }
 
+TEST_F(AdManagerTest, AnInterstitialWithItsBreakWaitsCountsDownThenShows) {
+    AdConfig policy = *Ads().Config();
+    policy.adBreakEnable = true;
+    Ads().SetAdConfig(policy);
+    world.facts->level = 12;
+    std::vector<PlacementType> finished;
+    Ads().onADFinished.Connect([&](PlacementType type) { finished.push_back(type); });
+    Task<bool> shown = Ads().ShowAd(PlacementType::Interstitial, "", "inter_replay_ingame", true, 0);
+    world.Run(1);
+    EXPECT_NE(WaitingPanel::Instance(), nullptr);  // while the ad loads
+    EXPECT_EQ(AdBreakPanel::Instance(), nullptr);
+    world.Run(1.5);
+    EXPECT_EQ(WaitingPanel::Instance(), nullptr);  // the countdown instead
+    EXPECT_NE(AdBreakPanel::Instance(), nullptr);
+    EXPECT_FALSE(Stand().IsShowingFullScreen());
+    world.Run(3.2);
+    EXPECT_NE(WaitingPanel::Instance(), nullptr);  // and again under the ad
+    EXPECT_TRUE(Stand().IsShowingFullScreen());
+    world.Run(AdPlaceholder::kCountdownSeconds + 0.1);
+    ASSERT_TRUE(shown.IsDone());
+    EXPECT_TRUE(shown.await_resume());
+    EXPECT_EQ(finished, std::vector<PlacementType>{PlacementType::Interstitial});
+    ExpectBackToTheGame("after the break and the interstitial");
+}
+
+TEST_F(AdManagerTest, TheFourthLowMemoryWarningGivesUpBannersAndAppOpenAds) {
+    AdNetwork& network = *Ads().Networks().front();
+    for (int warning = 1; warning <= 3; ++warning) world.engine->SendLowMemory();
+    EXPECT_NE(network.PlacementOf(PlacementType::Banner), nullptr);
+    world.engine->SendLowMemory();
+    EXPECT_EQ(network.PlacementOf(PlacementType::Banner), nullptr);
+    EXPECT_EQ(network.PlacementOf(PlacementType::OpenAd), nullptr);
+    EXPECT_NE(network.PlacementOf(PlacementType::Interstitial), nullptr);
+    EXPECT_NE(network.PlacementOf(PlacementType::RewardedAd), nullptr);
+    for (int warning = 0; warning < 5; ++warning) world.engine->SendLowMemory();
+    EXPECT_EQ(network.PlacementCount(), 2u);
+}
+
 }  // namespace
 }  // namespace lf
