@@ -1,4 +1,5 @@
 #include "shell/startup/App.h"
+#include "templates/screens/ScreenLayouts.h"
 #include "templates/ui/UiKit.h"
 
 namespace lf {
@@ -16,6 +17,7 @@ void RegisterLevelAssets();
 void RegisterEnemyTemplates();
 void RegisterThemeAssets();
 void RegisterGateTemplates();
+void RegisterMapTemplates();
 void RegisterObstacleTemplates();
 void RegisterServiceTemplates();
 void RegisterBossTemplates();
@@ -35,9 +37,11 @@ void RegisterAllTemplates() {
     RegisterEnemyTemplates();
     RegisterThemeAssets();
     RegisterGateTemplates();
+    RegisterMapTemplates();
     RegisterObstacleTemplates();
     RegisterServiceTemplates();
     RegisterBossTemplates();
+    RegisterScreens();
 }
 
 }  // namespace lf

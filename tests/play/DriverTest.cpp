@@ -31,16 +31,15 @@ TEST_F(DriverTest, AnswersEveryCommandWithOneJsonLine) {
     for (auto [command, answer] : cases) EXPECT_EQ(driver.Execute(command), answer) << command;
 }
 
-TEST_F(DriverTest, TapsReachButtonsThroughRealHitTesting) {
+TEST_F(DriverTest, StateShowsTheFirstLevelBuiltBehindTheLoadingScreen) {
     Driver driver(Options());
+    driver.Execute("step 1");
+    EXPECT_NE(driver.Execute("state").find(R"("loading":true)"), std::string::npos);
     driver.Execute("step 6");  // through the loading screen into the game scene
-    const std::string buttons = driver.Execute("buttons");
-    ASSERT_NE(buttons.find(R"("name":"Start")"), std::string::npos) << buttons;
-    EXPECT_NE(driver.Execute("texts").find("Halt crowd"), std::string::npos);
-    EXPECT_EQ(driver.Execute("tap Start"), R"({"ok":true})");
-    driver.Execute("step 0.1");
-    EXPECT_NE(driver.Execute("texts").find("Go on"), std::string::npos);
-    EXPECT_NE(driver.Execute("state").find(R"("failures":0)"), std::string::npos);
+    const std::string state = driver.Execute("state");
+    for (const char* field : {R"("loading":false)", R"("level":1)", R"("endless":false)", R"("started":false)",
+                              R"("soldiers":5)", R"("coins":"0")", R"("failures":0)"})
+        EXPECT_NE(state.find(field), std::string::npos) << field << " in " << state;
     EXPECT_EQ(driver.Execute("quit"), R"({"ok":true})");
     EXPECT_TRUE(driver.Quitting());
 }

@@ -5,6 +5,8 @@
 #include <stdexcept>
 #include <vector>
 
+#include "drive/Bot.h"
+#include "drive/ServiceCommands.h"
 #include "engine/core/Failures.h"
 #include "engine/data/Json.h"
 #include "engine/host/DataFolderPath.h"
@@ -16,7 +18,17 @@
 #include "engine/render/TextMesh.h"
 #include "engine/scene/Engine.h"
 #include "engine/ui/UiSystem.h"
+#include "foundation/config/Global.h"
+#include "foundation/save/PlayerDataManager.h"
+#include "foundation/save/SavePackage.h"
+#include "level/crowd/EnemyCrowdManager.h"
+#include "run/flow/MainController.h"
+#include "run/match/GameController.h"
+#include "run/player/PlayerManager.h"
+#include "run/state/GameRunManager.h"
+#include "shell/scenes/TransitionGameplay.h"
 #include "shell/startup/App.h"
+#include "shell/ui/panels/PanelManager.h"
 
 namespace lf {
 namespace {
@@ -109,11 +121,13 @@ std::string Driver::Execute(std::string_view line) {
             if (words.size() != 2) return Error("tap wants a button name");
             return Tap(words[1]);
         }
+        if (command == "play") return Bot::Play(*this, Number(words, 1));
         if (command == "texts") return Texts();
         if (command == "shot") {
             if (words.size() != 2) return Error("shot wants a file name");
             return Shot(words[1]);
         }
+        if (auto answer = ServiceCommands::Execute(words, _app->World())) return *answer;
         if (command == "quit") {
             _quitting = true;
             _app->Quit();
@@ -183,10 +197,36 @@ std::string Driver::Shot(const std::string& file) {
 
 std::string Driver::State() {
     Engine& world = _app->World();
-    return Json::MakeObject({{"ok", true},
-                             {"objects", static_cast<int64_t>(world.LiveObjectCount())},
-                             {"failures", static_cast<int64_t>(Failures::Count())}})
-        .Dump();
+    Json state = Json::MakeObject({{"ok", true}});
+    const TransitionGameplay* loading = TransitionGameplay::Current();
+    state.Set("loading", loading && loading->IsTriggered());
+    const bool saveLoaded = PlayerDataManager::HasInstance() && PlayerDataManager::Current()->IsReady();
+    state.Set("level", saveLoaded ? Global::CurrentMainLevel() : 0);
+    state.Set("endless", MainController::InEndlessMode());
+    const GameRunManager* run = GameRunManager::Current();
+    state.Set("started", run && run->IsStartGame());
+    state.Set("running", run && run->IsRunning());
+    const PlayerManager* player = PlayerManager::Current();
+    state.Set("soldiers", player ? player->GetSoldierCount() : 0);
+    state.Set("x", player && player->player ? static_cast<double>(player->player->Position().x) : 0.0);
+    state.Set("enemies", EnemyCrowdManager::ActiveEnemyCount());
+    state.Set("progress", GameController::CurrentAttemptProgress());
+    const MainController* main = MainController::Current();
+    state.Set("metres", main ? main->EndlessScoreMeters() : 0);
+    const auto balance = [saveLoaded](ResourceType type) {
+        return saveLoaded ? SavePackage::Default().resourceData->Get(type).ToString() : std::string("0");
+    };
+    state.Set("coins", balance(ResourceType::CoinToken));
+    state.Set("gems", balance(ResourceType::DiamondToken));
+    state.Set("endlessCoins", balance(ResourceType::EndlessCoinToken));
+    Json panels = Json::MakeArray();
+    if (const PanelManager* manager = PanelManager::Instance())
+        for (const Ref<Panel>& panel : manager->Stack())
+            if (const Panel* open = panel.Get()) panels.Push(open->Owner().Name());
+    state.Set("panels", std::move(panels));
+    state.Set("objects", static_cast<int64_t>(world.LiveObjectCount()));
+    state.Set("failures", static_cast<int64_t>(Failures::Count()));
+    return state.Dump();
 }
 
 }  // namespace lf

@@ -29,6 +29,16 @@ void Guarded(const char* where, Hook hook) {
     }
 }
 
+// A system may join while a phase visits the others (the world's first tween is made in a trigger contact,
+// say), so the list is indexed afresh at every step instead of being walked by iterators.
+template <typename Visit>
+void VisitSystems(const std::vector<EngineSystem*>& systems, const char* where, Visit visit) {
+    for (size_t i = 0; i < systems.size(); ++i) {
+        EngineSystem* system = systems[i];
+        Guarded(where, [&] { visit(*system); });
+    }
+}
+
 }  // namespace
 
 Engine::Engine(uint64_t seed) : _random(seed) {
@@ -86,18 +96,18 @@ void Engine::Frame(double unscaledSeconds) {
     time.scaledTime += scaled;
 
     _input.BeginFrame();
-    for (EngineSystem* system : _systems) Guarded("frame start", [&] { system->OnFrameStart(); });
+    VisitSystems(_systems, "frame start", [](EngineSystem& system) { system.OnFrameStart(); });
     RunStarts();
     RunPhysics(scaled);
     RunPhase(PhaseUpdate);
     _scheduler.RunWaits();
     _scheduler.RunTimers();
-    for (EngineSystem* system : _systems) Guarded("tasks phase", [&] { system->OnTasksPhase(); });
+    VisitSystems(_systems, "tasks phase", [](EngineSystem& system) { system.OnTasksPhase(); });
     RunPhase(PhaseLateUpdate);
-    for (EngineSystem* system : _systems) Guarded("layout", [&] { system->OnLayout(); });
-    for (EngineSystem* system : _systems) Guarded("drawing", [&] { system->OnDraw(); });
+    VisitSystems(_systems, "layout", [](EngineSystem& system) { system.OnLayout(); });
+    VisitSystems(_systems, "drawing", [](EngineSystem& system) { system.OnDraw(); });
     RunDestruction();
-    for (EngineSystem* system : _systems) Guarded("frame end", [&] { system->OnFrameEnd(); });
+    VisitSystems(_systems, "frame end", [](EngineSystem& system) { system.OnFrameEnd(); });
 }
 
 void Engine::Register(Component& component) {
@@ -191,13 +201,13 @@ void Engine::RunPhysics(double scaledSeconds) {
         time.inFixedStep = true;
         time.fixedTime += step;
         RunPhase(PhaseFixedUpdate);
-        for (EngineSystem* system : _systems) Guarded("physics step", [&] { system->OnPhysicsStep(); });
+        VisitSystems(_systems, "physics step", [](EngineSystem& system) { system.OnPhysicsStep(); });
         time.inFixedStep = false;
         _scheduler.RunPhysicsWaits();
     }
     if (steps == kMaxPhysicsStepsPerFrame) _physicsAccumulator = 0;
     time.fixedStepFraction = std::clamp(_physicsAccumulator / step, 0.0, 1.0);
-    for (EngineSystem* system : _systems) Guarded("physics done", [&] { system->OnPhysicsDone(); });
+    VisitSystems(_systems, "physics done", [](EngineSystem& system) { system.OnPhysicsDone(); });
 }
 
 void Engine::QueueDestroy(Object* object) { _destroyQueue.emplace_back(object); }
@@ -303,7 +313,7 @@ void Engine::Shutdown() {
     Engine* previous = t_engine;
     t_engine = this;
     _scheduler.MakeCurrent();
-    for (EngineSystem* system : _systems) Guarded("shutdown", [&] { system->OnShutdown(); });
+    VisitSystems(_systems, "shutdown", [](EngineSystem& system) { system.OnShutdown(); });
     _scheduler.Shutdown();
     _loaded.clear();
     _active->DestroyAll();

@@ -14,6 +14,9 @@ public:
     void Init() { _dictionary = lf::ConfigDictionary(); }
 
 private:
+    // The table lives for the whole run, across the game scene's loads.
+    void OnStart() override { Owner().KeepAcrossLoads(); }
+
     lf::ConfigDictionary _dictionary;
 };
 

@@ -8,13 +8,16 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Task.h"
 #include "engine/scene/Component.h"
+#include "foundation/pools/ObjectKey.h"
+#include "level/map/LevelMap.h"
+#include "level/records/BossType.h"
 #include "level/records/LevelDataSO.h"
 
 namespace lf {
 
 class EndlessModeSpawner;
-class LevelMap;
 class NormalEnemyStreamer;
+class PlacementLimit;
 class PoolManager;
 struct ChunkDataInfo;
 struct LevelDataInfo;
@@ -46,6 +49,9 @@ public:
     int32_t EndlessLevelNumber() const;
     void RecordEndlessMapStarted();
 
+    // The pool of a level's boss kind; any other value takes the brutes'.
+    static ObjectKey BossKey(BossType type);
+
 private:
     void Start() override;
     void OnDestroy() override;
@@ -54,10 +60,13 @@ private:
     void ResetItemCounters();
     void SetUpgradePrices();
     int32_t StartingSoldiers(int32_t base, bool endless) const;
-    void PlaceLaneContent(const MapData& mapData);
-    void PlaceBosses(const MapData& mapData);
+    template <typename T>
+    T* Take(ObjectKey key, PlacementLimit& limit);
+    void PlaceLaneContent(const MapData& mapData, PlacementLimit& limit);
+    void PlaceBosses(const MapData& mapData, PlacementLimit& limit);
     void ShowRandomEndlessMap();
     static std::vector<const ChunkDataInfo*> ChunkInfos();
+    const LevelMap& LevelBackgrounds();
 
     Ref<PoolManager> _poolManager;
 };

@@ -10,6 +10,7 @@
 #include "engine/core/Time.h"
 #include "foundation/config/Global.h"
 #include "level/enemies/Enemy.h"
+#include "run/fallback/FpsQualityController.h"
 #include "run/movers/MoverHooks.h"
 #include "run/squad/SquadHooks.h"
 #include "run/state/GameRunManager.h"
@@ -64,6 +65,15 @@ Vec3 Blend(Vec3 from, Vec3 to, float weight) {
     if (squared <= kDirectionEpsilon) return from;
     const float length = std::sqrt(squared);
     return length > kLengthEpsilon ? r / length : Vec3(0.0f);
+}
+
+// The turn about y that looks along (x, 0, z) of length `length`: the look rotation of a level direction, without
+// the trigonometry.
+Quat YawToward(float x, float z, float length) {
+    const float cosine = std::clamp(z / length, -1.0f, 1.0f);
+    const float halfCos = std::sqrt((1 + cosine) * 0.5f);
+    const float halfSin = std::copysign(std::sqrt((1 - cosine) * 0.5f), x);
+    return Quat(halfCos, 0, halfSin, 0);  // w, x, y, z
 }
 
 size_t GrownCapacity(size_t count) { return std::max(kMinCapacity, std::bit_ceil(count)); }
@@ -122,9 +132,12 @@ void EnemyCrowdManager::OnRegistered(int32_t index) {
     _hasPassed[i] = 0;
     Transform& transform = *registry.transforms[i];
     if (parentEnemyToNormalRootOnRegister && normalEnemyRoot) ReparentUnder(normalEnemyRoot.Get(), transform);
+    // Moving under a root that is itself going away switches the enemy off again.
+    Enemy* enemy = i < registry.agents.size() ? registry.agents[i] : nullptr;
+    if (!enemy) return;
     const FrameData frame = TakeFrameData();
     const Vec3 p = transform.Position();
-    SetVisualFor(*registry.agents[i], p, frame, true);
+    SetVisualFor(*enemy, p, frame, true);
     SetAnimationFor(index, p, frame, true);
 }
 
@@ -193,9 +206,12 @@ void EnemyCrowdManager::EnsureCapacity(size_t count) {
     _hasPassed.resize(capacity, 0);
     _enemyAnimStates.resize(capacity, EnemyAnimState::None);
     _positions.assign(capacity, Vec3(0.0f));
+    _pushes.assign(capacity, Vec3(0.0f));
     _gridMoverIndices.assign(capacity, 0);
     _gridMoverCount = 0;
 }
+
+int32_t EnemyCrowdManager::IndexOf(const Enemy* enemy) { return enemy ? enemy->_crowdIndex : -1; }
 
 bool EnemyCrowdManager::IsMover(const Enemy* enemy) const {
     return enemy && enemy->_crowdIndex >= 0 && static_cast<size_t>(enemy->_crowdIndex) < _isMover.size() &&
@@ -374,7 +390,10 @@ void EnemyCrowdManager::Step(float dt) {
     const int64_t frameIndex = Time::FrameCount() + _frameOffset;
     const bool separationFrame = separationWeight > 0 && separationDistance > kMinSeparation &&
                                  frameIndex % std::max(separationFrameStep, 1) == 0;
-    if (separationFrame) BuildGrid(n);
+    if (separationFrame) {
+        BuildGrid(n);
+        ComputePushes(frame);
+    }
     const bool facingFrame = facingFrameStep < 2 || frameIndex % facingFrameStep == 0;
     const int64_t animationStep = std::max(animationFrameStep, 1);
     const int64_t visualStep = std::max(fakeVisualFrameStep, 1);
@@ -383,6 +402,7 @@ void EnemyCrowdManager::Step(float dt) {
     const float turnT = Clamp01(1 - std::exp(-turnLerp * dt));
     const float facingT = 1 - std::exp(-facingLerp * dt);
 
+    const bool noOutline = FpsQualityController::UseNoOutlineThisLevel();
     RootSpace normalSpace, moverSpace;
     normalSpace.Take(normalEnemyRoot.Get());
     moverSpace.Take(moverEnemyRoot.Get());
@@ -395,19 +415,21 @@ void EnemyCrowdManager::Step(float dt) {
     for (size_t i = 0; i < n; ++i) {
         Enemy* enemy = registry.agents[i];
         Transform* transform = registry.transforms[i];
-        if (!enemy || !transform || enemy->IsDead()) continue;
+        // A dying enemy leaves the registry in the same call that marks it dead, so every entry here lives.
+        if (!enemy || !transform) continue;
         const auto index = static_cast<int32_t>(i);
-        const Vec3 p = separationFrame && _isMover[i] ? _positions[i] : worldOf(*transform);
+        const bool cached = separationFrame && _isMover[i];
+        const Vec3 p = cached ? _positions[i] : worldOf(*transform);
 
         if (static_cast<int64_t>(i) % visualStep == visualSlot) {
-            enemy->RefreshOutlineQuality();
+            enemy->RefreshOutlineQuality(noOutline);
             SetVisualFor(*enemy, p, frame, false);
         }
         if (!_isMover[i]) {
             if (frame.HasPlayer && DistanceSquaredXZ(frame.PlayerPosition, p) <= frame.PromoteRadiusSquared) {
                 Promote(index, frame);
             } else {
-                enemy->velocity = base;
+                if (enemy->velocity != base) enemy->velocity = base;
                 if (static_cast<int64_t>(i) % animationStep == animationSlot)
                     SetAnimState(index, EnemyAnimState::Walk, false);
                 continue;
@@ -415,7 +437,8 @@ void EnemyCrowdManager::Step(float dt) {
         }
 
         Vec3 d = Magnet(index, p, frame.BaseDirection, frame);
-        if (separationFrame) d = Separation(index, p, d, frame);
+        // A mover promoted in this step was not in the grid's pass; it looks for its neighbours itself.
+        if (separationFrame) d = SeparationBlend(cached ? _pushes[i] : SeparationPush(index, p, frame), d);
 
         const Vec3 current = enemy->velocity;
         const Vec3 s = glm::dot(current, current) > kMinVelocitySquared ? current : base;
@@ -427,7 +450,10 @@ void EnemyCrowdManager::Step(float dt) {
             transform->SetLocalPosition(Vec3(moverSpace.toLocal * Vec4(next, 1)));
         else
             transform->SetPosition(next);
-        if (facingFrame) Face(*transform, v, facingT);
+        if (facingFrame) {
+            const bool underRoot = moverSpace.Holds(*transform);
+            Face(*transform, v, facingT, moverSpace.rotation, moverSpace.inverseRotation, underRoot);
+        }
         if (static_cast<int64_t>(i) % animationStep == animationSlot) SetAnimationFor(index, next, frame, false);
     }
 }
@@ -507,12 +533,13 @@ Vec3 EnemyCrowdManager::SeparationPush(int32_t index, Vec3 p, const FrameData& f
         const float ex = std::max({cell->MinX - p.x, p.x - cell->MaxX, 0.0f});
         const float ez = std::max({cell->MinZ - p.z, p.z - cell->MaxZ, 0.0f});
         if (ex * ex + ez * ez > frame.SeparationDistanceSquared) continue;
-        for (const int32_t other : cell->Indices) {
-            if (other == index) continue;
+        const size_t members = cell->Indices.size();
+        for (size_t m = 0; m < members; ++m) {
+            if (cell->Indices[m] == index) continue;
             if (candidates >= frame.MaxCandidates) return push;
             ++candidates;
-            const Vec3 q = _positions[static_cast<size_t>(other)];
-            const float dx = p.x - q.x, dz = p.z - q.z;
+            const Vec2 q = cell->Points[m];
+            const float dx = p.x - q.x, dz = p.z - q.y;
             const float t = dx * dx + dz * dz;
             if (t <= kDirectionEpsilon || t >= frame.SeparationDistanceSquared) continue;
             const float distance = std::sqrt(t);
@@ -525,31 +552,47 @@ Vec3 EnemyCrowdManager::SeparationPush(int32_t index, Vec3 p, const FrameData& f
     return push;
 }
 
-Vec3 EnemyCrowdManager::Separation(int32_t index, Vec3 p, Vec3 d, const FrameData& frame) const {
+void EnemyCrowdManager::ComputePushes(const FrameData& frame) {
     ProfileSample sample(SeparationMarker());
-    const Vec3 push = SeparationPush(index, p, frame);
+    for (int32_t k = 0; k < _gridMoverCount; ++k) {
+        const auto index = static_cast<size_t>(_gridMoverIndices[static_cast<size_t>(k)]);
+        _pushes[index] = SeparationPush(static_cast<int32_t>(index), _positions[index], frame);
+    }
+}
+
+Vec3 EnemyCrowdManager::SeparationBlend(Vec3 push, Vec3 d) const {
     const float squared = push.x * push.x + push.z * push.z;
     if (squared <= kMinPushSquared) return d;
     return Blend(d, push / std::sqrt(squared), separationWeight);
 }
 
-void EnemyCrowdManager::Face(Transform& transform, Vec3 velocity, float t) {
+void EnemyCrowdManager::Face(Transform& transform, Vec3 velocity, float t, const Quat& rootRotation,
+                             const Quat& inverseRootRotation, bool underRoot) {
     const float speedSquared = velocity.x * velocity.x + velocity.z * velocity.z;
     if (speedSquared <= kMinVelocitySquared) return;
-    const Quat target = LookRotation(glm::normalize(Vec3(velocity.x, 0, velocity.z)));
-    const Quat current = transform.Rotation();
+    const Quat target = YawToward(velocity.x, velocity.z, std::sqrt(speedSquared));
+    const Quat current = underRoot ? rootRotation * transform.LocalRotation() : transform.Rotation();
     if (std::abs(glm::dot(current, target)) >= kFacingReached) return;
-    transform.SetRotation(Slerp(current, target, t));
+    const Quat next = Slerp(current, target, t);
+    if (underRoot)
+        transform.SetLocalRotation(glm::normalize(inverseRootRotation * next));
+    else
+        transform.SetRotation(next);
 }
 
 void EnemyCrowdManager::CleanUpBehindPlayer(const FrameData& frame) {
     if (!destroyWhenFarBehindPlayer || !frame.HasPlayer) return;
     const float line = frame.PlayerPosition.z - destroyDistanceBehindPlayer;
+    RootSpace moverSpace;
+    moverSpace.Take(moverEnemyRoot.Get());
     for (size_t k = _moverEnemies.size(); k-- > 0;) {
         Enemy* enemy = _moverEnemies[k];
         const int32_t index = enemy->_crowdIndex;
         if (index < 0 || !_isMover[static_cast<size_t>(index)]) continue;
-        if (_moverTransforms[k]->Position().z < line) enemy->Owner().SetActive(false);
+        const Transform& transform = *_moverTransforms[k];
+        const float z = moverSpace.Holds(transform) ? (moverSpace.toWorld * Vec4(transform.LocalPosition(), 1)).z
+                                                    : transform.Position().z;
+        if (z < line) enemy->Owner().SetActive(false);
     }
 }
 
@@ -585,6 +628,7 @@ void EnemyCrowdManager::SetAnimState(int32_t index, EnemyAnimState state, bool f
     if (!force && _enemyAnimStates[i] == state) return;
     _enemyAnimStates[i] = state;
     Enemy* enemy = Agents().agents[i];
+    if (!enemy) return;
     switch (state) {
         case EnemyAnimState::Run:
             enemy->PlayRunAnimation(force);

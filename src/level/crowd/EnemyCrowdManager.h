@@ -100,6 +100,8 @@ public:
     bool IsRunning() const { return _isRunning; }
     int32_t MoverCount() const { return static_cast<int32_t>(_moverEnemies.size()); }
     bool IsMover(const Enemy* enemy) const;
+    // The enemy's place in the registry; -1 while it is not registered.
+    static int32_t IndexOf(const Enemy* enemy);
     bool HasPassed(const Enemy* enemy) const;
     int32_t FrameOffset() const { return _frameOffset; }
     void SetFrameOffset(int32_t offset) { _frameOffset = offset; }
@@ -128,10 +130,13 @@ private:
     void EnsureCapacity(size_t count);
     void CleanUpBehindPlayer(const FrameData& frame);
     void BuildGrid(size_t count);
+    // The separation pushes of every mover in the grid, by index.
+    void ComputePushes(const FrameData& frame);
     void Promote(int32_t index, const FrameData& frame);
     Vec3 Magnet(int32_t index, Vec3 p, Vec3 d, const FrameData& frame);
-    Vec3 Separation(int32_t index, Vec3 p, Vec3 d, const FrameData& frame) const;
-    void Face(Transform& transform, Vec3 velocity, float t);
+    Vec3 SeparationBlend(Vec3 push, Vec3 d) const;
+    void Face(Transform& transform, Vec3 velocity, float t, const Quat& rootRotation, const Quat& inverseRootRotation,
+              bool underRoot);
     void SetVisualFor(Enemy& enemy, Vec3 p, const FrameData& frame, bool force);
     void SetAnimationFor(int32_t index, Vec3 p, const FrameData& frame, bool force);
     void SetAnimState(int32_t index, EnemyAnimState state, bool force);
@@ -154,6 +159,7 @@ private:
     // Per registry index; moved along when the registry compacts.
     std::vector<EnemyAnimState> _enemyAnimStates;
     std::vector<Vec3> _positions;  // the movers' positions, cached on separation frames
+    std::vector<Vec3> _pushes;     // and their separation pushes
     std::vector<int32_t> _gridMoverIndices;
     int32_t _gridMoverCount = 0;
     std::vector<uint8_t> _hasPassed, _isMover;

@@ -13,9 +13,21 @@
 #include "foundation/save/ProgressData.h"
 #include "foundation/save/SavePackage.h"
 #include "foundation/save/SaveUtility.h"
+#include "level/builder/PlacementLimit.h"
 #include "level/codec/LevelConvert.h"
 #include "level/endless/EndlessPace.h"
+#include "level/endless/EndlessPlacement.h"
+#include "level/enemies/Enemy.h"
+#include "level/gates/GateFixed.h"
+#include "level/gates/GateMulti.h"
+#include "level/gates/GateSingle.h"
+#include "level/gates/GateTwo.h"
+#include "level/obstacles/Barrel.h"
+#include "level/obstacles/ContainmentPod.h"
+#include "level/obstacles/TireTower.h"
+#include "run/flow/MainController.h"
 #include "run/state/GameRunManager.h"
+#include "services/analytics/PlayerDataTracker.h"
 
 namespace lf {
 namespace {
@@ -249,10 +261,65 @@ void EndlessModeSpawner::RecycleBehind() {
     }
 }
 
-void EndlessModeSpawner::ReleaseTracked(ObjectKey, SceneObject&) {}
+void EndlessModeSpawner::OnScoreChanged(int32_t meters) {
+    if (MainController* main = MainController::Current()) main->NotifyEndlessScoreChanged(meters);
+}
 
-void EndlessModeSpawner::OnScoreChanged(int32_t) {}
+ObjectKey EndlessModeSpawner::EnemyKey(EnemyType type) {
+    static constexpr ObjectKey keys[] = {ObjectKey::GoblinEnemy,  ObjectKey::SkeletonEnemy, ObjectKey::NurseEnemy,
+                                         ObjectKey::PumpkinEnemy, ObjectKey::ChefEnemy,     ObjectKey::FrankEnemy,
+                                         ObjectKey::GirlEnemy,    ObjectKey::DiverEnemy,    ObjectKey::SnowEnemy,
+                                         ObjectKey::HikerEnemy};
+    const auto index = static_cast<int32_t>(type);
+    return index >= 1 && index <= 10 ? keys[index - 1] : ObjectKey::ZombieEnemy;
+}
 
-void EndlessModeSpawner::SpawnObjects(const ChunkData&, float, float) {}
+void EndlessModeSpawner::SpawnObjects(const ChunkData& chunk, float chunkZ, float hpMultiplier) {
+    PlacementLimit limit("EndlessModeSpawner");
+    for (const EnemyData& data : chunk.enemyDatas) {
+        Enemy* enemy = Take<Enemy>(EnemyKey(data.type), limit);
+        if (!enemy) continue;
+        PlayerDataTracker::SetItemsTotal(PlayerDataTracker::ItemsTotal() + 1);
+        enemy->SetData(Raised(data, chunkZ, hpMultiplier));
+    }
+    for (const TireTowerEndlessData& data : chunk.tireTowerDatas)
+        if (data.tireData)
+            if (auto* tower = Take<TireTower>(ObjectKey::TireTower, limit))
+                tower->SetData(Raised(*data.tireData, chunkZ, hpMultiplier), GetWeaponIndex(data.weaponIndex));
+    for (const BarrelEndlessData& data : chunk.barrelDatas)
+        if (data.barrel)
+            if (auto* barrel = Take<Barrel>(ObjectKey::Barrel, limit))
+                barrel->SetData(Raised(*data.barrel, chunkZ, hpMultiplier), GetWeaponIndex(data.weaponIndex));
+    for (const BarrierEndlessData& data : chunk.barrierDatas)
+        if (data.barrierData)
+            if (auto* barrier = Take<Barrel>(ObjectKey::Barrier, limit))
+                barrier->SetData(Raised(data.barrierData->AsBarrel(), chunkZ, hpMultiplier),
+                                 GetWeaponIndex(data.weaponIndex));
+    for (const ContainmentPodData& data : chunk.podDatas)
+        if (auto* pod = Take<ContainmentPod>(ObjectKey::ContainmentPod, limit))
+            pod->SetData(Raised(data, chunkZ, hpMultiplier));
+    SpawnGates(chunk, chunkZ, limit);
+    SpawnBosses(chunk, chunkZ, hpMultiplier, limit);
+}
+
+// Gates keep their values: the hit-point bonus does not apply to them.
+void EndlessModeSpawner::SpawnGates(const ChunkData& chunk, float chunkZ, PlacementLimit& limit) {
+    for (GateData data : chunk.gateDatas) {
+        data.pos.z += chunkZ;
+        if (data.values.size() == 1) {
+            if (auto* gate = Take<GateSingle>(ObjectKey::GateSingle, limit)) gate->SetData(data);
+        } else if (auto* gate = Take<GateTwo>(ObjectKey::GateTwo, limit)) {
+            gate->SetData(data);
+        }
+    }
+    for (GateMultiData data : chunk.gateMultiDatas) {
+        data.pos.z += chunkZ;
+        if (auto* gate = Take<GateMulti>(ObjectKey::GateMulti, limit)) gate->SetData(data);
+    }
+    for (GateFixedData data : chunk.gateFixedDatas) {
+        data.pos.z += chunkZ;
+        if (auto* gate = Take<GateFixed>(ObjectKey::GateFixed, limit)) gate->SetData(data);
+    }
+}
 
 }  // namespace lf

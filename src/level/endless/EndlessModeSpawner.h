@@ -11,6 +11,8 @@
 #include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
 #include "foundation/pools/ObjectKey.h"
+#include "foundation/pools/PoolManager.h"
+#include "level/builder/PlacementLimit.h"
 #include "level/endless/ChunkPackBags.h"
 #include "level/records/ChunkData.h"
 #include "level/records/ChunkDataInfo.h"
@@ -42,6 +44,9 @@ public:
     // A chunk's largest z, 0 without objects.
     static float GetLastObjectZ(const ChunkData& chunk);
     static int32_t GetWeaponIndex(int32_t weaponLevel);
+    // Endless mode's pools: a shorter table than a level's, every other kind taking the first pool.
+    static ObjectKey EnemyKey(EnemyType type);
+    static ObjectKey BossKey(BossType type);
 
 private:
     void Update() override;
@@ -55,6 +60,15 @@ private:
     bool SpawnPending();
     float HitPointMultiplier() const;
     void SpawnObjects(const ChunkData& chunk, float chunkZ, float hpMultiplier);
+    void SpawnGates(const ChunkData& chunk, float chunkZ, PlacementLimit& limit);
+    void SpawnBosses(const ChunkData& chunk, float chunkZ, float hpMultiplier, PlacementLimit& limit);
+    template <typename T>
+    T* Take(ObjectKey key, PlacementLimit& limit) {
+        if (!limit.Take()) return nullptr;
+        T* object = PoolManager::Instance().Get<T>(key);
+        Track(key, object);
+        return object;
+    }
     void RecycleBehind();
     void Track(ObjectKey key, Component* component);
     // A boss leaves the boss manager before its pool takes it back.

@@ -12,14 +12,18 @@
 #include "engine/scene/Animator.h"
 #include "foundation/pools/PoolManager.h"
 #include "level/crowd/EnemyCrowdManager.h"
+#include "level/enemies/EnemyFigure.h"
 #include "level/enemies/EnemyHooks.h"
 #include "level/enemies/HealthWindow.h"
 #include "level/enemies/RandomWeaponObject.h"
+#include "level/obstacles/CoinSpawner.h"
 #include "level/records/EnemyData.h"
 #include "run/fallback/FpsQualityController.h"
 #include "run/match/GameController.h"
 #include "run/projectiles/Projectile.h"
 #include "run/squad/CrowdManager.h"
+#include "services/analytics/AttemptTracker.h"
+#include "services/analytics/PlayerDataTracker.h"
 #include "shell/audio/SoundManager.h"
 #include "shell/haptics/Vibrator.h"
 
@@ -87,9 +91,13 @@ void Enemy::ResolveComponents() {
     if (!animator) animator = Owner().GetInChildren<Animator>(true);
     if (!capsuleCollider) capsuleCollider = Get<CapsuleCollider>();
     if (!skinnedMeshRenderer) skinnedMeshRenderer = Owner().GetInChildren<MeshRenderer>(true);
+    // The figures, not the health bar, which keeps its own look.
     std::vector<MeshRenderer*> renderers;
     Owner().GetAllInChildren<MeshRenderer>(renderers, true);
-    _visualRenderers.assign(renderers.begin(), renderers.end());
+    const Transform* bar = healthWindow ? &healthWindow->Tf() : nullptr;
+    _visualRenderers.clear();
+    for (MeshRenderer* renderer : renderers)
+        if (!bar || !renderer->Tf().IsChildOf(*bar)) _visualRenderers.emplace_back(renderer);
 }
 
 void Enemy::HashNames() {
@@ -302,6 +310,7 @@ void Enemy::SetFakeVisualLevel(int level, bool force) {
     if (SceneObject* still = fakeVisualRoot.Get()) still->SetActive(level == 1);
     if (SceneObject* cheapest = fakeMesh_2.Get()) cheapest->SetActive(level == 2);
     if (MeshRenderer* renderer = skinnedMeshRenderer.Get()) renderer->SetEnabled(level == 0);
+    if (EnemyFigure* posing = figure.Get()) posing->SetEnabled(level == 0);
     if (disableColliderWhenFake) {
         if (CapsuleCollider* collider = capsuleCollider.Get())
             collider->SetEnabled(level == 0 && _originalColliderEnabled);
@@ -398,7 +407,8 @@ Task<> Enemy::DeathSequence(bool shotDown) {
 }
 
 void Enemy::ReportKill(bool shotDown) {
-    (void)shotDown;
+    if (shotDown) PlayerDataTracker::SetItemsCleared(PlayerDataTracker::ItemsCleared() + 1);
+    AttemptTracker::RecordKill();
     if (RandomWeaponObject* weapons = randomWeaponObject.Get()) weapons->SetData(-1);
     if (const auto& killed = EnemyHooks::Current().questEnemyKilled) killed();
 }
@@ -406,7 +416,8 @@ void Enemy::ReportKill(bool shotDown) {
 void Enemy::PayCoins() {
     ProfileSample sample(RewardsMarker());
     std::string displayText;
-    GameController::Instance().OnCoinClaim(CoinType::Enemy, displayText);
+    const BigInt coins = GameController::Instance().OnCoinClaim(CoinType::Enemy, displayText);
+    CoinSpawner::Instance().SpawnCoin(coins, TF().Position(), Vec3(1.0f), displayText);
 }
 
 void Enemy::PlayDeathFeedback() {

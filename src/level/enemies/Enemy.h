@@ -22,6 +22,7 @@ namespace lf {
 class Animator;
 class Body;
 class CapsuleCollider;
+class EnemyFigure;
 class HealthWindow;
 class MeshRenderer;
 class RandomWeaponObject;
@@ -76,6 +77,7 @@ public:
 
     bool multiMaterials = false;
     Ref<MeshRenderer> skinnedMeshRenderer;  // the animated figure; found among the children when empty
+    Ref<EnemyFigure> figure;                // poses it; on only while it shows
     MaterialRef normalMat, noOutlineMat, dieMat;
 
     Ref<SceneObject> fakeVisualRoot;  // a still figure
@@ -108,6 +110,10 @@ public:
 
     // Applies the outline choice again when the frame-rate fallback changed it since.
     void RefreshOutlineQuality();
+    // The same with the fallback's flag read once by the caller for a whole crowd.
+    void RefreshOutlineQuality(bool noOutline) {
+        if (noOutline != _appliedNoOutline) ApplyOutlineChoice();
+    }
 
     bool IsDead() const { return died; }
     bool IsFakeVisual() const { return _isFakeVisual; }

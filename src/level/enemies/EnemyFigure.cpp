@@ -20,19 +20,26 @@ FigurePose EnemyFigure::PoseFor(int playedClip, float phase, float speed) const 
     return {idleClip, phase, 0, 0};
 }
 
-void EnemyFigure::LateUpdate() {
-    // What the figure carries shows only with the animated figure, the first of the list.
-    const MeshRenderer* main = figures.empty() ? nullptr : figures.front().Get();
-    const bool shown = main && main->Enabled();
+void EnemyFigure::ShowCarried(bool shown) {
     for (size_t i = 1; i < figures.size(); ++i)
-        if (MeshRenderer* carried = figures[i].Get(); carried && carried->Enabled() != shown)
-            carried->SetEnabled(shown);
-    const Animator* anim = animator.Get();
-    if (!anim || !anim->IsActiveAndEnabled()) return;
+        if (MeshRenderer* carried = figures[i].Get()) carried->SetEnabled(shown);
+}
+
+void EnemyFigure::OnEnable() {
+    _animator = animator.Get();
+    _figures.clear();
+    for (const Ref<MeshRenderer>& figure : figures)
+        if (MeshRenderer* renderer = figure.Get()) _figures.push_back(renderer);
+    ShowCarried(true);
+}
+
+void EnemyFigure::LateUpdate() {
+    const Animator* anim = _animator;
+    if (!anim || !anim->Enabled()) return;
     const AnimationPose played = anim->Pose();
     const FigurePose pose = PoseFor(played.clip, played.phase, anim->GetFloat(SpeedHash()));
-    for (const Ref<MeshRenderer>& figure : figures)
-        if (MeshRenderer* renderer = figure.Get(); renderer && renderer->pose != pose) renderer->pose = pose;
+    for (MeshRenderer* renderer : _figures)
+        if (renderer->pose != pose) renderer->pose = pose;
 }
 
 }  // namespace lf

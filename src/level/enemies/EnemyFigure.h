@@ -1,7 +1,8 @@
 #pragma once
 // Draws an enemy as its animation plays it: standing, walking or running by the "speed" that the crowd sets,
 // at the phase of its locomotion, and falling once its dead state plays. The figure clips belong to the kind:
-// a zombie reaches ahead where a goblin swings its arms.
+// a zombie reaches ahead where a goblin swings its arms. The enemy switches it on only with its animated figure,
+// so that the far crowd costs nothing here; what the figure carries shows only while it is on.
 #include <vector>
 
 #include "engine/core/Ref.h"
@@ -29,7 +30,14 @@ public:
     FigurePose PoseFor(int playedClip, float phase, float speed) const;
 
 private:
+    void OnEnable() override;
+    void OnDisable() override { ShowCarried(false); }
     void LateUpdate() override;
+    void ShowCarried(bool shown);
+
+    // Taken from the fields when switched on; the parts live and die with the enemy.
+    const Animator* _animator = nullptr;
+    std::vector<MeshRenderer*> _figures;
 };
 
 }  // namespace lf

@@ -13,6 +13,7 @@
 #include "run/effects/ParticleAutoDisable.h"
 #include "run/projectiles/Projectile.h"
 #include "run/squad/CrowdManager.h"
+#include "services/analytics/PlayerDataTracker.h"
 #include "shell/audio/SoundManager.h"
 
 namespace lf {
@@ -41,7 +42,7 @@ void Barrel::Start() { TakeLastPosition(); }
 Transform& Barrel::Visual() { return barrelVisual ? *barrelVisual : TF(); }
 
 void Barrel::SetData(const BarrelData& data, int32_t endlessWeaponIndex) {
-    // TODO(daily counters): PlayerDataTracker.ItemsTotal += 1 once the tracking counters land.
+    PlayerDataTracker::SetItemsTotal(PlayerDataTracker::ItemsTotal() + 1);
     TF().SetPosition(data.pos);
     TF().SetLocalEulerAngles(data.rot);
     TF().SetLocalScale(data.scale);
@@ -75,8 +76,8 @@ void Barrel::Hit(float dmg, Projectile*) {
 void Barrel::HandleDestroyed() {
     if (_destroyed) return;
     _destroyed = true;
-    // TODO(daily counters): PlayerDataTracker.ItemsCleared += 1 once the tracking counters land.
-    // TODO(daily quests): DailyQuestRuntime.Record(QuestObjective.DestroyTires, 1) once daily quests land.
+    PlayerDataTracker::SetItemsCleared(PlayerDataTracker::ItemsCleared() + 1);
+    // TODO(daily quests): DailyQuestRuntime.Record(QuestObjective.DestroyTires, 1) once the quests are built.
     CameraShaker::Instance().ShakeDefault();
     SoundManager::Instance().PlayOneShot(explodeSound, 1);
     OnDestroyed.Invoke(*this);

@@ -16,13 +16,14 @@
 #include "run/effects/ParticleAutoDisable.h"
 #include "run/projectiles/Projectile.h"
 #include "run/squad/CrowdManager.h"
+#include "services/analytics/PlayerDataTracker.h"
 #include "shell/audio/SoundManager.h"
 
 namespace lf {
 
 void ContainmentPod::SetData(const ContainmentPodData& data) {
     OnDestroyed.Clear();
-    // TODO(daily counters): PlayerDataTracker.ItemsTotal += 1 once the tracking counters land.
+    PlayerDataTracker::SetItemsTotal(PlayerDataTracker::ItemsTotal() + 1);
     _halfTriggered = false;
     if (SceneObject* glass = intactGlass.Get()) glass->SetActive(true);
     if (SceneObject* glass = brokenGlass.Get()) glass->SetActive(false);
@@ -86,7 +87,7 @@ void ContainmentPod::Crack() {
 
 void ContainmentPod::HandleDestroyed() {
     _destroyed = true;
-    // TODO(daily counters): PlayerDataTracker.ItemsCleared += 1 once the tracking counters land.
+    PlayerDataTracker::SetItemsCleared(PlayerDataTracker::ItemsCleared() + 1);
     CameraShaker::Instance().ShakeDefault();
     SoundManager::Instance().PlayOneShot(explode100Sound, 1);
     PlayEffect(ObjectKey::PodFull);

@@ -13,13 +13,14 @@
 #include "run/effects/ParticleAutoDisable.h"
 #include "run/projectiles/Projectile.h"
 #include "run/squad/CrowdManager.h"
+#include "services/analytics/PlayerDataTracker.h"
 #include "shell/audio/SoundManager.h"
 #include "shell/haptics/Vibrator.h"
 
 namespace lf {
 
 void TireTower::SetData(const TireTowerData& data, int32_t endlessWeaponIndex) {
-    // TODO(daily counters): PlayerDataTracker.ItemsTotal += 1 once the tracking counters land.
+    PlayerDataTracker::SetItemsTotal(PlayerDataTracker::ItemsTotal() + 1);
     TF().SetPosition(data.pos);
     TF().SetLocalEulerAngles(data.rot);
     TF().SetLocalScale(data.scale);
@@ -95,8 +96,8 @@ void TireTower::UpdateTireAndBonusPosition() {
 
 void TireTower::HandleDestroyed() {
     _destroyed = true;
-    // TODO(daily counters): PlayerDataTracker.ItemsCleared += 1 once the tracking counters land.
-    // TODO(daily quests): DailyQuestRuntime.Record(QuestObjective.DestroyTires, 1) once daily quests land.
+    PlayerDataTracker::SetItemsCleared(PlayerDataTracker::ItemsCleared() + 1);
+    // TODO(daily quests): DailyQuestRuntime.Record(QuestObjective.DestroyTires, 1) once the quests are built.
     OnDestroyed.Invoke(*this);
     PlayTireExplode(tirePosY.empty() ? 0 : tirePosY[0]);
     CameraShaker::Instance().ShakeDefault();

@@ -16,6 +16,11 @@ float SecondsUntil(const DateTime& end) {
 
 }  // namespace
 
+void BuffManager::OnStart() {
+    MonoSingleton::OnStart();
+    Owner().KeepAcrossLoads();
+}
+
 void BuffManager::Init(IBuffData* data) {
     _data = data;
     RefreshActive();

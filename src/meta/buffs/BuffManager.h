@@ -37,6 +37,9 @@ public:
     // Tests both flags now and raises Changed once when either differs.
     void RefreshActive();
 
+protected:
+    void OnStart() override;
+
 private:
     void Update() override;
 

@@ -10,7 +10,10 @@
 #include "foundation/events/GameEvents.h"
 #include "foundation/save/EnumNames.h"
 #include "foundation/save/SavePackage.h"
+#include "meta/buffs/BuffManager.h"
 #include "meta/rewards/Saturating.h"
+#include "services/ads/AdManager.h"
+#include "services/analytics/AttemptTracker.h"
 
 namespace lf {
 namespace {
@@ -145,14 +148,16 @@ void RewardHandler::Grant(std::string_view source, std::string_view group, Resou
             break;
         }
         case ResourceType::DamagePlus5Token:
+            BuffManager::Instance().AddTimeDamage(static_cast<float>(value));
+            break;
         case ResourceType::Revenue15Token:
-            // TODO: BuffManager::AddTimeDamage / AddTimeRevenue(minutes) once the buffs land.
+            BuffManager::Instance().AddTimeRevenue(static_cast<float>(value));
             break;
         default: {
             ResourceData& wallet = *SavePackage::Default().resourceData;
             wallet.Add(type, BigInt(value), source);
-            // TODO: AttemptTracker::RecordRewardAdCoin(level, value) for coins of the group "rewarded_ad".
-            (void)group;
+            if (type == ResourceType::CoinToken && group == RewardedAdGroup)
+                AttemptTracker::RecordRewardAdCoin(Global::CurrentMainLevel(), BigInt(value));
             wallet.Save();
             break;
         }
@@ -189,8 +194,7 @@ void RewardHandler::ClaimRewardStartGame() {
 
 void RewardHandler::ApplyPerk(ResourceType resourceType) {
     if (resourceType != ResourceType::RemoveAdsToken) return;
-    // TODO: AdManager::Instance().ActiveRemoveAd() once the ad manager lands.
-    Log::Info("RewardHandler: ads removed");
+    AdManager::Instance().ActiveRemoveAd();
 }
 
 }  // namespace lf

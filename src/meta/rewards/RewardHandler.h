@@ -25,6 +25,8 @@ public:
     static constexpr char COMMA = ',';
     static constexpr std::string_view CHEST = "Chest";
     static constexpr std::string_view UnclaimSource = "unclaim_reward";
+    // Coins of this group also count towards the attempt's rewarded-video coins.
+    static constexpr std::string_view RewardedAdGroup = "rewarded_ad";
 
     // One line per item of `data`, in its order; nothing for an empty text. Items whose id the item table lacks
     // are logged and skipped. Throws RewardParseError, granting nothing of the string.

@@ -11,6 +11,9 @@
 #include "foundation/events/GameEvents.h"
 #include "foundation/save/SaveClock.h"
 #include "foundation/save/SavePackage.h"
+#include "level/bosses/BossManager.h"
+#include "level/builder/LevelSpawner.h"
+#include "level/crowd/EnemyCrowdManager.h"
 #include "run/match/GameController.h"
 #include "run/movers/MoverHooks.h"
 #include "run/state/GameRunManager.h"
@@ -34,12 +37,10 @@ void SaveProgressAndFlush() {
 
 }  // namespace
 
+// Done at creation: a manager looked up before its start hook has run never runs OnStart.
 void MainController::Awake() {
-    // A root that outlives the game scene, even when it is looked up before its start hook has run.
+    // A root that outlives the game scene.
     if (!Owner().Tf().Parent()) Owner().KeepAcrossLoads();
-}
-
-void MainController::OnStart() {
     MoverHooks::Current().endlessMoveSpeed = []() -> std::optional<float> {
         const MainController* main = Current();
         if (!main || !main->IsEndlessMode()) return std::nullopt;
@@ -73,9 +74,10 @@ Task<> MainController::SpawnLevel(int32_t level, bool) {
 }
 
 Task<> MainController::InitLevel(int32_t level, int32_t build) {
+    const Ref<LevelSpawner> spawner = levelSpawner;
     if (PanelManager* panels = PanelManager::Instance()) panels->CloseAll();
-    // TODO(EnemyCrowdManager): ResetGroupRoots() once the enemy crowd is on main.
-    // TODO(BossManager): OnInitGame() once the bosses are on main.
+    if (EnemyCrowdManager* crowd = EnemyCrowdManager::Current()) crowd->ResetGroupRoots();
+    if (BossManager* bosses = BossManager::Current()) bosses->OnInitGame();
     GameRunManager::Instance().Stop();
     GameRunManager::Instance().InitGame();
     PlayerDataTracker::ResetRunItems();
@@ -85,17 +87,16 @@ Task<> MainController::InitLevel(int32_t level, int32_t build) {
         _endlessResultSaved = false;
         _endlessRunDiscarded = false;
         _endlessLastScore = 0;
-        // TODO(LevelSpawner): await SpawnEndless() once the level builder is on main.
+        co_await spawner->SpawnEndless();
     } else {
-        // TODO(LevelSpawner): await SpawnLevel(level) once the level builder is on main.
-        (void)level;
+        co_await spawner->SpawnLevel(level);
     }
     if (Superseded(build)) co_return;
     co_await GameController::Instance().OnGameInit();
     if (Superseded(build)) co_return;
     co_await TransitionGameplay::Instance().Release();
     if (Superseded(build)) co_return;
-    // TODO(EnemyCrowdManager): OnLevelSpawned() once the enemy crowd is on main.
+    if (EnemyCrowdManager* crowd = EnemyCrowdManager::Current()) crowd->OnLevelSpawned();
     GameController::Instance().BeginLoadedLevelTime();
     // TODO(TutorialManager): await TutorialEndless() in endless mode, TutorialStartGame() in level mode.
 }
@@ -107,8 +108,7 @@ Task<> MainController::SwitchMode(bool endless) {
     if (_switchingMode || endless == _isEndlessMode || (endless && !Global::EndlessModeEnabled()) ||
         (run && run->IsStartGame()))
         co_return;
-    // TODO(LevelSpawner): HasEndlessData(), once the level builder is on main; without it there is none.
-    if (endless) {
+    if (endless && !LevelSpawner::HasEndlessData()) {
         Log::Error("Endless mode needs at least one level and encoded chunk data.");
         co_return;
     }
@@ -146,7 +146,7 @@ Task<> MainController::LoadMenuScene(std::function<void()> onLoaded) {
     loader->onLastSceneHidden = [](SceneLoader&) {
         MainController* main = Current();
         if (!main) return;
-        // TODO(LevelSpawner): DespawnAll() on the known builder once the level builder is on main.
+        if (LevelSpawner* spawner = main->levelSpawner.Get()) spawner->DespawnAll().Forget();
         main->levelSpawner = Ref<LevelSpawner>();
     };
     loader->onSceneLoading = [](SceneLoader&, float) {};
@@ -190,15 +190,14 @@ void MainController::DiscardEndlessRunForReplay() {
 }
 
 void MainController::RecordEndlessMapStarted() {
-    if (!_isEndlessMode) return;
-    // TODO(EndlessModeSpawner): RecordMapStarted() on the builder's endless spawner.
+    if (LevelSpawner* spawner = levelSpawner.Get(); spawner && _isEndlessMode) spawner->RecordEndlessMapStarted();
 }
 
 void MainController::NotifyEndlessScoreChanged(int32_t meters) { EndlessScoreChanged.Invoke(meters); }
 
 int32_t MainController::EndlessScoreMeters() const {
-    // TODO(LevelSpawner): EndlessDistanceMeters in endless mode with a level builder.
-    return 0;
+    const LevelSpawner* spawner = levelSpawner.Get();
+    return _isEndlessMode && spawner ? spawner->EndlessDistanceMeters() : 0;
 }
 
 int32_t MainController::EndlessBestScoreMeters() const {
@@ -206,13 +205,13 @@ int32_t MainController::EndlessBestScoreMeters() const {
 }
 
 float MainController::EndlessMoveSpeed() const {
-    // TODO(LevelSpawner): EndlessMoveSpeed in endless mode with a level builder.
-    return 0;
+    const LevelSpawner* spawner = levelSpawner.Get();
+    return _isEndlessMode && spawner ? spawner->EndlessMoveSpeed() : 0;
 }
 
 int32_t MainController::EndlessLevelNumber() const {
-    // TODO(LevelSpawner): EndlessLevelNumber in endless mode with a level builder.
-    return 0;
+    const LevelSpawner* spawner = levelSpawner.Get();
+    return _isEndlessMode && spawner ? spawner->EndlessLevelNumber() : 0;
 }
 
 }  // namespace lf

@@ -64,7 +64,6 @@ public:
 
 private:
     void Awake() override;
-    void OnStart() override;
 
     Task<> InitLevel(int32_t level, int32_t build);
     bool Superseded(int32_t build) const { return build != _buildCount; }

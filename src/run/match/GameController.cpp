@@ -2,24 +2,40 @@
 
 #include <algorithm>
 #include <cmath>
+#include <typeinfo>
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/data/KeyValueStore.h"
 #include "engine/data/Prefs.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Engine.h"
+#include "engine/scene/Templates.h"
 #include "foundation/config/Global.h"
 #include "foundation/events/EventManager.h"
 #include "foundation/events/GameEvents.h"
 #include "foundation/save/ResourceData.h"
 #include "foundation/save/SavePackage.h"
+#include "level/bosses/BossManager.h"
 #include "level/obstacles/CoinFormat.h"
+#include "meta/buffs/BuffManager.h"
+#include "run/camera/CameraShaker.h"
+#include "run/camera/FollowSmooth.h"
 #include "run/flow/MainController.h"
+#include "run/player/PlayerController.h"
 #include "run/player/PlayerManager.h"
 #include "run/squad/SquadHooks.h"
 #include "run/state/GameRunManager.h"
+#include "screens/PanelKeys.h"
+#include "screens/fail/LevelFailPanel.h"
+#include "screens/main/MainGamePanel.h"
+#include "screens/results/EndGamePanel.h"
+#include "screens/upgrades/UpRevenuePanel.h"
+#include "services/ReviewHandler.h"
+#include "services/ads/AdManager.h"
 #include "services/analytics/AttemptTracker.h"
 #include "services/analytics/PlayerDataTracker.h"
+#include "services/analytics/TallyhubManager.h"
 #include "shell/audio/SoundData.h"
 #include "shell/audio/SoundManager.h"
 #include "shell/ui/panels/Panel.h"
@@ -32,21 +48,26 @@ bool Endless() { return MainController::InEndlessMode(); }
 
 const char* BoolText(bool value) { return value ? "True" : "False"; }
 
-// The main game panel stays open through the run and never pauses it.
-bool IsMainGamePanel(const Panel& panel) {
-    // TODO(MainGamePanel): compare the exact type once the screens are on main.
-    (void)panel;
-    return false;
+// The main game panel stays open through the run and never pauses it; a subclass would.
+bool IsMainGamePanel(const Panel& panel) { return typeid(panel) == typeid(MainGamePanel); }
+
+// A new panel of template `key`, or null when there is no panel manager to make it.
+template <typename T>
+Task<Ref<T>> CreatePanel(const char* key) {
+    if (!PanelManager::Instance()) co_return Ref<T>();
+    if (!Templates::Has(key)) {
+        Log::Error("No panel template {}", key);
+        co_return Ref<T>();
+    }
+    co_return co_await PanelManager::CreateAsync<T>(key);
 }
 
 }  // namespace
 
-void GameController::OnStart() {
+void GameController::OnEnable() {
     SquadHooks::Current().recordAttemptSoldiers = [](int32_t soldiers) { AttemptTracker::RecordSoldiers(soldiers); };
     Subscribe();
 }
-
-void GameController::OnEnable() { Subscribe(); }
 
 void GameController::Subscribe() {
     if (_subscribed) return;
@@ -110,19 +131,20 @@ void GameController::SetPause(bool isPaused) {
         isPlaying = false;
         GameRunManager::Instance().Pause();
         PlayerManager::Instance().OnGamePause();
-        // TODO(BossManager): OnPause() once the bosses are on main.
+        if (BossManager* bosses = BossManager::Current()) bosses->OnPause();
         return;
     }
     if (_replayPending) return;
     isPlaying = true;
     GameRunManager::Instance().Play();
     PlayerManager::Instance().OnGamePlay();
-    // TODO(BossManager): OnGamePlay() once the bosses are on main.
+    if (BossManager* bosses = BossManager::Current()) bosses->OnGamePlay();
 }
 
 // ---- Level init and run start ----------------------------------------------------------------------------
 
 Task<> GameController::OnGameInit() {
+    const int32_t init = ++_initCount;
     const bool endless = Endless();
     _failTrackingPending = false;
     AttemptTracker::Stop();
@@ -141,14 +163,29 @@ Task<> GameController::OnGameInit() {
     _trackedGameplayCoin = BigInt(0);
     panels.clear();
     co_await ShowGamePanel(false);
+    if (init != _initCount) co_return;  // a later build has taken over
     _replayPending = false;
     SoundManager::Instance().SetMusicVolume(1);
     EventManager::Raise(GameStartEvent{});
 }
 
 Task<> GameController::ShowGamePanel(bool) {
-    // TODO(MainGamePanel): close an open main game panel and await its closing, then create
-    // "prefab-ui-maingame" and call its SetUp, once the screens are on main.
+    // A later init while this one waits takes over: this one stops at its next wait, leaving no panel behind.
+    const int32_t init = _initCount;
+    if (PanelManager* manager = PanelManager::Instance()) {
+        if (MainGamePanel* open = manager->GetPanel<MainGamePanel>()) {
+            Ref<MainGamePanel> closing(*open);
+            open->Close();
+            co_await closing->WaitForClose();
+            if (init != _initCount) co_return;
+        }
+    }
+    Ref<MainGamePanel> panel = co_await CreatePanel<MainGamePanel>(PanelKeys::MainGame);
+    if (init != _initCount) {
+        if (panel) panel->Close();
+        co_return;
+    }
+    if (panel) panel->SetUp();
     co_await Delay(GamePanelSettle, Clock::Scaled);
 }
 
@@ -165,7 +202,9 @@ void GameController::StartGame() {
     const int32_t bought = SavePackage::Default().progressData->ConsumePendingSoldiers(endless);
     if (Global::KeepSolider()) PlayerDataTracker::SetAmountSoldierPlus(PlayerDataTracker::AmountSoldierPlus() + bought);
     PlayerDataTracker::SetTimeStartLevel(static_cast<float>(Time::TimeSinceStart()));
-    // TODO(EndlessModeSpawner): RecordMapStarted() in endless mode, once the level builder is on main.
+    if (endless) {
+        if (MainController* main = MainController::Current()) main->RecordEndlessMapStarted();
+    }
     UpdateLevelTime();
     _loadedLevelStarted = true;
     if (!endless) AttemptTracker::Begin(Global::CurrentMainLevel(), PlayerManager::Instance().GetSoldierCount());
@@ -216,7 +255,10 @@ BigInt GameController::OnCoinClaim(CoinType type, std::string& displayText) {
             displayText = "0";
             return BigInt(0);
     }
-    // TODO(BuffManager): with HasRevenueBuff, amount x 110 / 100 and its display form, once buffs are on main.
+    if (const BuffManager* buffs = BuffManager::Current(); buffs && buffs->HasRevenueBuff()) {
+        amount = amount * BigInt(RevenueBuffPercent) / BigInt(100);
+        displayText = Coin::FormatValue(amount);
+    }
     ResourceData& wallet = *SavePackage::Default().resourceData;
     if (_pendingRewardSave && _pendingRewardSave != &wallet) FlushRewardSave();
     _pendingRewardSave = &wallet;
@@ -289,14 +331,13 @@ void GameController::EndAttemptForExit() {
 }
 
 int32_t GameController::CurrentAttemptProgress() {
-    // TODO(BossManager): GetLevelProgress() directly once the bosses are on main.
-    const auto& progress = SquadHooks::Current().levelProgress;
-    return progress ? progress() : 0;
+    const BossManager* bosses = BossManager::Current();
+    return bosses ? bosses->GetLevelProgress() : 0;
 }
 
 bool GameController::IsTrackingAd() {
-    // TODO(AdManager): an ad manager exists and IsFullscreenAdActive, once the services are on main.
-    return false;
+    const AdManager* ads = AdManager::Current();
+    return ads && ads->IsFullscreenAdActive();
 }
 
 // ---- Finish: win and loss --------------------------------------------------------------------------------
@@ -315,7 +356,7 @@ void GameController::OnGameFinish(GameFinishEvent& event) {
 void GameController::StopEverything() {
     GameRunManager::Instance().Stop();
     PlayerManager::Instance().OnGameStop();
-    // TODO(BossManager): OnStop() once the bosses are on main.
+    if (BossManager* bosses = BossManager::Current()) bosses->OnStop();
 }
 
 void GameController::WinGame() {
@@ -353,18 +394,27 @@ Task<> GameController::OnEndGame() {
     const int32_t wonLevel = Global::CurrentMainLevel() - 1;
     if (Prefs::Store().GetInt(REVIEW_SAVE, 0) != 1 &&
         CanShowRate(wonLevel, Global::LevelStartReview(), Global::LevelCoolDownReview())) {
-        // TODO(ReviewPanel): create "prefab-ui-popup-review", SetUp, onRated = OnRated, await its closing.
+        // TODO(ReviewPanel): open "prefab-ui-popup-review" with onRated = OnRated and await its closing.
     }
     SoundManager::Instance().SetMusicVolume(EndMusicVolume);
-    // TODO(UpRevenuePanel): create "prefab-ui-upRevenue", SetUp and await its closing.
-    // TODO(EndGamePanel): create "prefab-ui-popup-endgame" and SetUp.
+    if (Ref<UpRevenuePanel> revenue = co_await CreatePanel<UpRevenuePanel>(PanelKeys::UpRevenue)) {
+        revenue->SetUp();
+        co_await revenue->WaitForClose();
+    }
+    if (Ref<EndGamePanel> end = co_await CreatePanel<EndGamePanel>(PanelKeys::EndGame)) end->SetUp();
 }
 
 void GameController::OnRated(int32_t index) {
-    if (index == -1) return;
+    if (index == -1) return;  // refused: the prompt may come again
     if (index > 3) {
-        // TODO(ReviewHandler): await Request(), then store the flag, once the services are on main.
+        RequestReview().Forget();
+        return;
     }
+    Prefs::Store().SetInt(REVIEW_SAVE, 1);
+}
+
+Task<> GameController::RequestReview() {
+    co_await ReviewHandler::Request();
     Prefs::Store().SetInt(REVIEW_SAVE, 1);
 }
 
@@ -411,15 +461,19 @@ Task<> GameController::ShowLevelFailPanel() {
     if (Global::TutorialMode() != 1 && PlayerDataTracker::ReplayCountTotal() == 0 &&
         !Prefs::Store().HasKey(TutorialFailKey))
         co_await ShowFailTutorial();
-    // TODO(LevelFailPanel): create "prefab-ui-levelfail" and SetUp without awaiting.
+    if (Ref<LevelFailPanel> fail = co_await CreatePanel<LevelFailPanel>(PanelKeys::LevelFail)) fail->SetUp();
     isInPlaySession = false;
 }
 
 Task<> GameController::ShowFailTutorial() {
-    // TODO(PlayerController, camera): reset the squad's steering, stop the shake, snap the follow.
+    if (PlayerManager* player = PlayerManager::Current(); player && player->playerController)
+        player->playerController->InitGame();
+    if (Camera* camera = Camera::Main()) {
+        if (auto* shaker = camera->Owner().GetInParent<CameraShaker>()) shaker->StopShake();
+        if (auto* follow = camera->Owner().GetInParent<FollowSmooth>()) follow->SnapToTarget();
+    }
     Prefs::Store().SetInt(TutorialFailKey, 1);
-    // TODO(TutorialRewardPanel): close the main game panel, then mode 2 "prefab-ui-tutorial-reward_v3", mode 3
-    // "prefab-ui-tutorial-reward": start SetUp and await the panel's closing, when the tutorial panels exist.
+    // TODO(TutorialRewardPanel): close the main game panel and await the reward tutorial of mode 2 or 3.
     co_return;
 }
 
@@ -491,9 +545,32 @@ void GameController::OnApplicationFocus(bool focused) {
 }
 
 void GameController::TrackFocus(bool focused) {
-    // TODO(TallyhubManager): track "level_reopen" or "level_exit" with their parameters, once the services are
-    // on main.
-    (void)focused;
+    using P = TallyhubManager::TallyhubParam;
+    const auto param = [](const char* key, Json value) { return TallyhubManager::Param(key, std::move(value)); };
+    if (focused) {
+        TallyhubManager::Track("level_reopen", std::vector<P>{
+                                                   param("current_level", Global::CurrentMainLevel()),
+                                                   param("loop_by", PlayerDataTracker::LoopLevel()),
+                                                   param("mode", "Normal"),
+                                                   param("play_index", PlayerDataTracker::PlayIndex()),
+                                                   param("lose_index", PlayerDataTracker::LoseIndex()),
+                                               });
+        return;
+    }
+    const double played = Time::TimeSinceStart() - PlayerDataTracker::TimeStartLevel();
+    TallyhubManager::Track("level_exit", std::vector<P>{
+                                             param("current_level", Global::CurrentMainLevel()),
+                                             param("loop_by", PlayerDataTracker::LoopLevel()),
+                                             param("play_type", PlayerDataTracker::PlayType()),
+                                             param("mode", "Normal"),
+                                             param("play_index", PlayerDataTracker::PlayIndex()),
+                                             param("lose_index", PlayerDataTracker::LoseIndex()),
+                                             param("exit_index", PlayerDataTracker::ExitIndex()),
+                                             param("play_duration", TruncToInt64(played)),
+                                             param("total_items", PlayerDataTracker::ItemsTotal()),
+                                             param("cleared_items", PlayerDataTracker::ItemsCleared()),
+                                             param("action_seq", PlayerDataTracker::ActionSeq()),
+                                         });
 }
 
 void GameController::OnApplicationQuit() {

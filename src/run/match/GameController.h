@@ -89,9 +89,9 @@ public:
 
     // The star the player gave at the review prompt: 1 to 5, 0 for none, -1 for a refusal.
     static void OnRated(int32_t index);
+    static Task<> RequestReview();
 
 private:
-    void OnStart() override;
     void OnEnable() override;
     void OnDisable() override;
     void Update() override;
@@ -114,6 +114,7 @@ private:
     Task<> ShowFailTutorial();
 
     bool _replayPending = false;
+    int32_t _initCount = 0;  // level inits begun; only the latest goes on after a wait
     bool _subscribed = false;
     int32_t _panelCount = 0;
     BigInt _amountCoin;

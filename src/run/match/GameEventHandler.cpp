@@ -6,6 +6,7 @@
 #include "engine/scene/Engine.h"
 #include "foundation/events/EventManager.h"
 #include "foundation/events/GameEvents.h"
+#include "meta/rewards/RewardHandler.h"
 
 namespace lf {
 namespace {
@@ -19,7 +20,7 @@ FunctionButtonSlot& Slot() { return Engine::Current().Static<FunctionButtonSlot>
 }  // namespace
 
 Task<> GameEventHandler::Init() {
-    // TODO(RewardHandler): ClaimRewardStartGame() once reward granting is on main.
+    RewardHandler::ClaimRewardStartGame();
     co_return;
 }
 

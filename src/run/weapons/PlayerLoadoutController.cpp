@@ -133,8 +133,7 @@ void PlayerLoadoutController::OnWeaponChange() {
     if (SaveHooks::IsEndlessMode() || !_upgradeData) return;
     const int32_t saved = ClampWeaponIndex(_upgradeData->WeaponIndex);
     if (saved == _weaponIndex) return;
-    // TODO(daily quests): DailyQuestManager.Report(QuestObjective.UpgradeWeapon, saved - _weaponIndex) when it
-    // went up, once daily quests land.
+    // TODO(daily quests): DailyQuestManager.Report(UpgradeWeapon, saved - _weaponIndex) when it went up.
     _weaponIndex = saved;
     ClaimWeapon(saved).Forget();
     EventManager::Raise(OnUpdateInfoText{true});

@@ -4,14 +4,20 @@
 #include "engine/core/Time.h"
 #include "engine/data/KeyValueStore.h"
 #include "engine/data/Prefs.h"
+#include "engine/scene/Engine.h"
 #include "foundation/config/Global.h"
 #include "foundation/events/EventManager.h"
+#include "foundation/utils/ScriptExtension.h"
 #include "run/flow/MainController.h"
 #include "run/match/GameController.h"
 #include "screens/PanelKeys.h"
 #include "screens/settings/AdWarningPanel.h"
 #include "screens/settings/PausePanel.h"
 #include "screens/settings/SettingPanel.h"
+#include "services/ads/AdManager.h"
+#include "services/analytics/EventBuilder.h"
+#include "services/analytics/PlayerDataTracker.h"
+#include "services/analytics/TallyhubManager.h"
 #include "shell/ui/panels/PanelManager.h"
 
 namespace lf {
@@ -38,6 +44,14 @@ const char* TypeName(ActionType type) {
 }
 
 }  // namespace
+
+ActionReceiver& ActionReceiver::Install() {
+    // The bus first, so that it outlives the handler when the world's storage is torn down.
+    EventManager::ListenerCount<ActionEvent>();
+    ActionReceiver& receiver = Engine::Current().Static<ActionReceiver>();
+    receiver.Init();
+    return receiver;
+}
 
 void ActionReceiver::Init() {
     if (_subscribed) return;
@@ -69,14 +83,15 @@ void ActionReceiver::OnActionReceived(ActionEvent& event) {
     leaving.showAd = false;  // what the log shows for the types that read no parameters
     switch (event.actionType) {
         case ActionType::Setting:
-            // TODO: TallyhubManager::Track("button_click", button_settings, home) once the wrapper lands.
+            TrackClick("button_settings", "home");
             OpenSettings().Forget();
             break;
         case ActionType::Pause:
-            // TODO: TallyhubManager::Track("button_click", button_pause, gameplay) once the wrapper lands.
+            TrackClick("button_pause", "gameplay");
             OpenPause().Forget();
             break;
         case ActionType::Home:
+            _lossCounted = RunCountedLost();
             leaving = ReadLeaving(event);
             if (leaving.showAd)
                 ShowAdAndToHome(leaving.source, leaving.sendEvent, leaving.loseState).Forget();
@@ -84,15 +99,17 @@ void ActionReceiver::OnActionReceived(ActionEvent& event) {
                 ToHome(leaving.sendEvent, leaving.loseState).Forget();
             break;
         case ActionType::Replay: {
-            // A run already lost was counted when its fail screen opened; a replay from there counts no second loss.
-            const bool alreadyLost = GameController::HasInstance() && GameController::Instance().loseGame;
-            // TODO: GameController::BeginReplay(), and in level mode ReplayCountShowAd and ReplayCountTotal + 1.
+            _lossCounted = RunCountedLost();
+            if (GameController::HasInstance()) GameController::Instance().BeginReplay();
+            if (!MainController::InEndlessMode()) {
+                PlayerDataTracker::SetReplayCountShowAd(PlayerDataTracker::ReplayCountShowAd() + 1);
+                PlayerDataTracker::SetReplayCountTotal(PlayerDataTracker::ReplayCountTotal() + 1);
+            }
             leaving = ReadLeaving(event);
-            const bool countLoss = leaving.loseState && !alreadyLost;
             if (leaving.showAd)
-                ShowAdAndReplay(leaving.source, leaving.sendEvent, countLoss).Forget();
+                ShowAdAndReplay(leaving.source, leaving.sendEvent, leaving.loseState).Forget();
             else
-                ReplayLevel(leaving.sendEvent, countLoss).Forget();
+                ReplayLevel(leaving.sendEvent, leaving.loseState).Forget();
             break;
         }
         case ActionType::AdOffer:
@@ -102,6 +119,13 @@ void ActionReceiver::OnActionReceived(ActionEvent& event) {
     }
     Log::Info("Action {} {} {} {}", TypeName(event.actionType), leaving.showAd,
               leaving.source.empty() ? "null" : leaving.source, leaving.loseState);
+}
+
+bool ActionReceiver::RunCountedLost() { return GameController::HasInstance() && GameController::Instance().loseGame; }
+
+void ActionReceiver::TrackClick(const char* button, const char* screen) {
+    TallyhubManager::Track(
+        "button_click", {TallyhubManager::Param("button_name", button), TallyhubManager::Param("screen_name", screen)});
 }
 
 Task<> ActionReceiver::OpenSettings() {
@@ -115,9 +139,8 @@ Task<> ActionReceiver::OpenPause() {
 }
 
 Task<> ActionReceiver::ShowAdWarning() {
-    // TODO: the notice also waits for AdManager::CanShowAd(Interstitial, "") once the ad manager lands; until
-    // then no interstitial can follow, so it is not shown.
-    const bool interstitialAllowed = false;
+    const bool interstitialAllowed =
+        AdManager::HasInstance() && AdManager::Instance().CanShowAd(PlacementType::Interstitial, "");
     if (!interstitialAllowed || Prefs::Store().HasKey(FirstInterKey)) co_return;
     Ref<AdWarningPanel> panel = co_await PanelManager::CreateAsync<AdWarningPanel>(PanelKeys::AdWarning);
     panel->Setup();
@@ -127,8 +150,7 @@ Task<> ActionReceiver::ShowAdWarning() {
 
 Task<> ActionReceiver::ShowInterstitial(std::string source) {
     try {
-        // TODO: co_await AdManager::ShowAd(Interstitial, none, source, true, 0) once the ad manager lands.
-        (void)source;
+        co_await AdManager::Instance().ShowAd(PlacementType::Interstitial, "", std::move(source), true, 0);
     } catch (const std::exception& error) {
         Log::Error("ActionReceiver: the interstitial failed ({}); going on", error.what());
     }
@@ -147,29 +169,33 @@ Task<> ActionReceiver::ShowAdAndReplay(std::string source, bool sendEvent, bool 
     co_await ReplayLevel(sendEvent, loseState);
 }
 
-void ActionReceiver::CountLoss(const char* spendReason) {
-    (void)spendReason;
-    // TODO: PlayerDataTracker: ResourceSpendReason = spendReason, LoseIndex + 1, LoseStreak + 1, WinStreak = 0.
+void ActionReceiver::CountLoss(const char* spendReason, bool lossCounted) {
+    PlayerDataTracker::SetResourceSpendReason(spendReason);
     Global::SetCurrentStreak(0);
+    if (!lossCounted) PlayerDataTracker::SetLoseIndex(PlayerDataTracker::LoseIndex() + 1);
+    PlayerDataTracker::SetLoseStreak(PlayerDataTracker::LoseStreak() + 1);
+    PlayerDataTracker::SetWinStreak(0);
+}
+
+void ActionReceiver::PushLevelEvent(const char* prefix) {
+    EventBuilder::Create(prefix + ScriptExtension::ConvertToLevelFormat(Global::CurrentMainLevel(), 3)).Push();
 }
 
 Task<> ActionReceiver::ToHome(bool sendEvent, bool isLost) {
     if (!MainController::InEndlessMode()) {
-        // TODO: push "QUIT_HOME_LEVEL_" + the level in three figures when sendEvent, once the event builder lands.
-        (void)sendEvent;
-        if (isLost) CountLoss("to_home");
+        if (sendEvent) PushLevelEvent("QUIT_HOME_LEVEL_");
+        if (isLost) CountLoss("to_home", _lossCounted);
     }
-    // TODO: MainController::LoadMenuScene() without a callback, not awaited, once the level flow lands.
+    if (MainController::HasInstance()) MainController::Instance().LoadMenuScene({}).Forget();
     co_return;
 }
 
 Task<> ActionReceiver::ReplayLevel(bool sendEvent, bool lost) {
     if (!MainController::InEndlessMode()) {
-        // TODO: push "REPLAY_LEVEL_" + the level in three figures when sendEvent, once the event builder lands.
-        (void)sendEvent;
-        if (lost) CountLoss("replay");
+        if (sendEvent) PushLevelEvent("REPLAY_LEVEL_");
+        if (lost) CountLoss("replay", _lossCounted);
     }
-    // TODO: MainController::ReplayGame() once the level flow lands.
+    if (MainController::HasInstance()) MainController::Instance().ReplayGame();
     co_return;
 }
 

@@ -6,21 +6,25 @@
 
 #include "engine/core/Task.h"
 #include "foundation/events/GameEvents.h"
+#include "services/analytics/Tracker.h"
 
 namespace lf {
 
-class ActionReceiver {
+class ActionReceiver : public Tracker {
 public:
     static constexpr float Delay = 0.15f;  // seconds of game time between two accepted actions
     static constexpr const char* FirstInterKey = "FIRST_TIME_SHOW_INTER";
 
-    virtual ~ActionReceiver() { Dispose(); }
+    ~ActionReceiver() override { Dispose(); }
 
-    virtual void Init();
-    virtual void Dispose();
-    virtual void Start() {}
+    void Init() override;
+    void Dispose() override;
+    void Start() override {}
 
     void OnActionReceived(ActionEvent& event);
+
+    // The handler of the current world, made and subscribed on the first call; start-up installs it.
+    static ActionReceiver& Install();
 
     Task<> ShowAdWarning();
     Task<> ShowAdAndToHome(std::string source, bool sendEvent, bool loseState);
@@ -38,10 +42,15 @@ private:
     static Task<> OpenPause();
     // The interstitial before leaving; its result does not matter, and a failure counts as not shown.
     static Task<> ShowInterstitial(std::string source);
-    // The counters of a run left as lost, in level mode.
-    static void CountLoss(const char* spendReason);
+    // The counters of a run left as lost, in level mode. A run whose loss its fail screen already counted
+    // adds no second loss to the loss index.
+    static void CountLoss(const char* spendReason, bool lossCounted);
+    static void PushLevelEvent(const char* prefix);
+    static bool RunCountedLost();
+    static void TrackClick(const char* button, const char* screen);
 
     double _time = 0;
+    bool _lossCounted = false;  // of the run being left
     bool _hasTime = false;
     bool _subscribed = false;
 };

@@ -11,15 +11,17 @@
 #include "foundation/events/GameEvents.h"
 #include "foundation/save/SavePackage.h"
 #include "level/obstacles/CoinFormat.h"
+#include "meta/offers/BonusCoinManager.h"
 #include "run/match/GameController.h"
 #include "screens/actions/ActionTrigger.h"
+#include "services/ads/AdManager.h"
+#include "services/analytics/AttemptTracker.h"
 #include "shell/audio/SoundManager.h"
 
 namespace lf {
 
 bool LevelFailPanel::BonusCoinFull() {
-    // TODO: BonusCoinManager::IsFull() once the rewarded-video offers exist; without a record the offer is closed.
-    return true;
+    return !BonusCoinManager::HasInstance() || BonusCoinManager::Instance().IsFull();
 }
 
 void LevelFailPanel::SetUp() {
@@ -51,8 +53,8 @@ void LevelFailPanel::OnWatchAdButtonClicked() {
 Task<> LevelFailPanel::WatchAd() {
     bool shown = false;
     try {
-        // TODO: shown = co_await AdManager::ShowAd(RewardedAd, none, AdSource, false, 0) once the ad manager lands.
-        co_await NextFrame();
+        if (AdManager::HasInstance())
+            shown = co_await AdManager::Instance().ShowAd(PlacementType::RewardedAd, "", AdSource, false, 0);
     } catch (const std::exception& error) {
         Log::Error("LevelFailPanel: the video failed ({})", error.what());
         shown = false;
@@ -61,13 +63,13 @@ Task<> LevelFailPanel::WatchAd() {
         SetButton(true);
         co_return;
     }
-    // TODO: BonusCoinManager::OnWatchedAd() counts the video.
+    BonusCoinManager::Instance().OnWatchedAd();
     ClaimReward().Forget();
 }
 
 Task<> LevelFailPanel::ClaimReward() {
     co_await ClaimBonusReward(rewardButton ? Ref<RectTransform>(rewardButton->RectTf()) : Ref<RectTransform>());
-    // TODO: AttemptTracker::RecordRewardAdsProgress(_rewardLevel, "x2_coin", _amountCoin, 0).
+    AttemptTracker::RecordRewardAdsProgress(_rewardLevel, "x2_coin", _amountCoin, BigInt(0));
     Replay();
 }
 
@@ -95,7 +97,7 @@ void LevelFailPanel::OnReplayButtonClicked() {
 }
 
 void LevelFailPanel::Replay() {
-    // TODO: GameController::CompleteFailTracking() once match control has it.
+    if (GameController::HasInstance()) GameController::Instance().CompleteFailTracking();
     using Key = ActionEvent::ParameterKey;
     ActionTrigger::Action(ActionType::Replay, {{Key::SEND_EVENT, true},
                                                {Key::SHOW_AD, true},

@@ -11,17 +11,9 @@
 #include "run/flow/MainController.h"
 #include "run/squad/CrowdManager.h"
 #include "run/state/GameRunManager.h"
+#include "services/analytics/PlayerDataTracker.h"
 
 namespace lf {
-namespace {
-
-int32_t AmountSoldierPlus() {
-    // TODO: PlayerDataTracker::AmountSoldierPlus once the tracking counters land; none are kept until then.
-    return 0;
-}
-
-}  // namespace
-
 int32_t AddSoldierButton::PriceFor(bool keepSoldier, int32_t amountSoldierPlus, int32_t pending) {
     if (!keepSoldier) return 1;
     return SaturatingAdd(SaturatingAdd(amountSoldierPlus, 1), pending);
@@ -29,7 +21,7 @@ int32_t AddSoldierButton::PriceFor(bool keepSoldier, int32_t amountSoldierPlus, 
 
 void AddSoldierButton::Init() {
     const int32_t pending = SavePackage::Default().progressData->GetPendingSoldiers(MainController::InEndlessMode());
-    _price = PriceFor(Global::KeepSolider(), AmountSoldierPlus(), pending);
+    _price = PriceFor(Global::KeepSolider(), PlayerDataTracker::AmountSoldierPlus(), pending);
     if (priceText) priceText->SetText(std::to_string(_price));
     Owner().SetActive(pending == 0);
 }
@@ -44,7 +36,8 @@ void AddSoldierButton::OnAddPlayerButtonClicked() {
                               started ? "add_soldier_in_game" : "add_soldier_before_start", "exchange");
     if (CrowdManager::HasInstance()) CrowdManager::Instance().AddMany(1, true);
     if (!started) progress.AddPendingSoldier(endless);
-    // TODO: during a run in keep-soldier mode, PlayerDataTracker::AmountSoldierPlus + 1.
+    if (started && Global::KeepSolider())
+        PlayerDataTracker::SetAmountSoldierPlus(SaturatingAdd(PlayerDataTracker::AmountSoldierPlus(), 1));
     OnAddSolider();
 }
 

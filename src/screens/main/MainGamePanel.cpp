@@ -1,18 +1,20 @@
 #include "screens/main/MainGamePanel.h"
 
-#include "engine/core/Log.h"
 #include "engine/data/KeyValueStore.h"
 #include "engine/data/Prefs.h"
 #include "engine/scene/Tween.h"
 #include "engine/ui/CanvasGroup.h"
 #include "foundation/config/Global.h"
 #include "foundation/save/SavePackage.h"
+#include "level/bosses/BossManager.h"
 #include "run/flow/MainController.h"
+#include "run/match/GameController.h"
 #include "run/player/PlayerManager.h"
 #include "run/state/GameRunManager.h"
 #include "screens/ScreenHelpers.h"
 #include "screens/main/AddSoldierButton.h"
 #include "screens/upgrades/UpgradeButton.h"
+#include "services/analytics/PlayerDataTracker.h"
 #include "shell/ui/states/ObjectStateHandler.h"
 
 namespace lf {
@@ -26,11 +28,6 @@ void SetView(const Ref<CanvasGroup>& view, bool shown, float alpha) {
     if (!view) return;
     view->alpha = alpha;
     view->Owner().SetActive(shown);
-}
-
-int32_t ReplayCountTotal() {
-    // TODO: PlayerDataTracker::ReplayCountTotal once the tracking counters land.
-    return 0;
 }
 
 }  // namespace
@@ -53,7 +50,8 @@ Task<> MainGamePanel::SetUpSteps() {
     SetShown(upgradeObject, true);
     SetShown(tapToStartText, true);
     if (addSoldierButton) addSoldierButton->Init();
-    SetShown(rectLockObject, !Prefs::Store().HasKey(TutorialStartGameKey) && ReplayCountTotal() == 0);
+    SetShown(rectLockObject,
+             !Prefs::Store().HasKey(TutorialStartGameKey) && PlayerDataTracker::ReplayCountTotal() == 0);
     SetState(buttonGroupState, Global::UIVersion());
     SetState(buttonNewModeState, endless ? 1 : 0);
     SetState(buttonOldModeState, endless ? 1 : 0);
@@ -90,10 +88,10 @@ void MainGamePanel::OnStartGameButtonClicked() {
     SetShown(upgradeObject, false);
     SetShown(tutorialStartObject, false);
     ShowGameView().Forget();
-    // TODO: GameController::StartGame() comes first, once match control has it.
+    if (GameController::HasInstance()) GameController::Instance().StartGame();
     if (PlayerManager::HasInstance()) PlayerManager::Instance().StartGame();
     GameRunManager::Instance().StartGame();
-    // TODO: BossManager::StartGame() once the bosses land.
+    if (BossManager::HasInstance()) BossManager::Instance().StartGame();
 }
 
 Task<> MainGamePanel::ShowGameView() {
@@ -146,13 +144,11 @@ Task<> MainGamePanel::TutorialUpgrade_Mode2() {
 }
 
 void MainGamePanel::OnEndlessModeClicked() {
-    // TODO: MainController::SwitchMode(true) once the level flow has it.
-    Log::Info("MainGamePanel: endless mode asked for");
+    if (MainController::HasInstance()) MainController::Instance().SwitchMode(true).Forget();
 }
 
 void MainGamePanel::OnNormalModeClicked() {
-    // TODO: MainController::SwitchMode(false) once the level flow has it.
-    Log::Info("MainGamePanel: level mode asked for");
+    if (MainController::HasInstance()) MainController::Instance().SwitchMode(false).Forget();
 }
 
 void MainGamePanel::RefreshEndlessModeButton() {

@@ -2,6 +2,7 @@
 
 #include "engine/ui/Text.h"
 #include "foundation/config/Global.h"
+#include "run/flow/MainController.h"
 #include "screens/upgrades/UpgradeDefineSO.h"
 #include "shell/audio/SoundManager.h"
 
@@ -18,7 +19,7 @@ void EndGamePanel::SetUp() {
 void EndGamePanel::OnNextButtonClicked() {
     if (IsClosing()) return;
     Close();
-    // TODO: MainController::StartLevel(true), not awaited, once the level flow has it.
+    if (MainController::HasInstance()) MainController::Instance().StartLevel(true).Forget();
     Global::SetCurrentLevelAds(Global::CurrentMainLevel());
 }
 

@@ -1,6 +1,8 @@
 #include "screens/settings/LocalizationSelectPanel.h"
 
 #include "engine/scene/Templates.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Localization.h"
 #include "engine/ui/RectTransform.h"
 #include "screens/settings/LocalizationItem.h"
 #include "screens/settings/VersionText.h"
@@ -19,6 +21,10 @@ void LocalizationSelectPanel::SetUp(VersionText* versionText) {
             auto* item = row.Get<LocalizationItem>();
             if (!item) continue;
             item->index = static_cast<int>(i);
+            // Each row's button is named after its language, so that a tap can name the row.
+            if (Button* button = row.GetInChildren<Button>(true);
+                button && i < Localization::Current().Locales().size())
+                button->Owner().SetName("Language-" + Localization::Current().Locales()[i].code);
             item->OnItemSelect = [this](int index) { OnItemSelect(index); };
             itemList.emplace_back(*item);
         }

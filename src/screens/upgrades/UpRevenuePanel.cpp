@@ -20,22 +20,29 @@ void UpRevenuePanel::SetUp() {
 
 Task<> UpRevenuePanel::Action() {
     // The panel may be closed from outside meanwhile: its tweens die with it, and the steps stop quietly.
+    const auto alive = [this] { return scaleTrans && rotateTrans; };
+    const auto scaleTo = [this](float to, Seconds time) {
+        return Tween::LocalScale(*scaleTrans, to, time).SetLink(scaleTrans->Owner());
+    };
+    // Angles as numbers of their own: read back, 270 degrees would come out as -90.
+    const auto turnTo = [this](float from, float to, Seconds time) {
+        RectTransform* turn = rotateTrans.Get();
+        return Tween::FromTo(from, to, time, [turn](float y) { turn->SetLocalEulerAngles({0, y, 0}); })
+            .SetLink(turn->Owner());
+    };
     try {
-        RectTransform& scale = *scaleTrans;
-        RectTransform& turn = *rotateTrans;
-        co_await Tween::LocalScale(scale, 1.15f, 0.4s).SetLink(scale.Owner());
-        co_await Tween::LocalScale(scale, 1.0f, 0.1s).SetLink(scale.Owner());
+        if (!alive()) co_return;
+        co_await scaleTo(1.15f, 0.4s);
+        co_await scaleTo(1.0f, 0.1s);
         co_await Delay(500ms);
-        co_await Tween::FromTo(turn.LocalEulerAngles().y, 270.0f, 0.75s, [&turn](float y) {
-            turn.SetLocalEulerAngles({0, y, 0});
-        }).SetLink(turn.Owner());
+        if (!alive()) co_return;
+        co_await turnTo(rotateTrans->LocalEulerAngles().y, 270.0f, 0.75s);
         if (revenueText) revenueText->SetText(GetRevenueText(false));
-        co_await Tween::FromTo(270.0f, 360.0f, 0.25s, [&turn](float y) {
-            turn.SetLocalEulerAngles({0, y, 0});
-        }).SetLink(turn.Owner());
+        co_await turnTo(270.0f, 360.0f, 0.25s);
         co_await Delay(500ms);
-        co_await Tween::LocalScale(scale, 1.15f, 0.1s).SetLink(scale.Owner());
-        co_await Tween::LocalScale(scale, 0.0f, 0.4s).SetLink(scale.Owner());
+        if (!alive()) co_return;
+        co_await scaleTo(1.15f, 0.1s);
+        co_await scaleTo(0.0f, 0.4s);
         co_await Delay(200ms);
         Close();
     } catch (const OperationCanceled&) {

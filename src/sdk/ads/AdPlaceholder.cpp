@@ -42,6 +42,7 @@ Text& Label(Transform& parent, const std::string& name, Vec2 position, Vec2 size
     label.SetText(text);
     label.SetFontSize(fontSize);
     label.color = color;
+    if (color == kInk) label.outlineWidth = 0;  // dark text on a light ground needs no outline
     label.raycastTarget = false;
     return label;
 }
@@ -63,7 +64,7 @@ AdPlaceholder& AdPlaceholder::ShowFullScreen(const std::string& kind, bool rewar
     Paint(cover, kCover);  // catches every tap meant for the game below
     RectTransform& band = Node("Band", cover, {0, 1}, {1, 1}, {0, -40}, {0, 80});
     Paint(band, kStripe);
-    Label(band, "Notice", {0, 0}, {1000, 70}, "TEST AD - NOT A REAL ADVERTISEMENT", 40, kInk);
+    Label(band, "Notice", {0, 0}, {1000, 70}, "TEST AD - NOT A REAL ADVERTISEMENT", 36, kInk);
 
     RectTransform& card = Node("Card", cover, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 60}, {860, 760});
     Paint(card, kCard, 48);
@@ -88,7 +89,7 @@ SceneObject& AdPlaceholder::MakeBanner(const std::string& adUnitId) {
     Paint(strip, Color::Rgb(0x000000));
     RectTransform& inner = Node("Inner", strip, {0, 0}, {1, 1}, {0, 0}, {-24, -24});
     Paint(inner, kStripe, 18);
-    Label(inner, "Text", {0, 0}, {1000, 110}, "TEST BANNER - stand-in of the ad service", 44, kInk);
+    Label(inner, "Text", {0, 0}, {1000, 110}, "TEST BANNER - stand-in of the ad service", 40, kInk);
     (void)adUnitId;
     return canvas.Owner();
 }

@@ -110,7 +110,7 @@ std::vector<AdMemoryRequire> AdConfig::DefaultMemoryRequires() {
     };
 }
 
-AdConfig AdConfig::FromJson(std::string_view text) { return FromJson(Json::Parse(text)); }
+AdConfig AdConfig::FromJsonText(std::string_view text) { return FromJson(Json::Parse(text)); }
 
 AdConfig AdConfig::FromJson(const Json& value) {
     const Json& object = ObjectOf(value);

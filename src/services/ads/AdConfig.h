@@ -67,7 +67,7 @@ public:
     static std::vector<AdMemoryRequire> DefaultMemoryRequires();
 
     // Throws JsonError when the text is not a JSON object or a known key holds a value of the wrong type.
-    static AdConfig FromJson(std::string_view text);
+    static AdConfig FromJsonText(std::string_view text);
     static AdConfig FromJson(const Json& value);
     Json ToJson() const;
     // Logs the record's JSON text.

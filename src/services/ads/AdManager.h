@@ -69,7 +69,10 @@ public:
     const std::vector<std::unique_ptr<AdNetwork>>& Networks() const { return _adNetworks; }
 
 protected:
-    void OnStart() override { MonoSingleton::OnStart(); }
+    void OnStart() override {
+        MonoSingleton::OnStart();
+        Owner().KeepAcrossLoads();
+    }
 
 private:
     void OnApplicationPause(bool paused) override;

@@ -29,7 +29,10 @@ public:
     void Send(const ImpressionData& data);
 
 protected:
-    void OnStart() override { MonoSingleton::OnStart(); }
+    void OnStart() override {
+        MonoSingleton::OnStart();
+        Owner().KeepAcrossLoads();
+    }
 };
 
 }  // namespace lf

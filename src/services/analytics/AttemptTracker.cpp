@@ -11,6 +11,8 @@
 #include "foundation/save/SavePackage.h"
 #include "run/match/GameController.h"
 #include "run/player/PlayerManager.h"
+#include "services/analytics/EventBuilder.h"
+#include "services/analytics/FirebaseAnalysticManager.h"
 
 namespace lf {
 namespace {
@@ -57,22 +59,20 @@ double SquadDps() {
 
 // Whether the app-analytics service takes rows now.
 bool AnalyticsReady() {
-    // TODO(FirebaseAnalysticManager): the wrapper exists and isReady, once the services are on main.
-    return false;
+    const FirebaseAnalysticManager* analytics = FirebaseAnalysticManager::Current();
+    return analytics && analytics->IsReady();
 }
 
 void Send(const AnalyticsRow& row) {
-    // TODO(EventBuilder): hand the row to the app-analytics service, once the services are on main.
-    (void)row;
+    EventBuilder event = EventBuilder::Create(row.name);
+    for (const auto& [key, value] : row.parameters)
+        std::visit([&event, &key](const auto& typed) { event.Add(key, typed); }, value);
+    event.Push();
 }
 
-void Add(AnalyticsRow& row, const char* name, int32_t value) {
-    row.parameters.emplace_back(name, Json(int64_t{value}));
-}
-void Add(AnalyticsRow& row, const char* name, double value) { row.parameters.emplace_back(name, Json(value)); }
-void Add(AnalyticsRow& row, const char* name, const std::string& value) {
-    row.parameters.emplace_back(name, Json(value));
-}
+void Add(AnalyticsRow& row, const char* name, int32_t value) { row.parameters.emplace_back(name, int64_t{value}); }
+void Add(AnalyticsRow& row, const char* name, double value) { row.parameters.emplace_back(name, value); }
+void Add(AnalyticsRow& row, const char* name, const std::string& value) { row.parameters.emplace_back(name, value); }
 
 AnalyticsRow LoseRow(const LoseProgress& lose) {
     AnalyticsRow row{"lose_progress", {}};

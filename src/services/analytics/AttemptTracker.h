@@ -6,10 +6,10 @@
 #include <cstdint>
 #include <string>
 #include <utility>
+#include <variant>
 #include <vector>
 
 #include "engine/data/BigInt.h"
-#include "engine/data/Json.h"
 #include "foundation/events/DefeatCause.h"
 #include "services/analytics/AttemptState.h"
 
@@ -17,10 +17,11 @@ namespace lf {
 
 class UpgradeData;
 
-// One app-analytics event: its name and its parameters in order.
+// One app-analytics event: its name and its parameters in order, each a whole number, a double or a text.
 struct AnalyticsRow {
+    using Value = std::variant<int64_t, double, std::string>;
     std::string name;
-    std::vector<std::pair<std::string, Json>> parameters;
+    std::vector<std::pair<std::string, Value>> parameters;
 };
 
 class AttemptTracker {

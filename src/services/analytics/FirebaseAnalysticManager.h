@@ -25,6 +25,13 @@ public:
     static void SendRevenue(const std::string& eventName, const std::string& trackingMode,
                             const ImpressionData& impressionData, const std::string& levelAndRound);
 
+protected:
+    // Kept across scene loads, as every manager that start-up creates.
+    void OnStart() override {
+        MonoSingleton::OnStart();
+        Owner().KeepAcrossLoads();
+    }
+
 private:
     bool isReady = false;
 };

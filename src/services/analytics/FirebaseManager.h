@@ -17,6 +17,13 @@ public:
     bool IsReady() const { return isReady; }
     DependencyStatus Status() const { return _dependencyStatus; }
 
+protected:
+    // Kept across scene loads, as every manager that start-up creates.
+    void OnStart() override {
+        MonoSingleton::OnStart();
+        Owner().KeepAcrossLoads();
+    }
+
 private:
     bool isReady = false;
     DependencyStatus _dependencyStatus = DependencyStatus::UnavailableOther;

@@ -31,6 +31,13 @@ public:
     // The text of one member of a JSON object ("variant_test" when `fieldName` is blank), or none.
     static std::optional<std::string> GetVariantFromJson(const std::string& rawJson, std::string fieldName);
 
+protected:
+    // Kept across scene loads, as every manager that start-up creates.
+    void OnStart() override {
+        MonoSingleton::OnStart();
+        Owner().KeepAcrossLoads();
+    }
+
 private:
     Task<> Fetch();
     Task<> FetchComplete();

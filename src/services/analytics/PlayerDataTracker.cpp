@@ -4,6 +4,7 @@
 #include "engine/data/Prefs.h"
 #include "engine/scene/Engine.h"
 #include "foundation/save/SaveClock.h"
+#include "services/analytics/TallyhubManager.h"
 
 namespace lf {
 namespace {
@@ -25,11 +26,7 @@ void SetText(const char* key, const std::string& value) { Prefs::Store().SetStri
 // Today's local date as stable text; only its changes matter.
 std::string TodayText() { return SaveClock::LocalNow().ToIsoString().substr(0, 10); }
 
-void SetCommonProperty(const char* key, int32_t value) {
-    // TODO(TallyhubManager): SetProperty(key, value) once the event-analytics wrapper is on main.
-    (void)key;
-    (void)value;
-}
+void SetCommonProperty(const char* key, int32_t value) { TallyhubManager::Instance().SetProperty(key, Json(value)); }
 
 }  // namespace
 

@@ -23,6 +23,13 @@ public:
     int32_t GetCurrentDay() override { return Installed().GetCurrentDay(); }
     bool IsAd() override { return Installed().IsAd(); }
 
+protected:
+    // Kept across scene loads, as every manager that start-up creates.
+    void OnStart() override {
+        MonoSingleton::OnStart();
+        Owner().KeepAcrossLoads();
+    }
+
 private:
     // Throws std::logic_error before start-up has installed a tracker.
     IProgressTracker& Installed() const;

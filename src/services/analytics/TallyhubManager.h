@@ -40,6 +40,13 @@ public:
 
     static std::string FormatParamValue(const Json& value);
 
+protected:
+    // Kept across scene loads, as every manager that start-up creates.
+    void OnStart() override {
+        MonoSingleton::OnStart();
+        Owner().KeepAcrossLoads();
+    }
+
 private:
     void EnsureCommonPropertiesLoaded();
     static Properties LoadCommonProperties();

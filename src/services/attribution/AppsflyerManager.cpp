@@ -36,6 +36,7 @@ std::string& AppsflyerManager::s_currentConversionData() { return Engine::Curren
 
 void AppsflyerManager::OnStart() {
     MonoSingleton::OnStart();
+    Owner().KeepAcrossLoads();
     if (!Prefs::HasStore() || !Prefs::Store().HasKey(CONVERSION_DATA_KEY)) return;
     s_currentConversionData() = Prefs::Store().GetString(CONVERSION_DATA_KEY);
     conversionData = Sdk::Attribution().ParseConversionData(s_currentConversionData());

@@ -23,6 +23,13 @@ public:
     bool IsInitialized() const { return _isInitialized; }
     bool IsInitializing() const { return _isInitializing; }
 
+protected:
+    // Kept across scene loads, as every manager that start-up creates.
+    void OnStart() override {
+        MonoSingleton::OnStart();
+        Owner().KeepAcrossLoads();
+    }
+
 private:
     static bool ValidateAppIds(const std::string& appId, const std::string& tiktokAppId, const std::string& platform);
     void OnInitialized(bool success, int code, const std::string& message);

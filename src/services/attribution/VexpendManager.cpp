@@ -10,6 +10,7 @@ namespace lf {
 
 void VexpendManager::OnStart() {
     MonoSingleton::OnStart();
+    Owner().KeepAcrossLoads();
     if (!Templates::Has(KEY)) {
         Log::Error("{} no template {}", Owner().Name(), KEY);
         return;

@@ -15,7 +15,12 @@
 #include "engine/ui/RendererFont.h"
 #include "engine/ui/UiBatchFeed.h"
 #include "engine/ui/UiSystem.h"
+#include "foundation/save/BuffData.h"
+#include "foundation/save/SaveHooks.h"
+#include "meta/buffs/BuffManager.h"
 #include "run/fallback/FpsQualityController.h"
+#include "run/flow/MainController.h"
+#include "sdk/Sdk.h"
 
 namespace lf {
 
@@ -27,6 +32,7 @@ App::App(Host& host, const GameOptions& options) : _host(host), _options(options
                      _store->SetAsidePath().c_str());
     Host::SetCurrent(&host);
     _engine = std::make_unique<Engine>(options.seed);
+    Sdk::SetFiles({options.remoteConfigFile, options.conversionDataFile});
     _prefs = std::make_unique<Prefs>(*_store);
     _engine->AddSystem(_prefs.get());
     _engine->SetScreenSize(host.ScreenSize());
@@ -34,6 +40,10 @@ App::App(Host& host, const GameOptions& options) : _host(host), _options(options
     _engine->AddSystem(_drawing.get());
     ConnectUi();
     RegisterAllTemplates();
+    // What the records ask of the layers above them: the mode, and who keeps the buff record.
+    SaveHooks& saveHooks = SaveHooks::Current();
+    saveHooks.isEndlessMode = [] { return MainController::InEndlessMode(); };
+    saveHooks.onBuffDataLoaded = [](BuffData& data) { BuffManager::Instance().Init(&data); };
     // The engine's start hooks: once per world, before the first scene.
     FpsQualityController::ResetStatics();
     FpsQualityController::Initialize();

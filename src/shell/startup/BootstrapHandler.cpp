@@ -1,23 +1,149 @@
 #include "shell/startup/BootstrapHandler.h"
 
+#include <algorithm>
+#include <map>
+#include <set>
+
+#include "engine/core/BuildSettings.h"
 #include "engine/core/Log.h"
 #include "engine/data/Assets.h"
+#include "engine/data/KeyValueStore.h"
+#include "engine/data/Prefs.h"
+#include "engine/host/Host.h"
+#include "foundation/config/ConfigHooks.h"
 #include "foundation/config/ConfigTable.h"
 #include "foundation/config/ConfigValue.h"
 #include "foundation/config/ConfigValueManager.h"
+#include "foundation/config/Global.h"
+#include "foundation/events/EventManager.h"
+#include "foundation/events/GameEvents.h"
+#include "foundation/save/BuffData.h"
+#include "foundation/save/DailyQuestData.h"
+#include "foundation/save/DailyRewardData.h"
+#include "foundation/save/PlayData.h"
 #include "foundation/save/PlayerDataManager.h"
+#include "foundation/save/ProgressData.h"
+#include "foundation/save/PropertyData.h"
+#include "foundation/save/ResourceData.h"
+#include "foundation/save/ResourceInfData.h"
+#include "foundation/save/ResourceUnclaimData.h"
+#include "foundation/save/SaveClock.h"
 #include "foundation/save/SavePackage.h"
+#include "foundation/save/TrackingData.h"
+#include "foundation/save/UpgradeData.h"
+#include "foundation/save/UserData.h"
+#include "foundation/save/VideoDayCounter.h"
+#include "foundation/utils/sdk/ConfigHandler.h"
+#include "level/builder/RemoteLevelLoader.h"
+#include "meta/offers/BonusCoinManager.h"
+#include "meta/rewards/RewardHandler.h"
+#include "screens/actions/ActionReceiver.h"
+#include "screens/main/MainGamePanel.h"
+#include "services/AppTrackingManager.h"
+#include "services/IOSAppTrackingManager.h"
+#include "services/ReviewHandler.h"
+#include "services/ads/AdConfig.h"
+#include "services/ads/AdManager.h"
+#include "services/ads/AdTracker.h"
+#include "services/analytics/AttemptTracker.h"
+#include "services/analytics/FirebaseAnalysticManager.h"
+#include "services/analytics/FirebaseManager.h"
+#include "services/analytics/FirebaseRemoteConfigManager.h"
+#include "services/analytics/GameProgressTracker.h"
+#include "services/analytics/LevelTracker.h"
+#include "services/analytics/PlayerDataTracker.h"
+#include "services/analytics/ProgressManager.h"
+#include "services/analytics/ResourceTracker.h"
+#include "services/analytics/TallyhubManager.h"
+#include "services/analytics/TrackerManager.h"
+#include "services/attribution/AdjustManager.h"
+#include "services/attribution/AppsflyerManager.h"
+#include "services/attribution/TiktokManager.h"
+#include "services/attribution/VXRemoteConfig.h"
+#include "services/attribution/VexpendManager.h"
 #include "shell/audio/SoundManager.h"
+#include "shell/connectivity/InternetVerifier.h"
+#include "shell/debug/CustomDebugOption.h"
+#include "shell/debug/DebugConsoleInitializer.h"
+#include "shell/haptics/VibrationConfig.h"
 #include "shell/haptics/Vibrator.h"
 #include "shell/notifications/NotificationManager.h"
+#include "shell/ui/panels/PanelManager.h"
 
 namespace lf {
 namespace {
 
 constexpr auto kStageTwoDelay = 300ms;
 constexpr auto kAdManagerSettle = 1000ms;
+constexpr auto kAttributionFallback = 20000ms;
+constexpr auto kReviewRequestedBlock = 30s;
+constexpr auto kReviewedBlock = 10s;
+constexpr auto kOpenAdPoll = 100ms;
+
+const std::string& Name() {
+    static const std::string name = "BootstrapHandler";
+    return name;
+}
+
+// Keys that the game itself keeps in the store beside the records: settings, flags and counters.
+const std::set<std::string, std::less<>>& OwnFlagsAndCounters() {
+    static const std::set<std::string, std::less<>> keys = {
+        // settings
+        "Sound", "Music", "Vibration", "Notification", "Language", "FIRST_TIME_SHOW_INTER", "RequestPermission",
+        // flags
+        "EnableLog", "AdjustPellmoor", "BlockPatternTheme", "Max_AdapterDebug", "Review_save_key",
+        AppsflyerManager::CONVERSION_DATA_KEY, TallyhubManager::CommonPropertiesPrefsKey, AttemptTracker::SaveKey,
+        // lives
+        "CurrentLife", "NextLifeTimeTicks", "InfLifeEndTimeTicks",
+        // tracking counters
+        "play_type", "loop_level", "play_index", "lose_index", "replay_count_show_ad", "replay_count_total",
+        "action_seq", "exit_index", "active_day", "win_streak", "lose_streak", "time_start_level",
+        "video_bar_open_index", "daily_reward_open_index", "video_bar_start_index", "amount_solider_add", "LASTDAY"};
+    return keys;
+}
+
+// The store keys of the player's records, asked of the records themselves.
+const std::set<std::string, std::less<>>& RecordKeys() {
+    static const std::set<std::string, std::less<>> keys = {
+        UserData().Key(),       PlayData().Key(),        TrackingData().Key(),    ResourceData().Key(),
+        PropertyData().Key(),   ProgressData().Key(),    ResourceInfData().Key(), ResourceUnclaimData().Key(),
+        UpgradeData().Key(),    FreeGemShopData().Key(), BonusCoinData().Key(),   DailyRewardData().Key(),
+        DailyQuestData().Key(), BuffData().Key(),
+    };
+    return keys;
+}
+
+// An "AdConfig" text as a policy; a text that does not parse is logged and counts as none.
+std::optional<AdConfig> ParseAdConfig(const std::string& text, const char* when) {
+    if (text.empty()) return std::nullopt;
+    try {
+        return AdConfig::FromJsonText(text);
+    } catch (const std::exception& error) {
+        Log::Error("{} {}: \"AdConfig\" does not parse ({}); the policy in force stays", Name(), when, error.what());
+        return std::nullopt;
+    }
+}
+
+Json ConnectionType() {
+    const Reachability reachability =
+        Host::HasCurrent() ? Host::Current().NetworkReachability() : Reachability::NotReachable;
+    return std::string(InternetVerifier::ConnectionType(reachability));
+}
+
+// Whole seconds of infinite life still to run, from the stored end of the window.
+int64_t InfiniteLifeSecondsLeft() {
+    if (!Prefs::HasStore()) return 0;
+    const int64_t end = Prefs::Store().GetLong("InfLifeEndTimeTicks", 0);
+    const int64_t now = SaveClock::UtcNow().Ticks();
+    return end > now ? (end - now) / TimeSpan::TicksPerSecond : 0;
+}
 
 }  // namespace
+
+bool BootstrapHandler::IsGameOwnKey(const std::string& key) {
+    if (key == "DebugMode") return false;  // configuration, even though it is read from the store
+    return OwnFlagsAndCounters().count(key) || RecordKeys().count(key) || key.rfind("TUTORIAL_", 0) == 0;
+}
 
 Task<> BootstrapHandler::Init(std::function<void(float)> onLoading) {
     _onLoading = std::move(onLoading);
@@ -71,12 +197,23 @@ Task<> BootstrapHandler::InitPlayerData() {
 
 Task<> BootstrapHandler::InitConfigValue() {
     ConfigValueManager::Instance().Init();
+    ConfigHooks& hooks = ConfigHooks::Current();
+    hooks.targetedOverride = [](const std::string& key) -> std::optional<Json> {
+        if (!VXRemoteConfig::Instance()) return std::nullopt;
+        return VXRemoteConfig::GetDataByConversion(key);
+    };
+    hooks.onCurrentMainLevelSet = [](int32_t level) {
+        TallyhubManager::Instance().SetProperty("current_level", level);
+    };
+    InternetVerifier::SetPropertyHook([](std::string_view name, std::string_view value) {
+        TallyhubManager::Instance().SetProperty(std::string(name), std::string(value));
+    });
     OnInitDone();
     co_return;
 }
 
 Task<> BootstrapHandler::InitGameProgressTracker() {
-    // TODO: install the GameProgressTracker behind ProgressManager when the services land.
+    ProgressManager::Instance().Init(std::make_shared<GameProgressTracker>());
     OnInitDone();
     co_return;
 }
@@ -98,9 +235,10 @@ Task<> BootstrapHandler::InitConsentFlow() {
 Task<> BootstrapHandler::InitBoosterController() { co_return; }
 
 Task<> BootstrapHandler::InitFirebase() {
-    // TODO: wait for the app-analytics service, then start remote configuration, analytics and the pending
-    // attempt rows, when the services land.
-    co_await NextFrame();
+    co_await FirebaseManager::Instance().Init();
+    FirebaseRemoteConfigManager::Instance().Init();
+    FirebaseAnalysticManager::Instance().Init();
+    AttemptTracker::TrySendPending();
     OnInitDone();
 }
 
@@ -110,19 +248,30 @@ Task<> BootstrapHandler::InitSound() {
 }
 
 Task<> BootstrapHandler::InitAdTracker() {
+    AdTracker::Instance();
     OnInitDone();
     co_return;
 }
 
 Task<> BootstrapHandler::InitAdManager() {
     co_await NextFrame();
-    // No tracking-consent prompt on this platform.
+    if (!AppTrackingManager::Instance().ShowDialog()) co_await IOSAppTrackingManager::Instance().Request();
     co_await Delay(kAdManagerSettle, Clock::Scaled);
-    const std::string adConfig = ConfigValue("AdConfig", "").GetString();
-    (void)adConfig;
-    // TODO: parse "AdConfig" (an unparsable text counts as none) and start the ad manager, when the services
-    // land.
+    std::optional<AdConfig> remote = ParseAdConfig(ConfigValue("AdConfig", "").GetString(), "at start-up");
+    AdManager::Instance().Init(sdk::ConfigHandler::GetConfig(), std::move(remote));
     OnInitDone();
+    ShowOpenAdAtStart().Forget();
+}
+
+// The app-open ad of a start, once the player is far enough and sees ads.
+Task<> BootstrapHandler::ShowOpenAdAtStart() {
+    AdManager& ads = AdManager::Instance();
+    const AdConfig* policy = ads.Config();
+    if (!policy || Global::CurrentMainLevel() + 1 < policy->openAdLevelStart || !ProgressManager::Instance().IsAd())
+        co_return;
+    const double until = Time::TimeSinceStart() + policy->openAdWaitTime;
+    while (!ads.IsAdReady(PlacementType::OpenAd) && Time::TimeSinceStart() < until) co_await Delay(kOpenAdPoll);
+    if (ads.IsAdReady(PlacementType::OpenAd)) co_await ads.ShowAd(PlacementType::OpenAd, "", "", true, 0);
 }
 
 Task<> BootstrapHandler::InitVibrator() {
@@ -137,14 +286,22 @@ Task<> BootstrapHandler::InitNotification() {
     co_return;
 }
 
-Task<> BootstrapHandler::InitRemoteLevel() {
-    // TODO: make sure the remote level loader exists, when the level builder lands.
-    co_return;
-}
+Task<> BootstrapHandler::InitRemoteLevel() { co_await RemoteLevelLoader::Instance().Init(); }
 
 Task<> BootstrapHandler::InitFacebook() {
-    // TODO: start the social-network service and the advertising-conversion plug-in, each guarded, when the
-    // services land.
+    Log::Info("[TikTok] Bootstrap preparing initialization.");
+    try {
+        const sdk::IDs& ids = sdk::ConfigHandler::GetConfig().ids;
+        auto value = [&](sdk::EIDType key, sdk::EPlatform platform) { return ids.GetID(key).GetValue(platform); };
+        using sdk::EIDType, sdk::EPlatform;
+        TiktokManager::Instance().InitTiktok(
+            value(EIDType::TIKTOK_SECRET, EPlatform::IOS), value(EIDType::TIKTOK_APP_ID, EPlatform::IOS),
+            value(EIDType::TIKTOK_TIKTOK_APP_ID, EPlatform::IOS), value(EIDType::TIKTOK_SECRET, EPlatform::Android),
+            value(EIDType::TIKTOK_APP_ID, EPlatform::Android),
+            value(EIDType::TIKTOK_TIKTOK_APP_ID, EPlatform::Android));
+    } catch (const std::exception& error) {
+        Log::Error("[TikTok] {}", error.what());
+    }
     OnInitDone();
     co_return;
 }
@@ -157,13 +314,18 @@ Task<> BootstrapHandler::InitLifeSystem() {
 
 Task<> BootstrapHandler::InitGameTracker() {
     Log::Info("Init tracker");
-    // TODO: register the resource tracker, the level tracker and the UI action handler, when they land.
+    TrackerManager& trackers = TrackerManager::Instance();
+    trackers.Register(std::make_unique<ResourceTracker>());
+    trackers.Register(std::make_unique<LevelTracker>());
+    trackers.Register(std::make_unique<ActionReceiver>());
+    trackers.Init();
     OnInitDone();
     co_return;
 }
 
 Task<> BootstrapHandler::InitVideoBar() {
-    // TODO: the free-gem and bonus-coin managers, when the rewarded-video offers land.
+    // TODO: the free-gem manager, when it lands.
+    BonusCoinManager::Instance().Init(SavePackage::Default().bonusCoinData.get(), Global::BonusCoinPerDay());
     co_return;
 }
 
@@ -178,12 +340,178 @@ Task<> BootstrapHandler::InitDailyQuest() {
 }
 
 Task<> BootstrapHandler::InitTallyhub() {
-    // TODO: start the event-analytics wrapper and its common properties, when the services land.
+    TallyhubManager::Instance().Init(BuildSetting("EVENT_API_KEY"), BuildSetting("EVENT_ENDPOINT")).Forget();
+    SetCommonProperties();
     co_return;
 }
 
+void BootstrapHandler::SetCommonProperties() {
+    SavePackage& save = SavePackage::Default();
+    const BigInt coins = save.resourceData ? save.resourceData->Get(ResourceType::CoinToken) : BigInt(0);
+    const int32_t lives = Prefs::HasStore() ? Prefs::Store().GetInt("CurrentLife", Global::MaxLife()) : 0;
+    TallyhubManager::Instance().SetProperties({
+        {"current_level", Global::CurrentMainLevel()},
+        {"ua_network", "Unattributed"},
+        {"ua_campaign", "Unattributed"},
+        {"ua_adgroup", "Unattributed"},
+        {"ua_creative", "Unattributed"},
+        {"firebase_exp", "null"},
+        {"balance_coin_n", Json::Number(coins.ToString())},
+        {"balance_life_n", lives},
+        {"balance_lifeinf_n", InfiniteLifeSecondsLeft()},
+        {"user_id", save.userData ? save.userData->id : std::string()},
+        {"current_mode", Json::MakeArray({"Normal"})},
+        {"active_day_n", PlayerDataTracker::GetActiveDay()},
+        {"connection_type", ConnectionType()},
+        {"win_streak_n", PlayerDataTracker::WinStreak()},
+        {"lose_streak_n", PlayerDataTracker::LoseStreak()},
+    });
+}
+
 void BootstrapHandler::OnInit() {
-    // TODO: the service wiring arrives with the services.
+    AdManager& ads = AdManager::Instance();
+    AdTracker::Instance().sendRevenueEvent.Connect([](const ImpressionData& data) {
+        const int32_t level = Global::CurrentLevelAds();
+        AppsflyerManager::Instance().LogAdRevenue(data);
+        AdjustManager::Instance().SendRevenue(data, level);
+        FirebaseAnalysticManager::Instance().LogAdRevenue(data, level, true);
+    });
+    ads.onAdStarted.Connect([](PlacementType) { Vibrator::Instance().ProcessApplicationFocus(false); });
+    ads.onADFinished.Connect([](PlacementType type) {
+        const AdConfig* policy = AdManager::Instance().Config();
+        if (type != PlacementType::Interstitial || !policy || !policy->adBreakEnable) return;
+        if (auto rewards = RewardHandler::GetRewards(policy->adBreakReward))
+            RewardHandler::GrantRewards("ad_break", "free_to_play", *rewards);
+    });
+    ads.onADInitialized.Connect([this] {
+        Log::Info("{} ADManager initialized", Name());
+        StartAttribution();
+    });
+    ads.onADNotInitialized.Connect([this] {
+        Log::Info("{} ADManager initialize FAILED", Name());
+        StartAttribution();
+    });
+    StartAttributionLater().Forget();
+    ads.onADFailed.Connect([](PlacementType type) {
+        // TODO(QuickMessagePanel): the quick message "Error!\nPlease try again later", once the screens have it.
+        (void)type;
+    });
+    ReviewHandler::OnRequested().Connect(
+        [] { AdManager::Instance().BlockAd(PlacementType::OpenAd, kReviewRequestedBlock); });
+    ReviewHandler::OnReviewed().Connect([] { AdManager::Instance().BlockAd(PlacementType::OpenAd, kReviewedBlock); });
+    VexpendManager::Instance().onConversionDataSuccess.Connect([this] { OnConfigFetched(); });
+    FirebaseManager::onInit().Connect([this] {
+        InitVexpend();
+        VexpendManager::Instance().OnConversionDataSuccess(AppsflyerManager::Instance().conversionData);
+    });
+    AppsflyerManager::Instance().onConversionDataReceived.Connect(
+        [](const Json& data) { VexpendManager::Instance().OnConversionDataSuccess(data); });
+    if (SavePackage::Default().userData)
+        AppsflyerManager::Instance().SetCustomerId(SavePackage::Default().userData->id);
+    FirebaseRemoteConfigManager::Instance().onReady.Connect([this] { OnConfigFetched(); });
+    NotificationManager::Instance().CreateDailyNotifications();
+    InitDebugOption();
+    // TODO: LifeManager.UpdateLife(), when lives land.
+    TrackerManager::Instance().StartTracker();
+}
+
+void BootstrapHandler::StartAttribution() {
+    Log::Info("{} Start initialize MMP Adjust & Appsflyer", Name());
+    InitAdjust();
+    InitAppsFlyer();
+}
+
+Task<> BootstrapHandler::StartAttributionLater() {
+    co_await Delay(kAttributionFallback, Clock::Unscaled);
+    Log::Info("{} attribution services start by themselves", Name());
+    StartAttribution();
+}
+
+void BootstrapHandler::InitAdjust() {
+    AdjustManager::Instance().Init(sdk::ConfigHandler::GetConfig(), ConfigValue("AdjustDebugMode", "FALSE").GetBool());
+}
+
+void BootstrapHandler::InitAppsFlyer() {
+    AppsflyerManager::Instance().Init(ConfigValue("AppsflyerDebugMode", "").GetBool(), sdk::ConfigHandler::GetConfig());
+}
+
+void BootstrapHandler::InitVexpend() { VexpendManager::Instance().Init(); }
+
+void BootstrapHandler::InitDebugOption() {
+    if (ConfigValue("DebugMode", "true").GetBool())
+        DebugConsoleInitializer::Init(std::make_unique<CustomDebugOption>());
+    else
+        DebugConsoleInitializer::Destroy();
+}
+
+void BootstrapHandler::ApplyRemoteValues() {
+    ConfigDictionary& dictionary = ConfigValueManager::Instance().ConfigDictionary();
+    for (const auto& [key, value] : FirebaseRemoteConfigManager::Instance().AllValues()) {
+        if (IsGameOwnKey(key)) {
+            Log::Error("{} the remote key \"{}\" names one of the game's own stored keys; it is not applied", Name(),
+                       key);
+            continue;
+        }
+        dictionary.SetValue(key, value, true);
+    }
+}
+
+void BootstrapHandler::RebuildRemoteLevels() {
+    std::map<std::string, std::string> table;
+    for (const auto& [key, value] : FirebaseRemoteConfigManager::Instance().AllValues()) {
+        if (key.find("RemoteLevel") == std::string::npos || key.find("vx__") != std::string::npos) continue;
+        std::optional<Json> targeted;
+        if (VXRemoteConfig::Instance()) targeted = VXRemoteConfig::GetDataByConversion(key);
+        const std::string override = targeted ? (targeted->IsString() ? targeted->AsString() : targeted->Dump()) : "";
+        Log::Info("RemoteLevel Contain Key: {}", key);
+        Log::Info("LevelGetBy VXRemote: {}", override);
+        table[key] = targeted ? override : value;
+    }
+    RemoteLevelLoader::Instance().UpdateConfig(std::move(table));
+}
+
+void BootstrapHandler::OnConfigFetched() {
+    Log::Info("{} ON CONFIG FETCHED", Name());
+    // Each step stands alone: one that fails is logged and the others still run.
+    auto run = [](const char* what, auto&& work) {
+        try {
+            work();
+        } catch (const std::exception& error) {
+            Log::Error("{} {}: {}; what was in force stays", Name(), what, error.what());
+        }
+    };
+    run("remote values", [this] { ApplyRemoteValues(); });
+    // TODO: DailyQuestManager.InvalidateAvailability and DailyQuestRuntime.OnAvailabilityChanged, when the
+    // daily quests land.
+    run("home buttons", [] {
+        PanelManager* panels = PanelManager::Instance();
+        if (!panels) return;
+        if (MainGamePanel* panel = panels->GetPanel<MainGamePanel>()) {
+            panel->RefreshEndlessModeButton();
+            panel->RefreshDailyQuestButton();
+            panel->RefreshDailyGiftButton();
+        }
+    });
+    run("AdConfig", [] {
+        if (auto policy = ParseAdConfig(ConfigValue("AdConfig", "").GetString(), "after a fetch"))
+            AdManager::Instance().SetAdConfig(*policy);
+    });
+    run("VibrationConfig", [] {
+        const std::string text = ConfigValue("VibrationConfig", "").GetString();
+        if (!text.empty()) Vibrator::Instance().ApplyConfig(VibrationConfig::FromJsonText(text));
+    });
+    run("debug menu", [this] { InitDebugOption(); });
+    run("remote levels", [this] { RebuildRemoteLevels(); });
+    run("lives", [] {
+        const bool enabled = ConfigValue("Enabled_Life", "").GetBool();
+        // TODO: LifeManager._lifeEnabled = enabled, when lives land.
+        EventManager::Raise(UpdateLifeEvent{enabled});
+    });
+    run("game values", [] {
+        Global::SetGameTheme(-1);
+        Global::UpdateConfig();
+    });
+    // TODO: FreeGemManager._maxReward and BonusCoinManager.SetMaxReward, when the rewarded-video offers land.
 }
 
 }  // namespace lf

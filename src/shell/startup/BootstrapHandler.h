@@ -1,8 +1,10 @@
 #pragma once
 // Brings up every manager and outside service in two stages, reports each of its thirteen reporting steps to
-// the loading bar, then wires the services to each other. A step that fails stops the start-up.
+// the loading bar, then wires the services to each other. A step that fails stops the start-up. Configuration
+// that arrives later (remote values, attribution conversion data) is applied again in full by OnConfigFetched.
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "engine/core/Task.h"
@@ -18,6 +20,15 @@ public:
     // One progress report: the bar moves to reports made / 13.
     void OnInitDone();
     int32_t Reports() const { return step; }
+
+    // Applies configuration that arrived after the start again, in full. One value that does not parse is
+    // logged and leaves what was in force; the other steps still run.
+    void OnConfigFetched();
+    // The debug menu on or off, by "DebugMode".
+    void InitDebugOption();
+    // Whether a remote key names one of the game's own stored keys (records, settings, flags, counters):
+    // remote configuration is stored under its bare keys beside them and must not overwrite them.
+    static bool IsGameOwnKey(const std::string& key);
 
 private:
     // Stage one.
@@ -45,6 +56,15 @@ private:
     Task<> InitTallyhub();
     // The wiring of the services, run once the last stage-two step has started.
     void OnInit();
+    void InitAdjust();
+    void InitAppsFlyer();
+    void InitVexpend();
+    void StartAttribution();
+    Task<> StartAttributionLater();
+    Task<> ShowOpenAdAtStart();
+    void SetCommonProperties();
+    void ApplyRemoteValues();
+    void RebuildRemoteLevels();
 
     int32_t step = 0;
     std::function<void(float)> _onLoading;

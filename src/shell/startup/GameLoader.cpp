@@ -7,6 +7,7 @@
 #include "engine/data/KeyValueStore.h"
 #include "engine/data/Prefs.h"
 #include "engine/host/Host.h"
+#include "run/match/GameEventHandler.h"
 #include "shell/language/LocalizationManager.h"
 #include "shell/scenes/SceneLoader.h"
 #include "shell/scenes/TransitionGameplay.h"
@@ -71,7 +72,7 @@ Task<> GameLoader::Load() {
     Engine::Current().Static<BootstrapSlot>().handler = bootstrap;
     co_await bootstrap->Init([](float fraction) { TransitionGameplay::Instance().OnProgress(fraction); });
     Log::Info("Boostrap Load Done");
-    // TODO: GameEventHandler.Init() grants the unclaimed rewards, when match control lands.
+    co_await GameEventHandler().Init();
     LoadMenuScene();
 }
 

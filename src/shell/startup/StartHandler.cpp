@@ -2,9 +2,10 @@
 
 #include "engine/core/Failures.h"
 #include "engine/core/Random.h"
+#include "run/flow/MainController.h"
+#include "services/analytics/PlayerDataTracker.h"
 #include "shell/audio/SoundData.h"
 #include "shell/audio/SoundManager.h"
-#include "shell/scenes/TransitionGameplay.h"
 
 namespace lf {
 
@@ -14,9 +15,9 @@ void StartHandler::Start() {
             const auto index = Random::World().Range(0, static_cast<int32_t>(data->gameThemes.size()));
             SoundManager::Instance().PlayMusic(data->gameThemes[static_cast<size_t>(index)], SoundManager::kKeepVolume);
         }
-        // TODO: PlayerDataTracker.PlayType = "start" and MainController.StartLevel(true), when run control
-        // lands; the level's set-up then takes the loading screen down. Until then the screen goes at once.
-        TransitionGameplay::Instance().Release().Forget();
+        // The level's set-up takes the loading screen down once the level is built.
+        PlayerDataTracker::SetPlayType("start");
+        MainController::Instance().StartLevel(true).Forget();
     } catch (...) {
         Failures::ReportCurrent("StartHandler.Start");
     }

@@ -345,8 +345,8 @@ void Bone(MeshBuilder& b) {
     b.Sphere({kHandX + 0.03f, 0.0f, 0.05f}, 0.04f, 0);
 }
 void Shield(MeshBuilder& b) {
-    b.SetColor(Color::Rgb(0x8A6A3A)).Cylinder({kHandX + 0.05f, 0.25f, 0}, 0.17f, 0.04f, 8);
-    b.SetColor(kSteel).Cylinder({kHandX + 0.09f, 0.25f, 0}, 0.05f, 0.02f, 6);
+    b.SetColor(Color::Rgb(0x8A6A3A)).RoundedBox({kHandX + 0.07f, 0.2f, 0.02f}, {0.04f, 0.34f, 0.28f}, 0.02f);
+    b.SetColor(kSteel).Box({kHandX + 0.1f, 0.2f, 0.02f}, {0.03f, 0.08f, 0.08f});
 }
 void Lantern(MeshBuilder& b) {
     b.SetColor(Color::Rgb(0x2A2A2A)).Cylinder({kHandX, 0.2f, 0.05f}, 0.01f, 0.08f, 4);

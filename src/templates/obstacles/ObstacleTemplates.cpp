@@ -2,6 +2,7 @@
 // to read from 30 m, and turns to the camera. Each obstacle comes toward the squad on its mover.
 #include "templates/obstacles/ObstacleTemplates.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <memory>
@@ -22,11 +23,13 @@
 #include "level/obstacles/Coin.h"
 #include "level/obstacles/ContainmentPod.h"
 #include "level/obstacles/TireTower.h"
+#include "run/effects/ParticleAutoDisable.h"
 #include "run/movers/FloatingFull.h"
 #include "run/movers/ForwardMover.h"
 #include "run/weapons/WeaponBonus.h"
 #include "run/weapons/WeaponRange.h"
 #include "templates/models/FigureModels.h"
+#include "templates/run/EffectSprays.h"
 #include "templates/run/ProjectileTemplates.h"
 #include "templates/sounds/GameSounds.h"
 
@@ -63,11 +66,13 @@ const MaterialRef& Glass() {
     return material;
 }
 
+// Soft unlit light that keeps its colour on the pale track.
 const MaterialRef& Glow() {
     static const MaterialRef material = [] {
         auto glow = std::make_shared<Material>();
         glow->lit = false;
-        glow->blend = BlendMode::Additive;
+        glow->blend = BlendMode::Alpha;
+        glow->emission = 0.2f;
         glow->queue = 10;
         return glow;
     }();
@@ -166,7 +171,7 @@ const std::array<MeshRef, 3>& TireMeshes() {
 MeshRef PickupGlowMesh() {
     static const MeshRef mesh = [] {
         MeshBuilder b;
-        b.SetSmooth(true).SetColor(Color{1.0f, 0.85f, 0.3f, 0.55f}).Sphere({0, 0, 0}, 0.9f, 1, {1, 0.65f, 1});
+        b.SetSmooth(true).SetColor(Color{1.0f, 0.8f, 0.2f, 0.35f}).Sphere({0, 0, 0}, 1.0f, 1, {1.1f, 0.7f, 0.5f});
         return b.Build();
     }();
     return mesh;
@@ -206,10 +211,12 @@ void BuildTireTower(SceneObject& root) {
 
 // --- barrel and barrier ----------------------------------------------------------------------------------------
 
+constexpr float kDrumRadius = 0.58f;
+
 // An oil drum on its side, ready to roll toward the squad: red with hazard bands and ribs.
 MeshRef DrumMesh() {
     static const MeshRef mesh = [] {
-        constexpr float radius = 0.5f, length = 1.3f;
+        constexpr float radius = kDrumRadius, length = 1.5f;
         MeshBuilder b;
         b.SetTransform(Trs({0, 0, 0}, {0, 0, 90}));  // lying along x, so that it rolls about x
         b.SetColor(Color::Rgb(0xE23B3B)).Cylinder({0, -length / 2, 0}, radius, length, 14);
@@ -228,19 +235,19 @@ MeshRef DrumMesh() {
 void BuildBarrel(SceneObject& root) {
     root.SetLayer(kObstacleLayer);
     auto& barrel = root.Add<Barrel>();
-    SceneObject& roll = Child(root, "BarrelVisual", {0, 0.5f, 0});
+    SceneObject& roll = Child(root, "BarrelVisual", {0, kDrumRadius, 0});
     auto& mesh = AddMesh(roll, DrumMesh());
     mesh.shadow = true;
     mesh.shadowRadius = 0.75f;
     barrel.barrelVisual = roll.Tf();
-    barrel.rollRadius = 0.5f;
-    barrel.hpText = AddLabel(root, "HpText", {0, 1.75f, -0.4f}, kHpFontSize);
-    barrel.topBonus = Child(root, "TopBonus", {0, 1.65f, 0.35f}).Tf();
-    barrel.coinBonus = AddCoinMarker(root, {0.95f, 1.25f, -0.3f});
+    barrel.rollRadius = kDrumRadius;
+    barrel.hpText = AddLabel(root, "HpText", {0, 2.05f, -0.4f}, kHpFontSize);
+    barrel.topBonus = Child(root, "TopBonus", {0, 1.85f, 0.35f}).Tf();
+    barrel.coinBonus = AddCoinMarker(root, {1.1f, 1.35f, -0.3f});
     barrel.explodeSound = GameSounds::Burst();
-    AddBody(root, {1.4f, 1.1f, 1.1f}, {0, 0.55f, 0});
-    barrel.left = AddSide(root, -1, 0.7f, 1.0f);
-    barrel.right = AddSide(root, 1, 0.7f, 1.0f);
+    AddBody(root, {1.6f, kDrumRadius * 2, kDrumRadius * 2}, {0, kDrumRadius, 0});
+    barrel.left = AddSide(root, -1, 0.8f, 1.0f);
+    barrel.right = AddSide(root, 1, 0.8f, 1.0f);
     AddMover(root);
 }
 
@@ -395,12 +402,26 @@ void BuildCoinObject(SceneObject& root) {
     AddMesh(icon, CoinMesh());
 }
 
-// A held weapon laid on its side, barrel to the right, and made big enough to read on top of an obstacle.
+constexpr float kPickupRadius = 0.75f;  // metres from the middle of every pickup model to its far end
+
+// A held weapon laid on its side, barrel to the right, every one made as long, big enough to read on top of an
+// obstacle.
 MeshRef PickupWeaponMesh(int weapon) {
     const MeshRef held = BuildHeldWeapon(weapon, WeaponTracerColor(weapon));
-    const Vec3 centre = held->LocalBounds().center;
+    const Bounds bounds = held->LocalBounds();
+    const float scale = kPickupRadius / std::max(bounds.radius, 0.01f);
     MeshBuilder b;
-    b.Merge(*held, Trs({0, 0, 0}, {0, -20, 90}, Vec3(3.2f)) * glm::translate(Mat4(1.0f), -centre), {}, false);
+    b.Merge(*held, Trs({0, 0, 0}, {0, -20, 90}, Vec3(scale)) * glm::translate(Mat4(1.0f), -bounds.center), {}, false);
+    return b.Build();
+}
+
+// The glow of the weapon's shot behind the model, so that a pickup reads as something to catch.
+MeshRef PickupHaloMesh(int weapon) {
+    const Color tracer = WeaponTracerColor(weapon);
+    MeshBuilder b;
+    b.SetSmooth(true)
+        .SetColor({tracer.r, tracer.g, tracer.b, 0.5f})
+        .Sphere({0, 0, 0.2f}, kPickupRadius, 1, {1.2f, 0.8f, 0.3f});
     return b.Build();
 }
 
@@ -414,12 +435,62 @@ void BuildWeaponBonus(SceneObject& root) {
     for (int i = 0; i < kWeaponCount; ++i) {
         SceneObject& model = Child(spin, "Weapon" + std::to_string(i));
         AddMesh(model, PickupWeaponMesh(i));
+        AddMesh(Child(model, "Halo"), PickupHaloMesh(i), Glow(), false);
         model.SetActive(i == 0);
         pickup.allWeapons.emplace_back(model);
     }
     TextMesh& level = AddLabel(root, "Level", {0, 0.9f, 0}, 0.55f, kGold);
     level.Owner().SetActive(false);
     pickup.endlessWeaponLevelText = level;
+}
+
+// --- breaks and bursts ----------------------------------------------------------------------------------------
+
+using namespace effects;
+
+void BuildTireExplode(SceneObject& root) {
+    Spray rubber = Sparks(Color::Rgb(0x2B2B33), 8, 0.38f, 1.1f);
+    rubber.from = Color::Rgb(0x3A3A44);
+    rubber.gravity = {0, -16, 0};
+    rubber.drag = 0.6f;
+    rubber.spin = ParticleRange(-400, 400);
+    rubber.sizeOverLife = {};
+    rubber.fadeFrom = 0.8f;
+    Spray dust = Sparks(Color::Rgb(0xB8B0A0), 1.5f, 0.8f, 0.8f);
+    dust.gravity = {0, 1, 0};
+    dust.from = WithAlpha(Color::Rgb(0xD8D0C0), 0.7f);
+    dust.sizeOverLife = Curve::Linear(0, 0.5f, 1, 1.5f);
+    BuildEffect(root, 1.5f,
+                {{Once(Flash(Color::Rgb(0xFF9A2E), 2.2f, 0.2f), 1), BlendMode::Alpha},
+                 {Once(rubber, 14), BlendMode::Alpha},
+                 {Once(dust, 6), BlendMode::Alpha}});
+}
+
+// Glass shards for the containment pods: a crack at half their hit points, a shatter at none.
+Spray Shards(float speed, float size) {
+    Spray shards = Sparks(Color::Rgb(0x8FE8FF), speed, size, 0.8f);
+    shards.from = Color::Rgb(0xE8FBFF);
+    shards.gravity = {0, -14, 0};
+    shards.drag = 0.8f;
+    shards.spin = ParticleRange(-600, 600);
+    shards.sizeOverLife = {};
+    return shards;
+}
+
+void BuildPodHaft(SceneObject& root) {
+    BuildEffect(root, 1.2f,
+                {{Once(Shards(4, 0.14f), 12), BlendMode::Alpha},
+                 {Once(Flash(Color::Rgb(0x8FE8FF), 1.0f), 1), BlendMode::Alpha}});
+}
+
+void BuildPodFull(SceneObject& root) {
+    Spray ring = Sparks(Color::Rgb(0xF4F7FF), 5, 0.25f, 0.4f);
+    ring.gravity = {0, 0, 0};
+    ring.drag = 3;
+    BuildEffect(root, 1.5f,
+                {{Once(Shards(7, 0.2f), 30), BlendMode::Alpha},
+                 {Once(Flash(Color::Rgb(0x8FE8FF), 2.4f, 0.22f), 1), BlendMode::Alpha},
+                 {Once(ring, 16), BlendMode::Alpha}});
 }
 
 struct ObstacleTemplate {
@@ -429,9 +500,15 @@ struct ObstacleTemplate {
 };
 
 constexpr ObstacleTemplate kTemplates[] = {
-    {ObjectKey::TireTower, BuildTireTower, 6},           {ObjectKey::Barrel, BuildBarrel, 6},
-    {ObjectKey::CoinObject, BuildCoinObject, 16},        {ObjectKey::WeaponBonus, BuildWeaponBonus, 4},
-    {ObjectKey::ContainmentPod, BuildContainmentPod, 3}, {ObjectKey::Barrier, BuildBarrier, 4},
+    {ObjectKey::TireTower, BuildTireTower, 6},
+    {ObjectKey::Barrel, BuildBarrel, 6},
+    {ObjectKey::CoinObject, BuildCoinObject, 16},
+    {ObjectKey::WeaponBonus, BuildWeaponBonus, 4},
+    {ObjectKey::ContainmentPod, BuildContainmentPod, 3},
+    {ObjectKey::Barrier, BuildBarrier, 4},
+    {ObjectKey::TireExplode, BuildTireExplode, 6},
+    {ObjectKey::PodHaft, BuildPodHaft, 3},
+    {ObjectKey::PodFull, BuildPodFull, 3},
 };
 
 }  // namespace
@@ -445,6 +522,8 @@ void RegisterObstacleTemplates() {
     PoolManager::SetPooledType<Coin>(ObjectKey::CoinObject);
     PoolManager::SetPooledType<WeaponBonus>(ObjectKey::WeaponBonus);
     PoolManager::SetPooledType<ContainmentPod>(ObjectKey::ContainmentPod);
+    for (ObjectKey effect : {ObjectKey::TireExplode, ObjectKey::PodHaft, ObjectKey::PodFull})
+        PoolManager::SetPooledType<ParticleAutoDisable>(effect);
 }
 
 std::vector<PoolData> ObstaclePoolRows() {

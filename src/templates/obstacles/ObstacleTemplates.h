@@ -1,7 +1,7 @@
 #pragma once
 // The obstacles of the lanes and what they hand out, as an editor would have made them: striped tire towers,
-// rolling oil drums, road barriers, glass pods with soldiers inside, the floating coin label and the weapon
-// pickup with one model per weapon.
+// rolling oil drums, road barriers, glass pods with soldiers inside, their bursts and breaks, the floating coin
+// label and the weapon pickup with one model per weapon.
 #include <vector>
 
 #include "foundation/pools/PoolConfigData.h"

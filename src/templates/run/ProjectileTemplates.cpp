@@ -3,6 +3,8 @@
 // high behind the squad.
 #include "templates/run/ProjectileTemplates.h"
 
+#include "templates/run/EffectSprays.h"
+
 #include <algorithm>
 #include <array>
 #include <functional>
@@ -41,15 +43,10 @@ constexpr float kShotRadius = 0.15f;    // metres; the shot's own trigger, for l
 constexpr float kTracerLength = 0.11f;  // seconds a trail point lives: about 2.7 m behind a shot at 25 m/s
 constexpr float kTracerWidth = 0.2f;    // metres at the head
 constexpr float kGlowScale = 1.3f;
-constexpr int kBurstParticleCap = 1024;  // 40 bursts of the largest spray
 
 Color Tracer(int weapon) { return Color::Rgb(kTracerColors[size_t(weapon)]); }
 
-Color Mix(Color a, Color b, float t) {
-    return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
-}
-
-Color WithAlpha(Color color, float alpha) { return {color.r, color.g, color.b, alpha}; }
+using namespace effects;
 
 // --- Glows ---------------------------------------------------------------------------------------------------
 
@@ -185,91 +182,6 @@ void BuildProjectile(SceneObject& root) {
     for (int i = 0; i < kWeaponCount; ++i) projectile.glows.emplace_back(AddGlow(root.Tf(), i));
 }
 
-// --- Particles -----------------------------------------------------------------------------------------------
-
-// A one-off spray of particles: no rate, no loop, played by whoever owns it.
-struct Spray {
-    int cap = 256;
-    ParticleRange speed{2, 4};
-    ParticleRange size{0.15f, 0.25f};
-    ParticleRange life{0.3f, 0.5f};
-    ParticleRange spin{0};
-    Color from, to;
-    Vec3 gravity{0, 0, 0};
-    float drag = 0;
-    float radius = 0.05f;
-    Curve sizeOverLife;
-    float fadeFrom = 0.6f;  // part of the life after which the colour fades out
-    std::vector<ParticleBurst> bursts;
-    bool playOnEnable = false;
-};
-
-ParticleSystem::Settings SettingsOf(const Spray& spray) {
-    ParticleSystem::Settings settings;
-    settings.duration = 0.5f;
-    settings.looping = false;
-    settings.playOnEnable = spray.playOnEnable;
-    settings.maxParticles = spray.cap;
-    settings.space = SimulationSpace::World;
-    settings.startLifetime = spray.life;
-    settings.startSpeed = spray.speed;
-    settings.startSize = spray.size;
-    settings.startRotation = ParticleRange(0, 360);
-    settings.angularVelocity = spray.spin;
-    settings.startColorA = spray.from;
-    settings.startColorB = spray.to;
-    settings.gravity = spray.gravity;
-    settings.drag = spray.drag;
-    settings.rateOverTime = 0;
-    settings.bursts = spray.bursts;
-    settings.shape = ParticleShape::Sphere;
-    settings.radius = spray.radius;
-    settings.colorOverLifetime.keys = {{0, {1, 1, 1, 1}}, {spray.fadeFrom, {1, 1, 1, 1}}, {1, {1, 1, 1, 0}}};
-    settings.sizeOverLifetime = spray.sizeOverLife;
-    return settings;
-}
-
-ParticleSystem& AddSpray(SceneObject& object, const Spray& spray, BlendMode blend = BlendMode::Alpha) {
-    auto& system = object.Add<ParticleSystem>(SettingsOf(spray));
-    object.Add<ParticleRenderer>().blend = blend;
-    return system;
-}
-
-ParticleSystem& AddSprayChild(Transform& parent, const char* name, const Spray& spray,
-                              BlendMode blend = BlendMode::Alpha) {
-    return AddSpray(SceneObject::Create(name, &parent), spray, blend);
-}
-
-// A big soft flash that swells and fades in a blink.
-Spray Flash(Color color, float size, float life = 0.14f) {
-    Spray spray;
-    spray.cap = 64;
-    spray.speed = 0;
-    spray.size = ParticleRange(size * 1.3f, size * 1.6f);
-    spray.life = ParticleRange(life * 0.9f, life * 1.1f);
-    spray.from = WithAlpha(Mix(color, Color::Rgb(0xFFFFFF), 0.45f), 0.9f);
-    spray.to = WithAlpha(color, 0.85f);
-    spray.radius = 0.01f;
-    spray.sizeOverLife = Curve::Linear(0, 0.6f, 1, 1.4f);
-    spray.fadeFrom = 0.3f;
-    return spray;
-}
-
-// Chunky sparks flung out in every direction, falling a little.
-Spray Sparks(Color color, float speed, float size, float life = 0.35f) {
-    Spray spray;
-    spray.cap = kBurstParticleCap;
-    spray.speed = ParticleRange(speed * 0.6f, speed);
-    spray.size = ParticleRange(size * 0.9f, size * 1.3f);
-    spray.life = ParticleRange(life * 0.7f, life);
-    spray.from = Mix(color, Color::Rgb(0xFFFFFF), 0.2f);
-    spray.to = color;
-    spray.gravity = {0, -9, 0};
-    spray.drag = 2.5f;
-    spray.sizeOverLife = Curve::Linear(0, 1, 1, 0.3f);
-    return spray;
-}
-
 // --- Bursts --------------------------------------------------------------------------------------------------
 
 struct BurstPart {
@@ -348,48 +260,10 @@ void BuildExplosions(SceneObject& root) {
 
 // --- Pooled one-shot effects ---------------------------------------------------------------------------------
 
-// The first spray sits on the root, so that playing and clearing it reaches the rest below.
-void BuildEffect(SceneObject& root, float lifeTime, const std::vector<std::pair<Spray, BlendMode>>& sprays) {
-    for (size_t i = 0; i < sprays.size(); ++i) {
-        Spray spray = sprays[i].first;
-        spray.playOnEnable = true;
-        if (i == 0) {
-            AddSpray(root, spray, sprays[i].second);
-        } else {
-            AddSprayChild(root.Tf(), ("Part" + std::to_string(i)).c_str(), spray, sprays[i].second);
-        }
-    }
-    root.Add<ParticleAutoDisable>().lifeTime = lifeTime;
-}
-
-Spray Once(Spray spray, int count) {
-    spray.bursts = {{0, count}};
-    spray.cap = std::max(count, 1);
-    return spray;
-}
-
 void BuildProjectileDestroy(SceneObject& root) {
     const Color c = Color::Rgb(0xFFE7A3);
     BuildEffect(root, 1.0f,
                 {{Once(Flash(c, 1.0f), 1), BlendMode::Alpha}, {Once(Sparks(c, 4, 0.18f), 10), BlendMode::Alpha}});
-}
-
-void BuildTireExplode(SceneObject& root) {
-    Spray rubber = Sparks(Color::Rgb(0x2B2B33), 8, 0.38f, 1.1f);
-    rubber.from = Color::Rgb(0x3A3A44);
-    rubber.gravity = {0, -16, 0};
-    rubber.drag = 0.6f;
-    rubber.spin = ParticleRange(-400, 400);
-    rubber.sizeOverLife = {};
-    rubber.fadeFrom = 0.8f;
-    Spray dust = Sparks(Color::Rgb(0xB8B0A0), 1.5f, 0.8f, 0.8f);
-    dust.gravity = {0, 1, 0};
-    dust.from = WithAlpha(Color::Rgb(0xD8D0C0), 0.7f);
-    dust.sizeOverLife = Curve::Linear(0, 0.5f, 1, 1.5f);
-    BuildEffect(root, 1.5f,
-                {{Once(Flash(Color::Rgb(0xFF9A2E), 2.2f, 0.2f), 1), BlendMode::Alpha},
-                 {Once(rubber, 14), BlendMode::Alpha},
-                 {Once(dust, 6), BlendMode::Alpha}});
 }
 
 void BuildRemovePlayerEffect(SceneObject& root) {
@@ -403,33 +277,6 @@ void BuildRemovePlayerEffect(SceneObject& root) {
     BuildEffect(root, 1.0f, {{Once(puff, 8), BlendMode::Alpha}, {Once(stars, 6), BlendMode::Alpha}});
 }
 
-// Glass shards for the containment pods: a crack at half their hit points, a shatter at none.
-Spray Shards(float speed, float size) {
-    Spray shards = Sparks(Color::Rgb(0x8FE8FF), speed, size, 0.8f);
-    shards.from = Color::Rgb(0xE8FBFF);
-    shards.gravity = {0, -14, 0};
-    shards.drag = 0.8f;
-    shards.spin = ParticleRange(-600, 600);
-    shards.sizeOverLife = {};
-    return shards;
-}
-
-void BuildPodHaft(SceneObject& root) {
-    BuildEffect(root, 1.2f,
-                {{Once(Shards(4, 0.14f), 12), BlendMode::Alpha},
-                 {Once(Flash(Color::Rgb(0x8FE8FF), 1.0f), 1), BlendMode::Alpha}});
-}
-
-void BuildPodFull(SceneObject& root) {
-    Spray ring = Sparks(Color::Rgb(0xF4F7FF), 5, 0.25f, 0.4f);
-    ring.gravity = {0, 0, 0};
-    ring.drag = 3;
-    BuildEffect(root, 1.5f,
-                {{Once(Shards(7, 0.2f), 30), BlendMode::Alpha},
-                 {Once(Flash(Color::Rgb(0x8FE8FF), 2.4f, 0.22f), 1), BlendMode::Alpha},
-                 {Once(ring, 16), BlendMode::Alpha}});
-}
-
 struct EffectTemplate {
     ObjectKey key;
     void (*build)(SceneObject&);
@@ -438,10 +285,7 @@ struct EffectTemplate {
 
 constexpr EffectTemplate kEffects[] = {
     {ObjectKey::ProjectileDestroy, BuildProjectileDestroy, 10},
-    {ObjectKey::TireExplode, BuildTireExplode, 6},
     {ObjectKey::RemovePlayerEffect, BuildRemovePlayerEffect, 10},
-    {ObjectKey::PodHaft, BuildPodHaft, 3},
-    {ObjectKey::PodFull, BuildPodFull, 3},
 };
 
 constexpr int kProjectilePoolSize = 200;

@@ -1,6 +1,6 @@
 #pragma once
 // The squad's shots and what they end in: the projectile with its tracer and one glow per weapon, the burst
-// manager with its emitters per weapon, the pooled one-shot effects of lane content, and the trail colours of
+// manager with its emitters per weapon, the pooled puffs of used-up shots and lost soldiers, and the trail colours of
 // the colour themes.
 #include <vector>
 

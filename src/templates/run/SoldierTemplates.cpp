@@ -25,6 +25,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Templates.h"
 #include "foundation/pools/PoolManager.h"
+#include "level/enemies/EnemyLayers.h"
 #include "run/player/PlayerController.h"
 #include "run/player/PlayerManager.h"
 #include "run/player/SkinPlayer.h"
@@ -329,6 +330,7 @@ SceneObject& BuildPlayerSide(Transform* parent) {
     SceneObject& squad = SceneObject::Create("Soldiers", &player.Tf());
 
     SceneObject& front = SceneObject::Create("PlayerTrigger", &squad.Tf());
+    front.SetLayer(kSquadFrontLayer);
     auto& frontBox = front.Add<BoxCollider>();
     frontBox.SetSize({1.4f, 1.8f, 0.5f});
     frontBox.SetCenter({0, 0.9f, 0});

@@ -261,9 +261,12 @@ TEST_F(KeyValueStoreTest, AKillLeavesTheStoreAsOfACompletedFlush) {
     int64_t lastSeen = 0;
     int progressed = 0;
     for (int round = 0; round < 25; ++round) {
+        int started[2];
+        ASSERT_EQ(pipe(started), 0);
         const pid_t child = fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
+            close(started[0]);
             try {
                 KeyValueStore store(_folder);
                 for (int64_t generation = store.GetLong("generation") + 1;; ++generation) {
@@ -275,12 +278,22 @@ TEST_F(KeyValueStoreTest, AKillLeavesTheStoreAsOfACompletedFlush) {
                     else
                         store.SetLong("odd", generation);
                     store.Flush();
+                    if (started[1] >= 0) {  // one flush done: from here on any moment may be the kill
+                        (void)!write(started[1], "s", 1);
+                        close(started[1]);
+                        started[1] = -1;
+                    }
                 }
             } catch (...) {
             }
             _exit(3);
         }
-        std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution<>(2'000, 30'000)(random)));
+        // Wait for the child's first flush, so that a loaded machine still gives every round some progress.
+        close(started[1]);
+        char byte = 0;
+        (void)!read(started[0], &byte, 1);
+        close(started[0]);
+        std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution<>(0, 20'000)(random)));
         kill(child, SIGKILL);
         int status = 0;
         waitpid(child, &status, 0);
@@ -290,7 +303,6 @@ TEST_F(KeyValueStoreTest, AKillLeavesTheStoreAsOfACompletedFlush) {
         EXPECT_EQ(store.SetAsidePath(), "") << "round " << round;
         const int64_t generation = store.GetLong("generation");
         EXPECT_GE(generation, lastSeen) << "round " << round;
-        if (generation == 0) continue;  // killed before its first flush
         EXPECT_EQ(store.GetString("text"), std::to_string(generation)) << "round " << round;
         EXPECT_EQ(store.GetFloat("half"), static_cast<float>(generation) / 2) << "round " << round;
         EXPECT_EQ(store.HasKey("odd"), generation % 3 != 0) << "round " << round;
@@ -298,7 +310,7 @@ TEST_F(KeyValueStoreTest, AKillLeavesTheStoreAsOfACompletedFlush) {
         progressed += generation > lastSeen;
         lastSeen = generation;
     }
-    EXPECT_GT(progressed, 10);
+    EXPECT_EQ(progressed, 25);  // every round flushed at least once before its kill
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/render/TextMesh.h"
 #include "foundation/events/EventManager.h"
@@ -304,6 +306,68 @@ TEST_F(ObstacleWorld, PopUpsBeyondTheCapAreNotShown) {
     EXPECT_EQ(Coin::ActiveVisualCount(), 6);
     pools->ResetAll();
     EXPECT_EQ(Coin::ActiveVisualCount(), 0);
+}
+
+}  // namespace
+}  // namespace lf::test
+
+namespace lf::test {
+namespace {
+
+// The real volley, its shots and their hit resolution against the real templates.
+TEST_F(ObstacleWorld, TheSquadsVolleysWearObstaclesDownUntilTheyGo) {
+    manager->InitGame(5);
+    manager->StartGame();
+    TireTower& tower = Tower(30, 5, {}, {-0.3f, 0, 8});
+    ContainmentPod& pod = Pod(6, 2, {0.3f, 0, 9.5f});
+    Run(1);
+    EXPECT_LT(tower.CurrentHp(), 30);
+    EXPECT_LT(tower.TiresLeft(), 5);
+    Run(6);
+    EXPECT_TRUE(InPool(tower));
+    EXPECT_TRUE(InPool(pod));
+    EXPECT_EQ(crowd->AgentCount(), 7);  // the pod's two joined
+}
+
+}  // namespace
+}  // namespace lf::test
+
+namespace lf::test {
+namespace {
+
+// The drum turns about x by the distance its mover carried it over its radius; a barrier only slides.
+TEST_F(ObstacleWorld, ABarrelRollsAsFarAsItIsCarriedAndABarrierSlides) {
+    Barrel& barrel = BarrelOf(ObjectKey::Barrel, 10, {}, {0, 0, 20});
+    Barrel& barrier = BarrelOf(ObjectKey::Barrier, 10, {}, {3.2f, 0, 20});
+    const Quat barrierPose = barrier.barrelVisual->LocalRotation();
+    for (Barrel* each : {&barrel, &barrier}) {
+        each->Get<ForwardMover>()->speed = 3;
+        each->Get<ForwardMover>()->HandlePlay();
+    }
+    Run(0.25);
+    const float travelled = 20 - barrel.Tf().Position().z;
+    ASSERT_GT(travelled, 0.5f);
+    const Vec3 euler = QuatToEuler(barrel.barrelVisual->LocalRotation());
+    const float expected = -glm::degrees(travelled / barrel.rollRadius);  // toward the squad, top first
+    EXPECT_NEAR(std::remainder(euler.x - expected, 360.0f), 0, 1.0f) << euler.x;
+    EXPECT_EQ(barrier.barrelVisual->LocalRotation(), barrierPose);
+    // Armed again, the drum stands as it was made.
+    barrel.SetData({.pos = {0, 0, 20}, .rot = {}, .scale = Vec3(1), .hp = 10, .reward = {}}, -1);
+    EXPECT_NEAR(QuatToEuler(barrel.barrelVisual->LocalRotation()).x, 0, 1e-3f);
+}
+
+TEST_F(ObstacleWorld, AnEndlessPickupNamesItsWeaponsLevel) {
+    Tower(10, 2, {.bonusCoin = false, .bonusWeapon = true});
+    WeaponBonus& level = *pools->Get<WeaponBonus>(ObjectKey::WeaponBonus);
+    level.SetWeapon(4);
+    EXPECT_FALSE(level.endlessWeaponLevelText->Owner().ActiveSelf());
+    endless = true;
+    level.SetWeapon(4);
+    EXPECT_TRUE(level.endlessWeaponLevelText->Owner().ActiveSelf());
+    EXPECT_EQ(level.endlessWeaponLevelText->Text(), "Level_1 5");  // no string tables here: the key shows
+    level.showEndlessWeaponLevel = false;
+    level.SetWeapon(5);
+    EXPECT_FALSE(level.endlessWeaponLevelText->Owner().ActiveSelf());
 }
 
 }  // namespace

@@ -30,6 +30,7 @@
 #include "run/projectiles/ProjectileExplodeManager.h"
 #include "run/projectiles/ProjectileMovementManager.h"
 #include "templates/models/FigureModels.h"
+#include "templates/obstacles/ObstacleTemplates.h"
 #include "templates/run/ProjectileTemplates.h"
 
 namespace lf::test {
@@ -179,8 +180,10 @@ TEST_F(ProjectilePictures, EveryWeaponFliesInItsOwnColourAndBurstsInItsOwnWay) {
 TEST_F(ProjectilePictures, ThePooledEffectsPlayWhereLaneContentPutsThem) {
     Engine engine(9);
     RegisterProjectileTemplates();
+    RegisterObstacleTemplates();
     PoolConfigData config;
     config.poolDatas = ProjectilePoolRows();
+    for (PoolData& row : ObstaclePoolRows()) config.poolDatas.push_back(std::move(row));
     auto& pools = SceneObject::Create("PoolManager").Add<PoolManager>();
     pools.config = &config;
     BuildStage();

@@ -15,9 +15,11 @@ std::vector<std::string> RowNames() {
     return names;
 }
 
-const Json& Parameter(const AnalyticsRow& row, const std::string& name) {
+// A parameter of the type it is sent with; a parameter of another type fails the test.
+template <typename T>
+T Parameter(const AnalyticsRow& row, const std::string& name) {
     for (const auto& [key, value] : row.parameters)
-        if (key == name) return value;
+        if (key == name) return std::get<T>(value);
     throw std::out_of_range(name);
 }
 
@@ -39,8 +41,8 @@ TEST_F(Attempts, EachOutcomeQueuesItsRows) {
         AttemptTracker::End(40, c.won, c.result, DefeatCause::Enemy);
         EXPECT_EQ(RowNames(), c.rows) << c.result << " won " << c.won;
         const std::vector<AnalyticsRow> rows = AttemptTracker::PendingRows();
-        if (!rows.empty()) EXPECT_EQ(Parameter(rows[0], "result").AsString(), c.won ? "win" : c.result);
-        if (!rows.empty()) EXPECT_EQ(Parameter(rows[0], "progress_last").AsInt64(), c.won ? 100 : 40);
+        if (!rows.empty()) EXPECT_EQ(Parameter<std::string>(rows[0], "result"), c.won ? "win" : c.result);
+        if (!rows.empty()) EXPECT_EQ(Parameter<int64_t>(rows[0], "progress_last"), c.won ? 100 : 40);
         Restart();  // a fresh state for the next case
         Store().DeleteKey(AttemptTracker::SaveKey);
     }
@@ -59,14 +61,14 @@ TEST_F(Attempts, AFailQueuesTheCombatFiguresAndCountsTheCauseInItsColumn) {
 
     const std::vector<AnalyticsRow> rows = AttemptTracker::PendingRows();
     ASSERT_EQ(RowNames(), (std::vector<std::string>{"lose_progress", "lose_progress", "attempt_end", "attempt_end"}));
-    EXPECT_EQ(Parameter(rows[0], "lose_by_object").AsInt64(), 1);
-    EXPECT_EQ(Parameter(rows[0], "coin_attemp").AsDouble(), 25);
-    EXPECT_EQ(Parameter(rows[1], "lose_by_object").AsInt64(), 1);  // an unknown cause counts nowhere
-    EXPECT_EQ(Parameter(rows[1], "lose_by_enemy").AsInt64(), 0);
-    EXPECT_EQ(Parameter(rows[1], "attempt").AsInt64(), 2);
-    EXPECT_EQ(Parameter(rows[2], "troop_max").AsInt64(), 30);
-    EXPECT_EQ(Parameter(rows[2], "enemy_killed").AsInt64(), 2);
-    EXPECT_EQ(Parameter(rows[3], "enemy_killed").AsInt64(), 0);
+    EXPECT_EQ(Parameter<int64_t>(rows[0], "lose_by_object"), 1);
+    EXPECT_EQ(Parameter<double>(rows[0], "coin_attemp"), 25);
+    EXPECT_EQ(Parameter<int64_t>(rows[1], "lose_by_object"), 1);  // an unknown cause counts nowhere
+    EXPECT_EQ(Parameter<int64_t>(rows[1], "lose_by_enemy"), 0);
+    EXPECT_EQ(Parameter<int64_t>(rows[1], "attempt"), 2);
+    EXPECT_EQ(Parameter<int64_t>(rows[2], "troop_max"), 30);
+    EXPECT_EQ(Parameter<int64_t>(rows[2], "enemy_killed"), 2);
+    EXPECT_EQ(Parameter<int64_t>(rows[3], "enemy_killed"), 0);
 }
 
 TEST_F(Attempts, AttemptsCountPerLevelAndASecondBeginIsIgnored) {
@@ -118,7 +120,7 @@ TEST_F(Attempts, QueuedRowsSurviveARestartAndAnUnreadableStateStartsAfresh) {
     AttemptTracker::End(20, false, "fail", DefeatCause::Boss);
     Restart();
     EXPECT_EQ(RowNames(), (std::vector<std::string>{"lose_progress", "progress_exit"}));
-    EXPECT_EQ(Parameter(AttemptTracker::PendingRows()[0], "coin_total").AsDouble(), 1.2345678901234568e29);
+    EXPECT_EQ(Parameter<double>(AttemptTracker::PendingRows()[0], "coin_total"), 1.2345678901234568e29);
     EXPECT_EQ(AttemptTracker::State().attempt, 1);
 
     Store().SetString(AttemptTracker::SaveKey, "{\"level\": \"nine\"");
@@ -141,10 +143,10 @@ TEST_F(Attempts, RewardedAdRowsKeepTheirTotalsAndRefuseOtherTypes) {
     AttemptTracker::RecordRewardAdsProgress(2, "x2_coin", BigInt(-1), BigInt(0));
     const std::vector<AnalyticsRow> rows = AttemptTracker::PendingRows();
     ASSERT_EQ(rows.size(), 2u);
-    EXPECT_EQ(Parameter(rows[1], "rewardads_count_level").AsInt64(), 2);
-    EXPECT_EQ(Parameter(rows[1], "rewardads_totalcoin").AsDouble(), 50);
-    EXPECT_EQ(Parameter(rows[1], "rewardads_totaldiamond").AsDouble(), 5);
-    EXPECT_EQ(Parameter(rows[0], "coin_total").AsDouble(), 50);
+    EXPECT_EQ(Parameter<int64_t>(rows[1], "rewardads_count_level"), 2);
+    EXPECT_EQ(Parameter<double>(rows[1], "rewardads_totalcoin"), 50);
+    EXPECT_EQ(Parameter<double>(rows[1], "rewardads_totaldiamond"), 5);
+    EXPECT_EQ(Parameter<double>(rows[0], "coin_total"), 50);
 }
 
 }  // namespace

@@ -1,0 +1,70 @@
+#include "templates/map/MapTemplates.h"
+
+#include <memory>
+
+#include "engine/data/Assets.h"
+#include "engine/render/Light.h"
+#include "engine/scene/ParticleSystem.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Templates.h"
+#include "level/map/BgConfig.h"
+#include "level/map/GameMapController.h"
+#include "level/map/LevelMap.h"
+#include "templates/map/Backgrounds.h"
+
+namespace lf {
+namespace {
+
+// Which background each level is played in front of; levels past the table take City.
+constexpr BgType kLevelBackgrounds[] = {
+    BgType::City,   BgType::Park,  BgType::Bridge, BgType::Desert,   BgType::Field,
+    BgType::Winter, BgType::Sewer, BgType::Aqua,   BgType::Desert_2, BgType::Hospital,
+};
+constexpr int kLevelsInTable = 40;  // the table runs through the backgrounds four times
+
+std::unique_ptr<LevelMap> BuildLevelMap() {
+    auto map = std::make_unique<LevelMap>();
+    constexpr int count = static_cast<int>(std::size(kLevelBackgrounds));
+    for (int level = 1; level <= kLevelsInTable; ++level)
+        map->datas.push_back({level, kLevelBackgrounds[(level - 1) % count]});
+    return map;
+}
+
+std::unique_ptr<BgConfig> BuildBgConfig() {
+    auto config = std::make_unique<BgConfig>();
+    config->datas = BackgroundAirs();
+    return config;
+}
+
+void BuildGameMapRoot(SceneObject& root) {
+    auto& controller = root.Add<GameMapController>();
+    SceneObject& world = SceneObject::Create("World", &root.Tf());
+    controller.world = world.Tf();
+    SceneObject& sun = SceneObject::Create("Sun", &root.Tf());
+    sun.Tf().SetLocalEulerAngles({50, -30, 0});
+    controller.mainLight = sun.Add<Light>();
+    SceneObject& weather = SceneObject::Create("Weather", &root.Tf());
+    for (int i = 0; i < kBgTypeCount; ++i) {
+        const auto type = static_cast<BgType>(i);
+        BuiltBackground built = BuildBackground(type, root.Tf(), world.Tf());
+        built.map->SetActive(false);
+        controller.maps.emplace_back(*built.map);
+        const auto [first, second] = BackgroundWeathers(type);
+        controller.weathers.emplace_back(BuildWeather(weather.Tf(), first));
+        controller.secondaryWeathers.emplace_back(BuildWeather(weather.Tf(), second));
+    }
+    controller.bgConfig = Assets::Load<BgConfig>(kBgConfigAsset);
+    controller.maps[static_cast<size_t>(BgType::City)]->SetActive(true);
+}
+
+}  // namespace
+
+void RegisterMapTemplates() {
+    Assets::Register<LevelMap>(LevelMap::kAssetKey, BuildLevelMap);
+    Assets::Register<BgConfig>(kBgConfigAsset, BuildBgConfig);
+    Templates::Register(kGameMapTemplate, BuildGameMapRoot);
+}
+
+SceneObject& BuildGameMap(Transform* parent) { return Templates::Instantiate(kGameMapTemplate, parent); }
+
+}  // namespace lf

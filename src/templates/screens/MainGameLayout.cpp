@@ -1,0 +1,188 @@
+// The main game panel: before the run the level, the upgrades, the extra soldier and the start; during it the
+// pause and replay buttons, the soldier count and the damage per second. Coins and gems stay in the top corner.
+#include <string>
+
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/LocalizedText.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiImage.h"
+#include "foundation/config/Global.h"
+#include "screens/PanelKeys.h"
+#include "screens/actions/ActionTrigger.h"
+#include "screens/actions/ReplayButton.h"
+#include "screens/main/AddSoldierButton.h"
+#include "screens/main/MainGamePanel.h"
+#include "screens/main/PlayerInfo.h"
+#include "screens/upgrades/UpgradeButton.h"
+#include "shell/ui/states/ObjectStateHandler.h"
+#include "templates/screens/ScreenLayouts.h"
+#include "templates/screens/UpgradeCard.h"
+#include "templates/ui/UiKit.h"
+
+namespace lf {
+namespace {
+
+constexpr Vec2 kTop{0.5f, 1}, kBottom{0.5f, 0}, kTopLeft{0, 1}, kTopRight{1, 1};
+
+RectTransform& Layer(Transform& parent, const std::string& name) {
+    RectTransform& layer = UiNode(name, parent, {0, 0});
+    layer.Stretch();
+    return layer;
+}
+
+CanvasGroup& View(Transform& parent, const std::string& name) { return Layer(parent, name).Owner().Add<CanvasGroup>(); }
+
+template <typename T>
+std::vector<Ref<SceneObject>> Objects(std::initializer_list<T*> parts) {
+    std::vector<Ref<SceneObject>> objects;
+    for (T* part : parts) objects.emplace_back(part->Owner());
+    return objects;
+}
+
+void BuildLevelTitle(MainGamePanel& panel, Transform& parent, bool inRun) {
+    RectTransform& title =
+        UiNode(inRun ? "RunTitle" : "LevelTitle", parent, {700, 220}, {0, inRun ? -230 : -300}, kTop);
+    RectTransform& level = Layer(title, "Level");
+    if (!inRun) UiLocalizedText(level, "Word", "Level", 60, {600, 80}, {0, 80});
+    UiText(level, "Number", std::to_string(Global::CurrentMainLevel()), inRun ? 80 : 130, {600, 150},
+           {0, inRun ? 40 : -45});
+    RectTransform& endless = Layer(title, "Endless");
+    UiLocalizedText(endless, "Word", "Endless", inRun ? 70 : 110, {640, 140});
+    auto& state = title.Owner().Add<ObjectStateHandler>(
+        std::vector<Ref<SceneObject>>{Ref<SceneObject>(level.Owner()), Ref<SceneObject>(endless.Owner())});
+    (inRun ? panel.gameViewProgressState : panel.levelViewState) = Ref<ObjectStateHandler>(state);
+}
+
+void BuildUpgrades(MainGamePanel& panel, Transform& startView) {
+    RectTransform& upgrades = UiNode("Upgrades", startView, {1060, 420}, {0, 250}, kBottom);
+    panel.upgradeObject = Ref<SceneObject>(upgrades.Owner());
+    const UpgradeType types[] = {UpgradeType::FireRate, UpgradeType::Damage, UpgradeType::Revenue};
+    std::vector<Ref<SceneObject>> groups;
+    for (int layout : {0, 2, 3}) {
+        RectTransform& group = Layer(upgrades, "Layout" + std::to_string(layout));
+        for (int i = 0; i < 3; ++i) {
+            UpgradeButtonBase& card = BuildUpgradeCard(group, types[i], layout, -345.0f + 345.0f * i);
+            if (layout == 0)
+                panel.upgradeButtons.emplace_back(static_cast<UpgradeButton&>(card));
+            else
+                panel.upgradeButton_V2s.emplace_back(static_cast<UpgradeButton_v2&>(card));
+        }
+        groups.emplace_back(group.Owner());
+    }
+    // By UI version: 0 the first layout, 1 the second (with the fog), 2 the third.
+    panel.buttonGroupState = Ref<ObjectStateHandler>(upgrades.Owner().Add<ObjectStateHandler>(std::move(groups)));
+    RectTransform& hint = UiNode("UpgradeHint", upgrades, {160, 140}, {-345, 270});
+    UiText(hint, "Hand", "\U0001F447", 110, {160, 140});
+    hint.Owner().SetActive(false);
+    panel.tutorialUpgrade = Ref<SceneObject>(hint.Owner());
+}
+
+void BuildSideButtons(MainGamePanel& panel, Transform& startView) {
+    Button& soldier = UiButton(startView, "AddSoldier", "", Tone::Violet, {-150, 850}, {230, 200});
+    auto& soldierRect = static_cast<RectTransform&>(soldier.Owner().Tf());
+    soldierRect.SetAnchors({1, 0}, {1, 0});
+    soldierRect.SetAnchoredPosition({-150, 900});
+    ButtonLabel(soldier).Owner().SetActive(false);
+    Transform& face = soldier.targetGraphic->Owner().Tf();
+    UiText(face, "Glyph", "+1 \U0001FA96", 64, {210, 90}, {0, 38});
+    auto& add = soldier.Owner().Add<AddSoldierButton>();
+    RectTransform& price = UiNode("Price", face, {210, 70}, {0, -48});
+    UiText(price, "Gem", "<sprite=1>", 48, {70, 70}, {-45, 0});
+    add.priceText = Ref<Text>(UiText(price, "Amount", "1", 52, {120, 70}, {30, 0}));
+    soldier.onClick.Connect<AddSoldierButton>(&add, &AddSoldierButton::OnAddPlayerButtonClicked);
+    panel.addSoldierButton = Ref<AddSoldierButton>(add);
+
+    Button& endless = UiButton(startView, "Endless", "Endless", Tone::Violet, {190, -560}, {320, 150});
+    auto& endlessRect = static_cast<RectTransform&>(endless.Owner().Tf());
+    endlessRect.SetAnchors(kTopLeft, kTopLeft);
+    endlessRect.SetAnchoredPosition({190, -560});
+    endless.onClick.Connect<MainGamePanel>(&panel, &MainGamePanel::OnEndlessModeClicked);
+    panel.endlessModeButton = Ref<SceneObject>(endless.Owner());
+    panel.endlessButton = Ref<RectTransform>(endlessRect);
+    Button& normal = UiButton(startView, "Normal", "Levels", Tone::Blue, {190, -560}, {320, 150});
+    auto& normalRect = static_cast<RectTransform&>(normal.Owner().Tf());
+    normalRect.SetAnchors(kTopLeft, kTopLeft);
+    normalRect.SetAnchoredPosition({190, -560});
+    normal.onClick.Connect<MainGamePanel>(&panel, &MainGamePanel::OnNormalModeClicked);
+    panel.normalModeButton = Ref<SceneObject>(normal.Owner());
+    endless.Owner().SetActive(false);
+    normal.Owner().SetActive(false);
+}
+
+void BuildStartView(MainGamePanel& panel, Transform& root) {
+    CanvasGroup& view = View(root, "StartView");
+    panel.startView = Ref<CanvasGroup>(view);
+    Transform& start = view.Owner().Tf();
+    // The whole track is the start button: a tap anywhere on it starts the run.
+    Button& tap = UiButton(start, "Start", "", Tone::Card, {0, 0}, {0, 0});
+    auto& tapRect = static_cast<RectTransform&>(tap.Owner().Tf());
+    tapRect.SetAnchors({0, 0}, {1, 1});
+    tapRect.Stretch({0, 700}, {0, -460});
+    tap.Owner().Get<UiImage>()->color = Color::Rgb(0, 0);
+    static_cast<UiImage*>(tap.targetGraphic.Get())->color = Color::Rgb(0, 0);
+    tap.transition = Button::Transition::None;
+    ButtonLabel(tap).Owner().SetActive(false);
+    tap.onClick.Connect<MainGamePanel>(&panel, &MainGamePanel::OnStartGameButtonClicked);
+
+    Button& settings = UiIconButton(start, "Settings", "\u2699\uFE0F", Tone::Blue, {110, -110}, kTopLeft);
+    settings.Owner().Add<ActionTrigger>()._actionType = ActionType::Setting;
+    BuildLevelTitle(panel, start, false);
+    Text& prompt = UiLocalizedText(start, "TapToStart", "Tap to start", 76, {900, 110}, {0, 700}, kBottom);
+    panel.tapToStartText = Ref<SceneObject>(prompt.Owner());
+    RectTransform& startHint = UiNode("StartHint", start, {200, 200}, {0, 860}, kBottom);
+    UiText(startHint, "Hand", "\U0001F446", 130, {200, 200});
+    startHint.Owner().SetActive(false);
+    panel.tutorialStartObject = Ref<SceneObject>(startHint.Owner());
+    BuildUpgrades(panel, start);
+    BuildSideButtons(panel, start);
+}
+
+void BuildGameView(MainGamePanel& panel, Transform& root) {
+    CanvasGroup& view = View(root, "GameView");
+    panel.gameView = Ref<CanvasGroup>(view);
+    Transform& game = view.Owner().Tf();
+    Button& pause = UiIconButton(game, "Pause", "\u23F8\uFE0F", Tone::Blue, {110, -110}, kTopLeft);
+    pause.Owner().Add<ActionTrigger>()._actionType = ActionType::Pause;
+    Button& replay = UiIconButton(game, "Replay", "\U0001F504", Tone::Gold, {280, -110}, kTopLeft);
+    replay.Owner().Add<ReplayButton>();
+    BuildLevelTitle(panel, game, true);
+    RectTransform& info = UiNode("PlayerInfo", game, {420, 200}, {230, -420}, kTopLeft);
+    auto& player = info.Owner().Add<PlayerInfo>();
+    UiText(info, "SoldierIcon", "\U0001FA96", 56, {80, 80}, {-160, 45});
+    player.soldierText = Ref<Text>(UiText(info, "Soldiers", "0", 64, {260, 80}, {20, 45}));
+    player.soldierText->alignment = Alignment::MiddleLeft;
+    UiText(info, "DpsIcon", "\U0001F4A5", 56, {80, 80}, {-160, -45});
+    player.dpsText = Ref<Text>(UiText(info, "Dps", "0", 56, {260, 80}, {20, -45}));
+    player.dpsText->alignment = Alignment::MiddleLeft;
+    Text& delta = UiText(info, "DpsDelta", "", 48, {160, 70}, {230, -45});
+    delta.color = ToneColor(Tone::Green);
+    player.animText = Ref<Text>(delta);
+    view.Owner().SetActive(false);
+}
+
+void BuildMainGamePanel(SceneObject& root) {
+    auto& panel = root.Add<MainGamePanel>();
+    RectTransform& fog = UiNode("Fog", root.Tf(), {0, 620}, {0, 310}, kBottom);
+    fog.SetAnchors({0, 0}, {1, 0});
+    fog.Owner().Add<UiImage>().color = Color::Rgb(0xF4F7FF, 0.35f);
+    fog.Owner().Get<UiImage>()->raycastTarget = false;
+    fog.Owner().SetActive(false);
+    panel.fog = Ref<SceneObject>(fog.Owner());
+    BuildStartView(panel, root.Tf());
+    BuildGameView(panel, root.Tf());
+    UiCounter(root.Tf(), ResourceType::CoinToken, {-190, -110}, kTopRight);
+    UiCounter(root.Tf(), ResourceType::DiamondToken, {-190, -230}, kTopRight);
+    RectTransform& blocker = Layer(root.Tf(), "InputLock");
+    blocker.Owner().Add<UiImage>().color = Color::Rgb(0, 0);
+    blocker.Owner().SetActive(false);
+    panel.rectLockObject = Ref<SceneObject>(blocker.Owner());
+}
+
+}  // namespace
+
+void RegisterMainGameLayout() { RegisterPanelTemplate(PanelKeys::MainGame, BuildMainGamePanel); }
+
+}  // namespace lf

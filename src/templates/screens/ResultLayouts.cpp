@@ -1,0 +1,159 @@
+// The screens at the end of a run: the revenue step-up and the win pop-up, the fail pop-up and the warning
+// before a level is given up.
+#include "engine/data/Assets.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectMask.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiImage.h"
+#include "screens/PanelKeys.h"
+#include "screens/fail/LevelFailPanel.h"
+#include "screens/fail/LoseWarningPanel.h"
+#include "screens/results/EndGameEndlessPanel.h"
+#include "screens/results/EndGamePanel.h"
+#include "screens/results/RewardEndlessSO.h"
+#include "screens/results/RewardItemEndless.h"
+#include "screens/upgrades/UpRevenuePanel.h"
+#include "templates/screens/ScreenLayouts.h"
+#include "templates/sounds/GameSounds.h"
+#include "templates/ui/UiKit.h"
+
+namespace lf {
+namespace {
+
+void BuildUpRevenuePanel(SceneObject& root) {
+    auto& panel = root.Add<UpRevenuePanel>();
+    RectTransform& dimmer = UiNode("Dimmer", root.Tf(), {0, 0});
+    dimmer.Stretch();
+    dimmer.Owner().Add<UiImage>().color = Color::Rgb(0x1B2A4A, 0.5f);
+    RectTransform& card = UiCard("Card", root.Tf(), {720, 560}, Tone::Card);
+    panel.scaleTrans = Ref<RectTransform>(card);
+    Text& title = UiLocalizedText(card, "Title", "Revenue up!", 76, {640, 110}, {0, 180});
+    title.color = ToneColor(Tone::Gold);
+    RectTransform& coin = UiCard("Badge", card, {420, 220}, Tone::Green, {0, -60});
+    panel.rotateTrans = Ref<RectTransform>(coin);
+    panel.revenueText = Ref<Text>(UiText(coin, "Multiplier", "x1.0", 120, {400, 200}));
+}
+
+void BuildEndGamePanel(SceneObject& root) {
+    auto& panel = root.Add<EndGamePanel>();
+    RectTransform& body = UiDialog(root, "Level complete!", {860, 940});
+    UiText(body, "Stars", "\u2B50\u2B50\u2B50", 120, {700, 170}, {0, 220});
+    UiLocalizedText(body, "RevenueWord", "Revenue", 56, {700, 80}, {0, 70});
+    RectTransform& badge = UiCard("Badge", body, {360, 150}, Tone::Green, {0, -50});
+    panel.revenueText = Ref<Text>(UiText(badge, "Multiplier", "x1.0", 90, {340, 140}));
+    UiButton(body, "Next", "Next", Tone::Green, {0, -260}, {480, 160})
+        .onClick.Connect<EndGamePanel>(&panel, &EndGamePanel::OnNextButtonClicked);
+    panel.confetiSound = GameSounds::Confetti();
+}
+
+void BuildLevelFailPanel(SceneObject& root) {
+    auto& panel = root.Add<LevelFailPanel>();
+    RectTransform& body = UiDialog(root, "Level failed", {860, 960});
+    UiText(body, "Face", "\U0001F4A5", 130, {300, 170}, {0, 240});
+    UiLocalizedText(body, "CoinsWord", "Coins earned", 52, {700, 70}, {0, 110});
+    RectTransform& normal = UiNode("Normal", body, {760, 560}, {0, -130});
+    RectTransform& normalCoins = UiCard("Coins", normal, {420, 120}, Tone::Navy, {0, 150});
+    panel.coinText = Ref<Text>(UiText(normalCoins, "Amount", "", 70, {400, 110}));
+    Button& replay = UiButton(normal, "Replay", "Replay", Tone::Green, {0, -110}, {480, 160});
+    replay.onClick.Connect<LevelFailPanel>(&panel, &LevelFailPanel::OnReplayButtonClicked);
+    panel.nextButton = Ref<Button>(replay);
+    RectTransform& bonus = UiNode("Bonus", body, {760, 560}, {0, -130});
+    RectTransform& bonusCoins = UiCard("Coins", bonus, {420, 120}, Tone::Navy, {0, 150});
+    panel.coinText2 = Ref<Text>(UiText(bonusCoins, "Amount", "", 70, {400, 110}));
+    Button& video = UiButton(bonus, "WatchAd", "Coins x2", Tone::Gold, {0, -20}, {560, 160});
+    video.onClick.Connect<LevelFailPanel>(&panel, &LevelFailPanel::OnWatchAdButtonClicked);
+    panel.rewardButton = Ref<Button>(video);
+    Button& replay2 = UiButton(bonus, "Replay", "No, thanks", Tone::Blue, {0, -210}, {420, 130});
+    replay2.onClick.Connect<LevelFailPanel>(&panel, &LevelFailPanel::OnReplayButtonClicked);
+    panel.nextButton2 = Ref<Button>(replay2);
+    panel.normalOption = Ref<SceneObject>(normal.Owner());
+    panel.bonusOption = Ref<SceneObject>(bonus.Owner());
+    panel.failSound = GameSounds::LevelFail();
+}
+
+void BuildLoseWarningPanel(SceneObject& root) {
+    auto& panel = root.Add<LoseWarningPanel>();
+    RectTransform& body = UiDialog(root, "Leave the level?", {860, 900});
+    RectTransform& page = UiNode("Page", body, {760, 360}, {0, 130});
+    UiText(page, "Heart", "\U0001F494", 120, {300, 150}, {0, 90});
+    UiLocalizedText(page, "Text", "Your progress in this level will be lost.", 52, {740, 170}, {0, -80});
+    panel.eventFailRect.emplace_back(page);
+    Button& quit = UiButton(body, "Continue", "Leave", Tone::Red, {-185, -230}, {330, 150});
+    quit.onClick.Connect<LoseWarningPanel>(&panel, &LoseWarningPanel::OnContinueButtonClicked);
+    panel.quitButton = Ref<SceneObject>(quit.Owner());
+    Button& replay = UiButton(body, "Continue", "Replay", Tone::Red, {-185, -230}, {330, 150});
+    replay.onClick.Connect<LoseWarningPanel>(&panel, &LoseWarningPanel::OnContinueButtonClicked);
+    panel.replayButton = Ref<SceneObject>(replay.Owner());
+    Button& back = UiButton(body, "Close", "Stay", Tone::Green, {185, -230}, {330, 150});
+    back.onClick.Connect<LoseWarningPanel>(&panel, &LoseWarningPanel::OnBackButtonClicked);
+    panel.buttons = {Ref<Button>(quit), Ref<Button>(replay), Ref<Button>(back)};
+}
+
+void BuildMilestoneCell(EndGameEndlessPanel& panel, Transform& track) {
+    RectTransform& cell = UiNode("Milestone", track, {240, 250}, {0, 0}, {0, 0.5f});
+    auto& item = cell.Owner().Add<RewardItemEndless>();
+    RectTransform& reached = UiCard("Reached", cell, {230, 240}, Tone::Gold);
+    reached.Owner().Get<UiImage>()->raycastTarget = false;
+    RectTransform& waiting = UiCard("Waiting", cell, {230, 240}, Tone::Navy);
+    waiting.Owner().Get<UiImage>()->color = Color::Rgb(0x1B2A4A, 0.55f);
+    waiting.Owner().Get<UiImage>()->raycastTarget = false;
+    item.activeObject = Ref<SceneObject>(reached.Owner());
+    item.inActive = Ref<SceneObject>(waiting.Owner());
+    item.rewardIcon = Ref<Text>(UiText(reached, "Icon", "", 70, {200, 90}, {0, 40}));
+    item.rewardGrey = Ref<Text>(UiText(waiting, "Icon", "", 70, {200, 90}, {0, 40}));
+    item.rewardText = Ref<Text>(UiText(cell, "Coins", "", 44, {220, 60}, {0, -40}));
+    item.distanceText = Ref<Text>(UiText(cell, "Distance", "", 40, {220, 50}, {0, -95}));
+    panel.rewardItemEndlesses.emplace_back(item);
+}
+
+void BuildEndGameEndlessPanel(SceneObject& root) {
+    auto& panel = root.Add<EndGameEndlessPanel>();
+    RectTransform& body = UiDialog(root, "Endless run", {940, 1500});
+    RectTransform& best = UiCard("Best", body, {760, 130}, Tone::Violet, {0, 560});
+    panel.titleBestScore = Ref<Text>(UiText(best, "Title", "", 44, {420, 110}, {-150, 0}));
+    panel.bestScoreText = Ref<Text>(UiText(best, "Metres", "0", 64, {280, 110}, {220, 0}));
+    UiLocalizedText(body, "RunWord", "This run", 48, {700, 60}, {0, 440});
+    panel.lastScoreText = Ref<Text>(UiText(body, "RunMetres", "0", 120, {600, 150}, {0, 330}));
+    RectTransform& total = UiCard("Today", body, {760, 130}, Tone::Blue, {0, 180});
+    UiLocalizedText(total, "Word", "Today", 48, {380, 110}, {-170, 0});
+    panel.totalScoreText = Ref<Text>(UiText(total, "Metres", "0", 64, {300, 110}, {200, 0}));
+    panel.rectTotalScore = Ref<RectTransform>(total);
+    RectTransform& window = UiNode("Track", body, {820, 280}, {0, -20});
+    window.Owner().Add<RectMask>();
+    RectTransform& track = UiNode("Cells", window, {0, 260}, {410, 0}, {0, 0.5f});
+    panel.rewardRect = Ref<RectTransform>(track);
+    for (int i = 0; i < 6; ++i) BuildMilestoneCell(panel, track);
+    panel.rewardText = Ref<Text>(UiText(body, "RunCoins", "", 60, {700, 80}, {0, -220}));
+    Text& reset = UiText(body, "ResetTime", "", 36, {700, 50}, {0, -290});
+    reset.color = ToneColor(Tone::Navy);
+    reset.outlineWidth = 0;
+    panel.resetTimeText = Ref<Text>(reset);
+    Button& video = UiButton(body, "WatchAd", "Coins x2", Tone::Gold, {-190, -430}, {360, 160});
+    video.onClick.Connect<EndGameEndlessPanel>(&panel, &EndGameEndlessPanel::OnWatchADButtonClicked);
+    panel.buttonRewardAd = Ref<RectTransform>(video.RectTf());
+    Button& next = UiButton(body, "Next", "Next", Tone::Green, {190, -430}, {360, 160});
+    next.onClick.Connect<EndGameEndlessPanel>(&panel, &EndGameEndlessPanel::OnNextButtonClicked);
+    panel.buttonNext = Ref<RectTransform>(next.RectTf());
+    panel.coinRect = Ref<RectTransform>(track);
+    RectTransform& blocker = UiNode("InputLock", root.Tf(), {0, 0});
+    blocker.Stretch();
+    blocker.Owner().Add<UiImage>().color = Color::Rgb(0, 0);
+    blocker.Owner().SetActive(false);
+    panel.rectLock = Ref<SceneObject>(blocker.Owner());
+    panel.rewardEndlessSO = Assets::Load<RewardEndlessSO>(RewardEndlessSO::AssetKey);
+    panel.confetiSound = GameSounds::Confetti();
+}
+
+}  // namespace
+
+void RegisterResultLayouts() {
+    RegisterPanelTemplate(PanelKeys::EndGameEndless, BuildEndGameEndlessPanel);
+    RegisterPanelTemplate(PanelKeys::UpRevenue, BuildUpRevenuePanel);
+    RegisterPanelTemplate(PanelKeys::EndGame, BuildEndGamePanel);
+    RegisterPanelTemplate(PanelKeys::LevelFail, BuildLevelFailPanel);
+    RegisterPanelTemplate(PanelKeys::LoseWarning, BuildLoseWarningPanel);
+}
+
+}  // namespace lf

@@ -1,0 +1,95 @@
+#include "level/builder/LevelSpawner.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "foundation/config/Global.h"
+#include "foundation/events/EventManager.h"
+#include "foundation/events/GameEvents.h"
+#include "foundation/save/ProgressData.h"
+#include "game/level/LevelWorld.h"
+#include "level/builder/RemoteLevelLoader.h"
+#include "services/analytics/PlayerDataTracker.h"
+
+namespace lf::test {
+namespace {
+
+using LevelSpawnerWorld = LevelWorld;
+
+// data/openssl-level.json as data/make-level-string.sh wrote it with the gzip and openssl commands.
+const std::string kOpensslLevel =
+    "Ijr1zZgoETxtch7jHn5qSO_73l2PIWCUwAWVRxqZympB8Oa9BcVNO__N9Jtq74fAwTwciTt9Y3rUJqDMQzxjK3G77dsNe1sTDQO425otinjx"
+    "JESXkOim143gwvi_hh0G4kLRvogzUmw2p0UNyf2DUxfSui7LID5-qz2mzK2_hDV_bItqFoZGZIvWqWibD4iLNaFb_n1e9qy9nYBXk0VOAtMOnC"
+    "SsiXcISSSR8OaBS_ZACRJf95cGtHAa0eu48qSom3N7I_wKZvxexcd1g0eDNH72Bw_I7vTMXtAkekn5fo8SSynPfEkdn4IgzyEhMXRs7LKyImov"
+    "s0RMkulFW7O8rPJWS6u0jPlJ3R5ce34WmxBcFTHSTaG0XcxVTBjH2b9NXPierVLm5Yt6f76Ngajc8DRdCfF49IMqHfpgu9DkENHVNbkkfjhVyv"
+    "Pr23tnSRfbvgVsCjJEAhfi47MiLkcwHWkLIhGuD2Nl3-6Ntk-rKWr0mEnrLFKWj25GbWj3Std8ffm3A0F97Hn-6tjbnlB2-ViF_weBkWDnZaY-"
+    "dlXLzD2KNSGpLPe1UWfBSmkA3KWaKtR26509WewYAECLGTfOeSFwq4DA-ilRW22z8YOlmrOt9AjSRy5ZbdMWU0K7jsmPUSpiVPsVf1YUk_oOUlS"
+    "6Sf0_vej5FlVklOekL3yB7pFfJMj4F-W_t-BfgB8LPkqlGogXpcnsK8CBueP2TypQtZ5EGU752n2Qmpo0ElqftN8";
+
+bool Logged(const std::vector<std::string>& lines, const std::string& line) {
+    return std::find(lines.begin(), lines.end(), line) != lines.end();
+}
+
+TEST_F(LevelSpawnerWorld, AnswersTheLevelStartWithItself) {
+    auto event = std::make_shared<StartLevelEvent>();
+    EventManager::Raise(event);
+    EXPECT_EQ(event->levelSpawner.Get(), spawner);
+}
+
+TEST_F(LevelSpawnerWorld, PlaysTheListAgainPastItsEnd) {
+    NumberedList(30);
+    const struct {
+        int level, soldiers, loopLevel;
+    } cases[] = {{31, 1, 1}, {60, 30, 30}, {30, 30, -1}, {7, 7, -1}};
+    for (auto c : cases) {
+        logged.clear();
+        Await(spawner->SpawnLevel(c.level));
+        EXPECT_EQ(Soldiers(), c.soldiers) << c.level;
+        EXPECT_EQ(PlayerDataTracker::LoopLevel(), c.loopLevel) << c.level;
+        EXPECT_EQ(Logged(logged, fmt::format("Random Level: {}", c.soldiers)), c.loopLevel > 0) << c.level;
+    }
+}
+
+TEST_F(LevelSpawnerWorld, SizesTheSquadWithTheKeptAndPendingSoldiers) {
+    list.levelDatas.push_back(Encoded(LevelText(10)));
+    SavePackage::Default().progressData->pendingAdventureSoldiers = 3;
+    PlayerDataTracker::SetAmountSoldierPlus(4);
+    Await(spawner->SpawnLevel(1));
+    EXPECT_EQ(Soldiers(), 13);  // kept soldiers count only while "KeepSoldier" is on
+}
+
+TEST_F(LevelSpawnerWorld, PrefersTheDebugOverrideAndTheRemoteStringToTheList) {
+    NumberedList(5);
+    RemoteLevelLoader::Instance().UpdateConfig({{"RemoteLevel_4", Encoded(LevelText(40))}});
+    Await(spawner->SpawnLevel(4));
+    EXPECT_EQ(Soldiers(), 40);
+    Global::SetCurrentLevelData(Encoded(LevelText(44)));
+    Await(spawner->SpawnLevel(4));
+    EXPECT_EQ(Soldiers(), 44);
+    Global::SetCurrentLevelData("");
+}
+
+TEST_F(LevelSpawnerWorld, ReplacesAHostileRemoteLevelAndGoesOn) {
+    NumberedList(9);
+    RemoteLevelLoader::Instance().UpdateConfig({{"RemoteLevel_7", Encoded(R"({"playerData": {"amountStart": 99}})")}});
+    Await(spawner->SpawnLevel(7));
+    EXPECT_GE(Soldiers(), 1);
+    EXPECT_LE(Soldiers(), 6);
+    EXPECT_FALSE(errors.empty());
+}
+
+TEST_F(LevelSpawnerWorld, BuildsALevelStringMadeWithGzipAndOpenssl) {
+    list.levelDatas.push_back(kOpensslLevel);
+    Await(spawner->SpawnLevel(1));
+    EXPECT_EQ(Soldiers(), 12);
+    for (const std::string& error : errors) EXPECT_EQ(error.find("does not read"), std::string::npos) << error;
+}
+
+TEST_F(LevelSpawnerWorld, LeavesTheTrackEmptyWithoutALevelList) {
+    Await(spawner->SpawnLevel(3));
+    EXPECT_TRUE(Logged(errors, "LevelSpawner: the level list is empty; level 3 is left empty."));
+}
+
+}  // namespace
+}  // namespace lf::test
