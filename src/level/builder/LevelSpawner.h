@@ -15,7 +15,7 @@
 namespace lf {
 
 class EndlessModeSpawner;
-class LevelMap;
+struct LevelMap;
 class NormalEnemyStreamer;
 class PlacementLimit;
 class PoolManager;
