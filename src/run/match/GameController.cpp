@@ -29,6 +29,7 @@
 #include "screens/PanelKeys.h"
 #include "screens/fail/LevelFailPanel.h"
 #include "screens/main/MainGamePanel.h"
+#include "screens/results/EndGameEndlessPanel.h"
 #include "screens/results/EndGamePanel.h"
 #include "screens/upgrades/UpRevenuePanel.h"
 #include "services/ReviewHandler.h"
@@ -452,7 +453,8 @@ void GameController::LoseGame(DefeatCause cause) {
 
 Task<> GameController::ShowLevelFailPanel() {
     if (Endless()) {
-        // TODO(EndGameEndlessPanel): create "prefab-ui-endgame-endless" and SetUp.
+        if (Ref<EndGameEndlessPanel> result = co_await CreatePanel<EndGameEndlessPanel>(PanelKeys::EndGameEndless))
+            result->SetUp();
         isInPlaySession = false;
         co_return;
     }

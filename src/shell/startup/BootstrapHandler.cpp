@@ -68,6 +68,7 @@
 #include "shell/haptics/VibrationConfig.h"
 #include "shell/haptics/Vibrator.h"
 #include "shell/notifications/NotificationManager.h"
+#include "shell/ui/UiHooks.h"
 #include "shell/ui/panels/PanelManager.h"
 
 namespace lf {
@@ -214,6 +215,7 @@ Task<> BootstrapHandler::InitConfigValue() {
 
 Task<> BootstrapHandler::InitGameProgressTracker() {
     ProgressManager::Instance().Init(std::make_shared<GameProgressTracker>());
+    UiHooks::Current().isAd = [] { return ProgressManager::Instance().IsAd(); };
     OnInitDone();
     co_return;
 }
@@ -377,6 +379,7 @@ void BootstrapHandler::OnInit() {
         FirebaseAnalysticManager::Instance().LogAdRevenue(data, level, true);
     });
     ads.onAdStarted.Connect([](PlacementType) { Vibrator::Instance().ProcessApplicationFocus(false); });
+    ads.onAdRemoved.Connect([] { UiHooks::Current().adRemoved(); });
     ads.onADFinished.Connect([](PlacementType type) {
         const AdConfig* policy = AdManager::Instance().Config();
         if (type != PlacementType::Interstitial || !policy || !policy->adBreakEnable) return;
