@@ -12,7 +12,8 @@ struct LevelMapData {
     BgType bgType = BgType::City;
 };
 
-struct LevelMap {
+class LevelMap {
+public:
     static constexpr const char* kAssetKey = "LevelMap";
 
     std::vector<LevelMapData> datas;

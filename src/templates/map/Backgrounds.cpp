@@ -35,6 +35,7 @@ struct Look {
     void (*props)(MeshBuilder&, float z, float side, Random&);  // one prop stretch from z on one side
     void (*static_)(MeshBuilder&);                              // scenery that does not move: far ground details
     BgData air;
+    bool indoor = false;  // a ceiling instead of a sky with clouds
 };
 
 // --- markings, one stretch of 6 m ------------------------------------------------------------------------------
@@ -181,6 +182,13 @@ void SewerProps(MeshBuilder& b, float z, float side, Random&) {
     Pipe(b, {wall - side * 1.0f, 2.2f, z}, kPropStretch, 0.35f, C(0x8A9A6A));
     Pipe(b, {wall - side * 1.0f, 3.3f, z}, kPropStretch, 0.22f, C(0xA8684A));
     b.SetColor(C(0x4F7F3A)).Box({side * (kRoadHalfWidth + 2), -0.25f, z + 12}, {3.4f, 0.1f, 24});
+    if (side > 0) {  // the vault: a dark ceiling on ribs, lamps hanging in between
+        b.SetColor(C(0x3A3230)).Box({0, 13.5f, z + 12}, {24, 0.4f, 24});
+        for (float t = 0; t < kPropStretch; t += 6) {
+            b.SetColor(C(0x4A403A)).Box({0, 13.1f, z + t}, {24, 0.6f, 0.8f});
+            b.SetColor(C(0xFFE08A)).Sphere({0, 12.6f, z + t + 3}, 0.18f, 1);
+        }
+    }
     b.SetColor(C(0x6FAF4A)).Sphere({side * (kRoadHalfWidth + 1.8f), -0.2f, z + 9}, 0.25f, 0);
 }
 
@@ -249,6 +257,10 @@ void HospitalProps(MeshBuilder& b, float z, float side, Random&) {
     b.SetColor(C(0x7FB8D8)).Box({wall - side * 0.31f, 2.2f, z + 6}, {0.04f, 2.6f, 1.6f});  // a door
     b.SetColor(C(0xFFFFFF)).Box({wall - side * 0.4f, 4.6f, z + 18}, {0.2f, 0.25f, 1.6f});  // a wall light
     HospitalBed(b, {side * 7.4f, 0, z + 12}, side);
+    if (side > 0) {  // the ceiling and its light panels
+        b.SetColor(C(0xEEF3F6)).Box({0, 12.5f, z + 12}, {20, 0.3f, 24});
+        for (float t = 2; t < kPropStretch; t += 6) b.SetColor(C(0xFFFFFF)).Box({0, 12.3f, z + t}, {3, 0.1f, 1.2f});
+    }
     PottedPlant(b, {side * 8.2f, 0, z + 3});
     b.SetColor(C(0xD8E0E8)).Box({side * 8.4f, 0.9f, z + 20}, {0.8f, 1.8f, 1.4f});  // a cabinet
     b.SetColor(C(0xFF4D5A)).Box({side * 7.98f, 1.5f, z + 20}, {0.04f, 0.3f, 0.3f});
@@ -301,7 +313,8 @@ const Look kLooks[] = {
      SewerMarkings,
      SewerProps,
      NoStatic,
-     {BgType::Sewer, C(0x2E4A48), C(0x2E4A48), C(0xCFE8D0), 0.6f, 14, 52}},
+     {BgType::Sewer, C(0x2E4A48), C(0x2E4A48), C(0xCFE8D0), 0.6f, 14, 52},
+     true},
     {"Desert",
      0xE3C48A,
      0xD4B276,
@@ -364,9 +377,36 @@ const Look kLooks[] = {
      HospitalMarkings,
      HospitalProps,
      NoStatic,
-     {BgType::Hospital, C(0xD6EEF0), C(0xD6EEF0), C(0xFFF8F0), 0.75f, 18, 54}},
+     {BgType::Hospital, C(0xD6EEF0), C(0xD6EEF0), C(0xFFF8F0), 0.75f, 18, 54},
+     true},
 };
 static_assert(std::size(kLooks) == kBgTypeCount);
+
+// Clouds stand far beyond the fog, so they keep their own colour.
+MaterialRef Sky() {
+    static const MaterialRef material = [] {
+        auto sky = std::make_shared<Material>();
+        sky->lit = false;
+        sky->fog = false;
+        return MaterialRef(sky);
+    }();
+    return material;
+}
+
+MeshRef Clouds(Color tint) {
+    MeshBuilder b;
+    Random random(41);
+    for (int i = 0; i < 9; ++i) {
+        const Vec3 at{random.Range(-90.0f, 90.0f), random.Range(34.0f, 58.0f), random.Range(150.0f, 190.0f)};
+        const float size = random.Range(5.0f, 9.0f);
+        b.SetColor(mapkit::Shade(tint, 0.6f)).Sphere(at, size, 1, {1.8f, 0.7f, 1});
+        b.SetColor(mapkit::Shade(tint, 0.75f))
+            .Sphere(at + Vec3(size * 0.9f, size * 0.15f, -1), size * 0.7f, 1, {1.6f, 0.8f, 1});
+        b.SetColor(mapkit::Shade(tint, 0.5f))
+            .Sphere(at - Vec3(size * 0.9f, size * 0.2f, 1), size * 0.6f, 1, {1.6f, 0.7f, 1});
+    }
+    return b.Build();
+}
 
 MaterialRef Lit() {
     static const MaterialRef material = std::make_shared<Material>();
@@ -428,6 +468,12 @@ SceneObject& BuildScenery(const Look& look, Transform& world) {
     }
     look.static_(b);
     MeshObject("Ground", scenery.Tf(), b, false);
+    if (!look.indoor) {
+        SceneObject& clouds = SceneObject::Create("Clouds", &scenery.Tf());
+        auto& renderer = clouds.Add<MeshRenderer>();
+        renderer.mesh = Clouds(look.air.fogColor);
+        renderer.material = Sky();
+    }
     Random random(static_cast<uint64_t>(look.air.bgType) + 1);
     // Props repeat by the stretch: one set drawn again and again keeps the jump back invisible.
     MeshBuilder propsOfStretch;

@@ -1,5 +1,6 @@
-// The game scene: match control, the run state, the level builder, the enemy crowd, the bosses, the player's
-// side, the shots and the camera rig under one root, which goes with the scene; the panels' canvas beside it.
+// The game scene. Under one root, which goes with the scene: match control, the run state, the level builder,
+// the enemy crowd, the bosses, the lanes, the player's side, the shots, the camera rig and the map. Beside it,
+// the panels' canvas.
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Templates.h"
@@ -7,6 +8,7 @@
 #include "engine/ui/RectTransform.h"
 #include "level/bosses/BossManager.h"
 #include "level/builder/LevelSpawner.h"
+#include "level/lanes/LevelLaneManager.h"
 #include "run/camera/CameraScreenResolution.h"
 #include "run/camera/CameraShaker.h"
 #include "run/camera/FixMobileDepth.h"
@@ -39,6 +41,7 @@ void BuildManagers(SceneObject& root) {
     SceneObject::Create("LevelSpawner", &root.Tf()).Add<LevelSpawner>();
     BuildEnemyCrowd(&root.Tf());
     SceneObject::Create("BossManager", &root.Tf()).Add<BossManager>();
+    SceneObject::Create("LevelLaneManager", &root.Tf()).Add<LevelLaneManager>();
 }
 
 void BuildCameraRig(SceneObject& root, Transform& squad) {
@@ -71,7 +74,7 @@ void BuildGameScene(Scene&) {
     BuildManagers(root);
     SceneObject& player = BuildPlayerSide(&root.Tf());
     BuildCameraRig(root, player.Tf());
-    BuildGameMap(&root.Tf());  // the backgrounds, their weathers and the sun that each one colours
+    BuildGameMap(&root.Tf());
     BuildPanels();
 }
 
