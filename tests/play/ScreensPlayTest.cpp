@@ -119,7 +119,7 @@ TEST_F(ScreensPlay, ALostRunPaysItsCoinsTwiceForAWatchedVideoThenReplays) {
     Tap("WatchAd");
     Step(0.5);
     Tap("CloseAd");
-    Step(1);
+    Step(2);  // the button's debounce runs on game time, which stood still while the video played
     EXPECT_EQ(std::stoll(Coins()), before + run);
     ASSERT_TRUE(Reachable("WatchAd"));
 
