@@ -1,6 +1,6 @@
 #pragma once
-// The tracking-consent step of the ad manager's start-up. This platform has no consent prompt, so both
-// managers complete at once.
+// The tracking-consent step of the ad manager's start-up. This platform has no consent prompt, so it never
+// shows one.
 #include <functional>
 #include <string>
 #include <vector>
@@ -26,17 +26,6 @@ protected:
 private:
     std::vector<std::string> _testDevices;
     std::function<void()> _onClose;
-};
-
-class IOSAppTrackingManager : public MonoSingleton<IOSAppTrackingManager> {
-public:
-    Task<> Request();
-
-protected:
-    void OnStart() override {
-        MonoSingleton::OnStart();
-        Owner().KeepAcrossLoads();
-    }
 };
 
 }  // namespace lf

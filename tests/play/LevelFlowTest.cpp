@@ -113,6 +113,8 @@ TEST_F(EndlessRecords, ALostRunAddsItsDistanceToTheDayOnce) {
     EXPECT_EQ(Progress().dailyEndlessScoreMeters, metres);
     EXPECT_EQ(Progress().bestEndlessScoreMeters, metres);
     EXPECT_TRUE(GameController::Instance().loseGame);
+    Step(1);
+    EXPECT_NE(Do("state").find("prefab-ui-endgame-endless"), std::string::npos) << "the endless result is up";
     EXPECT_EQ(Failures(), 0);
 }
 

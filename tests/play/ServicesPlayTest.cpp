@@ -16,6 +16,8 @@
 #include "foundation/events/GameEvents.h"
 #include "level/builder/RemoteLevelLoader.h"
 #include "play/GameFolderTest.h"
+#include "shell/debug/DebugConsole.h"
+#include "shell/debug/DebugConsoleInitializer.h"
 #include "shell/startup/GameOptions.h"
 
 namespace lf {
@@ -113,17 +115,19 @@ TEST_F(ServicesPlayTest, AWonAndALostLevelAreTrackedInOrder) {
                                                "events level_start",          "app_analytics level_end",
                                                "app_analytics WIN_LEVEL_001", "events level_end"};
     EXPECT_EQ(LevelEvents(won), wonOrder);
-    std::vector<std::string> lostOrder = wonOrder;
-    lostOrder[4] = "app_analytics LOSE_LEVEL_001";
+    // The win moved the player on to level 2.
+    const std::vector<std::string> lostOrder = {"app_analytics level_start",    "app_analytics START_LEVEL_002",
+                                                "events level_start",           "app_analytics level_end",
+                                                "app_analytics LOSE_LEVEL_002", "events level_end"};
     EXPECT_EQ(LevelEvents(lost), lostOrder);
 
     ExpectValues(Values(won, "app_analytics", "level_start"), {{"level", "1"}, {"level_mode", "Tracking_Level"}},
                  "start");
     ExpectValues(Values(won, "events", "level_start"),
                  {{"level", 1},
-                  {"loop_by", 0},
-                  {"play_type", ""},
-                  {"play_index", 0},
+                  {"loop_by", -1},  // the level list has not looped
+                  {"play_type", "start"},
+                  {"play_index", 1},
                   {"lose_index", 0},
                   {"mode", "Tracking_Level"},
                   {"current_mode", Json::MakeArray({"Normal"})}},
@@ -135,7 +139,8 @@ TEST_F(ServicesPlayTest, AWonAndALostLevelAreTrackedInOrder) {
                  {{"current_level", 1}, {"mode", "Tracking_Level"}, {"result", "True"}, {"reason", ""}}, "won");
     ExpectValues(Values(lost, "app_analytics", "level_end"), {{"success", "False"}, {"level_progress", 8}},
                  "lost");  // 37 % in steps of 5, rounded up
-    ExpectValues(Values(lost, "events", "level_end"), {{"result", "False"}, {"reason", "enemy"}}, "lost");
+    ExpectValues(Values(lost, "events", "level_end"), {{"current_level", 2}, {"result", "False"}, {"reason", "enemy"}},
+                 "lost");
     // The event's own values follow the common properties in the order the tracker gave them.
     const Json::Object& members = Values(lost, "events", "level_end").AsObject();
     std::vector<std::string> tail;
@@ -208,6 +213,27 @@ TEST_F(ServicesPlayTest, NoSecretReachesTheLog) {
         if (line.find("SecretConfigured=True") != std::string::npos) sawTokenStart = true;
     }
     EXPECT_TRUE(sawTokenStart);
+}
+
+// The debug console is there from the start, opens with F1, and goes when remote configuration says so.
+TEST_F(ServicesPlayTest, TheDebugConsoleOpensWithF1AndGoesWhenRemoteConfigurationSaysSo) {
+    {
+        Driver driver(Options());
+        driver.Execute("step 9");
+        ASSERT_NE(DebugConsoleInitializer::Console(), nullptr);
+        EXPECT_FALSE(DebugConsoleInitializer::Console()->Visible());
+        driver.Execute("key F1");
+        driver.Execute("step 0.1");
+        EXPECT_TRUE(DebugConsoleInitializer::Console()->Visible());
+        EXPECT_FALSE(DebugConsoleInitializer::Console()->Items().empty());
+        driver.Execute("quit");
+    }
+    GameOptions options = Options();
+    options.remoteConfigFile = WriteFile("debug-off.json", R"({"DebugMode": "false"})");
+    Driver driver(options);
+    driver.Execute("step 9");
+    EXPECT_TRUE(DebugConsoleInitializer::IsInitialized());  // started before the remote values came
+    EXPECT_EQ(DebugConsoleInitializer::Console(), nullptr);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "drive/Bot.h"
 #include "drive/ServiceCommands.h"
 #include "engine/core/Failures.h"
 #include "engine/data/Json.h"
@@ -120,6 +121,7 @@ std::string Driver::Execute(std::string_view line) {
             if (words.size() != 2) return Error("tap wants a button name");
             return Tap(words[1]);
         }
+        if (command == "play") return Bot::Play(*this, Number(words, 1));
         if (command == "texts") return Texts();
         if (command == "shot") {
             if (words.size() != 2) return Error("shot wants a file name");

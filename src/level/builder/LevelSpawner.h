@@ -9,13 +9,13 @@
 #include "engine/core/Task.h"
 #include "engine/scene/Component.h"
 #include "foundation/pools/ObjectKey.h"
+#include "level/map/LevelMap.h"
 #include "level/records/BossType.h"
 #include "level/records/LevelDataSO.h"
 
 namespace lf {
 
 class EndlessModeSpawner;
-class LevelMap;
 class NormalEnemyStreamer;
 class PlacementLimit;
 class PoolManager;

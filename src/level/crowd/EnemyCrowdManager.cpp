@@ -533,12 +533,13 @@ Vec3 EnemyCrowdManager::SeparationPush(int32_t index, Vec3 p, const FrameData& f
         const float ex = std::max({cell->MinX - p.x, p.x - cell->MaxX, 0.0f});
         const float ez = std::max({cell->MinZ - p.z, p.z - cell->MaxZ, 0.0f});
         if (ex * ex + ez * ez > frame.SeparationDistanceSquared) continue;
-        for (const int32_t other : cell->Indices) {
-            if (other == index) continue;
+        const size_t members = cell->Indices.size();
+        for (size_t m = 0; m < members; ++m) {
+            if (cell->Indices[m] == index) continue;
             if (candidates >= frame.MaxCandidates) return push;
             ++candidates;
-            const Vec3 q = _positions[static_cast<size_t>(other)];
-            const float dx = p.x - q.x, dz = p.z - q.z;
+            const Vec2 q = cell->Points[m];
+            const float dx = p.x - q.x, dz = p.z - q.y;
             const float t = dx * dx + dz * dz;
             if (t <= kDirectionEpsilon || t >= frame.SeparationDistanceSquared) continue;
             const float distance = std::sqrt(t);

@@ -30,6 +30,7 @@ uint64_t CellKey(int32_t cx, int32_t cz) {
 void SeparationGrid::Clear() {
     for (SeparationCell* cell : _usedCells) {
         cell->Indices.clear();
+        cell->Points.clear();
         cell->NeighboursReady = false;
         _spares.push_back(cell);
     }
@@ -94,6 +95,7 @@ void SeparationGrid::Add(int32_t index, float x, float z, float cellSize) {
         cell->MaxZ = std::max(cell->MaxZ, z);
     }
     cell->Indices.push_back(index);
+    cell->Points.emplace_back(x, z);
 }
 
 const std::array<SeparationCell*, 9>& SeparationGrid::NeighboursOf(SeparationCell& cell, int32_t cx, int32_t cz) const {

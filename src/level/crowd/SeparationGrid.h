@@ -8,14 +8,20 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/Math.h"
+
 namespace lf {
 
 struct SeparationCell {
     static constexpr int32_t kInitialCapacity = 16;
 
-    SeparationCell() { Indices.reserve(kInitialCapacity); }
+    SeparationCell() {
+        Indices.reserve(kInitialCapacity);
+        Points.reserve(kInitialCapacity);
+    }
 
     std::vector<int32_t> Indices;
+    std::vector<Vec2> Points;  // x and z of each member, beside its index, so that a search reads them in a row
     // dz = -1, 0, 1 outside, dx = -1, 0, 1 inside; null where no cell exists.
     std::array<SeparationCell*, 9> Neighbours{};
     bool NeighboursReady = false;

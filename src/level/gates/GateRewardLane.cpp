@@ -10,6 +10,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
 #include "foundation/pools/PoolManager.h"
+#include "level/gates/GateLabelFit.h"
 #include "level/gates/GateSquadChange.h"
 #include "level/map/ConstValue.h"
 
@@ -34,6 +35,7 @@ void GateRewardLane::Refresh() {
                 std::to_string(TruncToInt(std::fabs(_value)));
     }
     valueText->SetText(std::move(label));
+    if (!sprites.empty()) FitGateLabel(*valueText, sprites[0]->size.x, labelSize);
     const bool negative = IsNegative();
     const MaterialRef& material = negative ? negativeMaterial : positiveMaterial;
     leftPillar->SetSharedMaterial(material);

@@ -22,6 +22,7 @@ public:
     std::vector<Ref<SpriteRenderer>> sprites;
     MaterialRef positiveMaterial, negativeMaterial;
     Color positiveColor, negativeColor;
+    float labelSize = 1;  // metres an em on a pane wide enough
 
     void SetData(bool isMulti, float value);
     bool OnHit(Projectile& projectile) override;

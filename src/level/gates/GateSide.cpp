@@ -9,6 +9,7 @@
 #include "engine/render/TextMesh.h"
 #include "level/gates/GateConfigHelper.h"
 #include "level/gates/GateHitBox.h"
+#include "level/gates/GateLabelFit.h"
 #include "level/gates/GateLabelPulse.h"
 #include "level/gates/GateSquadChange.h"
 #include "level/gates/ShootableGate.h"
@@ -105,6 +106,7 @@ void GateSide::SetColliderWidth(float width) {
 
 void GateSide::SetSpriteWidth(float width) {
     sprite->size.x = width;
+    FitGateLabel(*amountText, width, labelSize);
     SetLinesWidth(width);
 }
 
@@ -122,6 +124,7 @@ Task<> GateSide::SetText(bool anim) {
 
 void GateSide::ShowValue() {
     amountText->SetText(fmt::format("{}{}", isNegative ? ConstValue::Negative : ConstValue::Positive, absValue));
+    FitGateLabel(*amountText, sprite->size.x, labelSize);
     const Color color = isNegative ? negativeColor : positiveColor;
     sprite->color = color;
     for (const Ref<SpriteRenderer>& line : lines)

@@ -27,6 +27,7 @@ public:
     Ref<BoxCollider> boxCollider;
     Ref<TextMesh> amountText;
     Ref<GateHitBox> gateHitBox;
+    float labelSize = 1;  // metres an em on a side wide enough
     int32_t absValue = 0;
     bool isNegative = false;
     Color negativeColor, positiveColor;

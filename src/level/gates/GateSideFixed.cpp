@@ -7,6 +7,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
 #include "level/gates/GateHitBox.h"
+#include "level/gates/GateLabelFit.h"
 #include "level/gates/GateSquadChange.h"
 #include "level/gates/ShootableGate.h"
 #include "level/map/ConstValue.h"
@@ -40,6 +41,7 @@ void GateSideFixed::SetData(float posX, float sizeX) {
     const Vec3 size = boxCollider->Size();
     boxCollider->SetSize({sizeX, size.y, size.z});
     sprite->size.x = sizeX;
+    FitGateLabel(*amountText, sizeX, labelSize);
     SetLinesWidth(sizeX);
 }
 
@@ -56,6 +58,7 @@ void GateSideFixed::SetText() {
         label = std::string(ConstValue::Positive) + label;
     }
     amountText->SetText(std::move(label));
+    FitGateLabel(*amountText, sprite->size.x, labelSize);
     const bool negative = _data.isMulti ? _data.value < 1 : _data.value < 0;
     const Color color = negative ? negativeColor : positiveColor;
     sprite->color = color;

@@ -22,6 +22,7 @@ public:
     Ref<BoxCollider> boxCollider;
     Ref<TextMesh> amountText;
     Ref<GateHitBox> gateHitBox;
+    float labelSize = 1;  // metres an em on a side wide enough
     Color negativeColor, positiveColor;
     Signal<> onCollisionPlayer;
 

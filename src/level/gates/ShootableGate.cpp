@@ -8,6 +8,7 @@
 #include "foundation/pools/PoolManager.h"
 #include "level/gates/GateConfigHelper.h"
 #include "level/gates/GateHitBox.h"
+#include "level/gates/GateLabelFit.h"
 #include "level/gates/GateLabelPulse.h"
 
 namespace lf {
@@ -39,6 +40,7 @@ void ShootableGate::LayOut() {
     leftPillar->SetLocalPosition({-half, leftPillar->LocalPosition().y, 0});
     rightPillar->SetLocalPosition({half, rightPillar->LocalPosition().y, 0});
     sprite->size.x = _width;
+    FitGateLabel(*valueText, _width, labelSize);
     for (const Ref<SpriteRenderer>& line : lines) line->size = {_width, kLineHeight};
     const Vec3 box = boxCollider->Size();
     boxCollider->SetSize({_width, box.y, box.z});
@@ -74,6 +76,7 @@ Task<> ShootableGate::SetText(bool anim) {
 
 void ShootableGate::ShowValue() {
     valueText->SetText(FormatLabel());
+    FitGateLabel(*valueText, _width, labelSize);
     const int state = IsPositive() ? 1 : 0;
     if (state != _colorState) ApplyColorState(state);
 }

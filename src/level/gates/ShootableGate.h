@@ -37,6 +37,7 @@ public:
     MaterialRef positiveMaterial, negativeMaterial;
     Color positiveColor, negativeColor;
     float laneWidth = 4.8f;  // metres; a gate of slot 3 spans it
+    float labelSize = 1;     // metres an em on a pane wide enough
 
     void OnHit(float damage);
     void OnTriggerPlayer();

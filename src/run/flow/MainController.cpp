@@ -80,7 +80,6 @@ Task<> MainController::InitLevel(int32_t level, int32_t build) {
     if (BossManager* bosses = BossManager::Current()) bosses->OnInitGame();
     GameRunManager::Instance().Stop();
     GameRunManager::Instance().InitGame();
-    PlayerDataTracker::ResetRunItems();
     if (_isEndlessMode) {
         Progress().RefreshEndlessScoreDay(SaveClock::LocalNow());
         _endlessBestScoreBeforeRun = Progress().bestEndlessScoreMeters;

@@ -29,8 +29,10 @@
 #include "screens/PanelKeys.h"
 #include "screens/fail/LevelFailPanel.h"
 #include "screens/main/MainGamePanel.h"
+#include "screens/results/EndGameEndlessPanel.h"
 #include "screens/results/EndGamePanel.h"
 #include "screens/upgrades/UpRevenuePanel.h"
+#include "services/ReviewHandler.h"
 #include "services/ads/AdManager.h"
 #include "services/analytics/AttemptTracker.h"
 #include "services/analytics/PlayerDataTracker.h"
@@ -393,7 +395,7 @@ Task<> GameController::OnEndGame() {
     const int32_t wonLevel = Global::CurrentMainLevel() - 1;
     if (Prefs::Store().GetInt(REVIEW_SAVE, 0) != 1 &&
         CanShowRate(wonLevel, Global::LevelStartReview(), Global::LevelCoolDownReview())) {
-        // TODO(ReviewPanel): create "prefab-ui-popup-review", SetUp, onRated = OnRated, await its closing.
+        // TODO(ReviewPanel): open "prefab-ui-popup-review" with onRated = OnRated and await its closing.
     }
     SoundManager::Instance().SetMusicVolume(EndMusicVolume);
     if (Ref<UpRevenuePanel> revenue = co_await CreatePanel<UpRevenuePanel>(PanelKeys::UpRevenue)) {
@@ -404,10 +406,16 @@ Task<> GameController::OnEndGame() {
 }
 
 void GameController::OnRated(int32_t index) {
-    if (index == -1) return;
+    if (index == -1) return;  // refused: the prompt may come again
     if (index > 3) {
-        // TODO(ReviewHandler): await Request(), then store the flag, once the services are on main.
+        RequestReview().Forget();
+        return;
     }
+    Prefs::Store().SetInt(REVIEW_SAVE, 1);
+}
+
+Task<> GameController::RequestReview() {
+    co_await ReviewHandler::Request();
     Prefs::Store().SetInt(REVIEW_SAVE, 1);
 }
 
@@ -445,7 +453,8 @@ void GameController::LoseGame(DefeatCause cause) {
 
 Task<> GameController::ShowLevelFailPanel() {
     if (Endless()) {
-        // TODO(EndGameEndlessPanel): create "prefab-ui-endgame-endless" and SetUp.
+        if (Ref<EndGameEndlessPanel> result = co_await CreatePanel<EndGameEndlessPanel>(PanelKeys::EndGameEndless))
+            result->SetUp();
         isInPlaySession = false;
         co_return;
     }
@@ -466,8 +475,7 @@ Task<> GameController::ShowFailTutorial() {
         if (auto* follow = camera->Owner().GetInParent<FollowSmooth>()) follow->SnapToTarget();
     }
     Prefs::Store().SetInt(TutorialFailKey, 1);
-    // TODO(TutorialRewardPanel): close the main game panel, then mode 2 "prefab-ui-tutorial-reward_v3", mode 3
-    // "prefab-ui-tutorial-reward": start SetUp and await the panel's closing, when the tutorial panels exist.
+    // TODO(TutorialRewardPanel): close the main game panel and await the reward tutorial of mode 2 or 3.
     co_return;
 }
 

@@ -89,6 +89,7 @@ public:
 
     // The star the player gave at the review prompt: 1 to 5, 0 for none, -1 for a refusal.
     static void OnRated(int32_t index);
+    static Task<> RequestReview();
 
 private:
     void OnEnable() override;

@@ -4,6 +4,7 @@
 #include "engine/data/Prefs.h"
 #include "engine/scene/Tween.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
 #include "foundation/config/Global.h"
 #include "foundation/save/SavePackage.h"
 #include "level/bosses/BossManager.h"
@@ -13,6 +14,7 @@
 #include "run/state/GameRunManager.h"
 #include "screens/ScreenHelpers.h"
 #include "screens/main/AddSoldierButton.h"
+#include "screens/main/LockWeaponButton.h"
 #include "screens/upgrades/UpgradeButton.h"
 #include "services/analytics/PlayerDataTracker.h"
 #include "shell/ui/states/ObjectStateHandler.h"
@@ -184,7 +186,15 @@ Task<> MainGamePanel::TutorialEndless() {
 }
 
 void MainGamePanel::RefreshLockButton() {
-    // TODO: LockWeaponButton::Refresh once the loadout has its endless weapon lock.
+    if (LockWeaponButton* lock = lockWeaponButton ? lockWeaponButton->Get<LockWeaponButton>() : nullptr)
+        lock->Refresh();
+}
+
+void MainGamePanel::TutorialStartModeEndless() {
+    if (endlessButton) endlessButton->SetLocalScale(Vec3(0));
+    // TODO: start TutorialStartEndless::SetUp() without waiting once the endless hints exist; until then the button
+    // grows back at once.
+    if (endlessButton) Tween::LocalScale(*endlessButton, 1.0f, 0.3s).SetLink(endlessButton->Owner());
 }
 
 }  // namespace lf

@@ -48,6 +48,8 @@ public:
     void SetUpForTutorial();
     Task<> TutorialEndless();
     void RefreshLockButton();
+    // The first showing of the endless-mode button: it grows in with its hint.
+    void TutorialStartModeEndless();
 
     bool StartedGame() const { return _startGame; }
 

@@ -42,6 +42,7 @@
 #include "screens/actions/ActionReceiver.h"
 #include "screens/main/MainGamePanel.h"
 #include "services/AppTrackingManager.h"
+#include "services/IOSAppTrackingManager.h"
 #include "services/ReviewHandler.h"
 #include "services/ads/AdConfig.h"
 #include "services/ads/AdManager.h"
@@ -69,6 +70,7 @@
 #include "shell/haptics/VibrationConfig.h"
 #include "shell/haptics/Vibrator.h"
 #include "shell/notifications/NotificationManager.h"
+#include "shell/ui/UiHooks.h"
 #include "shell/ui/panels/PanelManager.h"
 
 namespace lf {
@@ -215,6 +217,7 @@ Task<> BootstrapHandler::InitConfigValue() {
 
 Task<> BootstrapHandler::InitGameProgressTracker() {
     ProgressManager::Instance().Init(std::make_shared<GameProgressTracker>());
+    UiHooks::Current().isAd = [] { return ProgressManager::Instance().IsAd(); };
     OnInitDone();
     co_return;
 }
@@ -378,6 +381,7 @@ void BootstrapHandler::OnInit() {
         FirebaseAnalysticManager::Instance().LogAdRevenue(data, level, true);
     });
     ads.onAdStarted.Connect([](PlacementType) { Vibrator::Instance().ProcessApplicationFocus(false); });
+    ads.onAdRemoved.Connect([] { UiHooks::Current().adRemoved(); });
     ads.onADFinished.Connect([](PlacementType type) {
         const AdConfig* policy = AdManager::Instance().Config();
         if (type != PlacementType::Interstitial || !policy || !policy->adBreakEnable) return;

@@ -17,7 +17,7 @@ Color Shade(Color c, float k) { return {c.r * k, c.g * k, c.b * k, c.a}; }
 using Dress = std::function<void(MeshBuilder&)>;
 
 // A humanoid boss: its proportions, its colours and what each part adds.
-struct HumanSpec {
+struct HumanLook {
     BossTorsoLook torso;
     BossHeadLook head;
     BossLimbLook arm, leg;
@@ -34,24 +34,26 @@ MeshRef Part(const std::function<void(MeshBuilder&)>& add, const Dress& dress) {
     return b.Build();
 }
 
-BossParts Human(const HumanSpec& spec) {
+BossParts Human(const HumanLook& human) {
     BossParts parts;
-    const Vec3 s = spec.torso.size;
-    parts.hipY = spec.hipY;
+    const Vec3 s = human.torso.size;
+    parts.hipY = human.hipY;
     parts.hipX = s.x * 0.26f;
     parts.neckY = s.y * 0.98f;
-    parts.shoulderX = s.x * 0.5f + spec.arm.thickness * 0.5f - spec.shoulderInset;
+    parts.shoulderX = s.x * 0.5f + human.arm.thickness * 0.5f - human.shoulderInset;
     parts.shoulderY = s.y * 0.86f;
-    parts.height = spec.hipY + s.y + spec.head.radius * 2;
-    parts.bodyRadius = std::max(s.x, s.z) * 0.62f;
+    parts.height = human.hipY + s.y + human.head.radius * 2;
+    // Narrower than the shoulders: a boss at its stop point fights with its skills and touches only a squad that
+    // has grown up to it.
+    parts.bodyRadius = std::max(s.x, s.z) * 0.48f;
     parts.pelvis = Part(
-        [&](MeshBuilder& b) { b.SetColor(spec.hips).RoundedBox({0, 0, 0}, {s.x * 0.92f, 0.4f, s.z * 0.9f}, 0.1f, 1); },
-        spec.dressPelvis);
-    parts.torso = Part([&](MeshBuilder& b) { AddBossTorso(b, spec.torso); }, spec.dressTorso);
-    parts.head = Part([&](MeshBuilder& b) { AddBossHead(b, spec.head); }, spec.dressHead);
-    parts.armLeft = Part([&](MeshBuilder& b) { AddBossLimb(b, spec.arm); }, spec.dressArmLeft);
-    parts.armRight = Part([&](MeshBuilder& b) { AddBossLimb(b, spec.arm); }, spec.dressArmRight);
-    BossLimbLook leg = spec.leg;
+        [&](MeshBuilder& b) { b.SetColor(human.hips).RoundedBox({0, 0, 0}, {s.x * 0.92f, 0.4f, s.z * 0.9f}, 0.1f, 1); },
+        human.dressPelvis);
+    parts.torso = Part([&](MeshBuilder& b) { AddBossTorso(b, human.torso); }, human.dressTorso);
+    parts.head = Part([&](MeshBuilder& b) { AddBossHead(b, human.head); }, human.dressHead);
+    parts.armLeft = Part([&](MeshBuilder& b) { AddBossLimb(b, human.arm); }, human.dressArmLeft);
+    parts.armRight = Part([&](MeshBuilder& b) { AddBossLimb(b, human.arm); }, human.dressArmRight);
+    BossLimbLook leg = human.leg;
     leg.foot = true;
     parts.legLeft = Part([&](MeshBuilder& b) { AddBossLimb(b, leg); }, nullptr);
     parts.legRight = parts.legLeft;
@@ -72,32 +74,32 @@ const Color kBoot = Color::Rgb(0x2B2118);
 // --- the ten bodies --------------------------------------------------------------------------------------------
 
 BossParts Brute() {
-    HumanSpec spec;
-    spec.torso = {
+    HumanLook human;
+    human.torso = {
         .size = {1.7f, 1.4f, 1.05f}, .color = Color::Rgb(0x7A3FA0), .belt = Color::Rgb(0x3A2A20), .hunch = 12};
-    spec.head = {.radius = 0.44f, .skin = kDarkSkin, .brow = Color::Rgb(0x2B1D14)};
-    spec.arm = {.length = 1.35f,
-                .thickness = 0.48f,
-                .upper = kDarkSkin,
-                .lower = kDarkSkin,
-                .end = kDarkSkin,
-                .endSize = 0.56f};
-    spec.leg = {.length = 1.2f,
-                .thickness = 0.5f,
-                .upper = Color::Rgb(0x4B3A2F),
-                .lower = Color::Rgb(0x4B3A2F),
-                .end = kBoot,
-                .endSize = 0.5f};
-    spec.hips = Color::Rgb(0x4B3A2F);
-    spec.dressHead = [](MeshBuilder& b) {
+    human.head = {.radius = 0.44f, .skin = kDarkSkin, .brow = Color::Rgb(0x2B1D14)};
+    human.arm = {.length = 1.35f,
+                 .thickness = 0.48f,
+                 .upper = kDarkSkin,
+                 .lower = kDarkSkin,
+                 .end = kDarkSkin,
+                 .endSize = 0.56f};
+    human.leg = {.length = 1.2f,
+                 .thickness = 0.5f,
+                 .upper = Color::Rgb(0x4B3A2F),
+                 .lower = Color::Rgb(0x4B3A2F),
+                 .end = kBoot,
+                 .endSize = 0.5f};
+    human.hips = Color::Rgb(0x4B3A2F);
+    human.dressHead = [](MeshBuilder& b) {
         b.SetColor(Color::Rgb(0x9A5E3E)).Box({0, 0.2f, 0.34f}, {0.62f, 0.26f, 0.2f});  // a heavy jaw
         b.SetColor(Color::Rgb(0xFFFFFF)).Box({-0.16f, 0.34f, 0.45f}, {0.08f, 0.12f, 0.06f});
         b.Box({0.16f, 0.34f, 0.45f}, {0.08f, 0.12f, 0.06f});
     };
-    spec.dressTorso = [](MeshBuilder& b) {
+    human.dressTorso = [](MeshBuilder& b) {
         b.SetColor(kDarkSkin).Box({0, 1.0f, 0.48f}, {0.7f, 0.5f, 0.12f});  // the open vest shows the chest
     };
-    spec.dressArmRight = [arm = spec.arm](MeshBuilder& b) {  // a spiked club
+    human.dressArmRight = [arm = human.arm](MeshBuilder& b) {  // a spiked club
         const Mat4 fist = Fist(arm);
         b.SetTransform(fist);
         b.SetColor(kWood).Cylinder({0, -0.3f, 0}, 0.1f, 0.6f, 8);
@@ -111,60 +113,60 @@ BossParts Brute() {
         }
         b.SetTransform(Mat4(1.0f));
     };
-    return Human(spec);
+    return Human(human);
 }
 
 BossParts Worker() {
-    HumanSpec spec;
+    HumanLook human;
     const Color vest = Color::Rgb(0xFF8A1F);
-    spec.torso = {.size = {1.55f, 1.3f, 0.95f}, .color = Color::Rgb(0x3F6FB5), .belt = Color::Rgb(0x5B3A1E)};
-    spec.head = {.radius = 0.42f, .skin = kSkin};
-    spec.arm = {.length = 1.25f,
-                .thickness = 0.4f,
-                .upper = Color::Rgb(0x3F6FB5),
-                .lower = kSkin,
-                .end = kSkin,
-                .endSize = 0.48f};
-    spec.leg = {.length = 1.2f,
-                .thickness = 0.46f,
-                .upper = Color::Rgb(0x2C4A80),
-                .lower = Color::Rgb(0x2C4A80),
-                .end = Color::Rgb(0x6B4423),
-                .endSize = 0.48f};
-    spec.hips = Color::Rgb(0x2C4A80);
-    spec.dressHead = [](MeshBuilder& b) {
+    human.torso = {.size = {1.55f, 1.3f, 0.95f}, .color = Color::Rgb(0x3F6FB5), .belt = Color::Rgb(0x5B3A1E)};
+    human.head = {.radius = 0.42f, .skin = kSkin};
+    human.arm = {.length = 1.25f,
+                 .thickness = 0.4f,
+                 .upper = Color::Rgb(0x3F6FB5),
+                 .lower = kSkin,
+                 .end = kSkin,
+                 .endSize = 0.48f};
+    human.leg = {.length = 1.2f,
+                 .thickness = 0.46f,
+                 .upper = Color::Rgb(0x2C4A80),
+                 .lower = Color::Rgb(0x2C4A80),
+                 .end = Color::Rgb(0x6B4423),
+                 .endSize = 0.48f};
+    human.hips = Color::Rgb(0x2C4A80);
+    human.dressHead = [](MeshBuilder& b) {
         b.SetSmooth(true).SetColor(Color::Rgb(0xFFD23F)).Sphere({0, 0.62f, 0}, 0.47f, 1, {1, 0.6f, 1});
         b.SetSmooth(false).Cylinder({0, 0.5f, 0.05f}, 0.56f, 0.06f, 14);
         b.SetColor(Color::Rgb(0x6B4423)).Box({0, 0.12f, 0.38f}, {0.5f, 0.12f, 0.1f});  // a moustache
     };
-    spec.dressTorso = [vest](MeshBuilder& b) {
+    human.dressTorso = [vest](MeshBuilder& b) {
         b.SetColor(vest).Box({0, 0.72f, 0}, {1.6f, 1.1f, 1.0f});
         b.SetColor(Color::Rgb(0xE9ECF5)).Box({0, 0.55f, 0}, {1.62f, 0.12f, 1.02f});
         b.Box({0, 0.95f, 0}, {1.62f, 0.12f, 1.02f});
     };
-    spec.dressArmRight = [arm = spec.arm](MeshBuilder& b) {  // a sledgehammer
+    human.dressArmRight = [arm = human.arm](MeshBuilder& b) {  // a sledgehammer
         b.SetTransform(Fist(arm));
         b.SetColor(kWood).Cylinder({0, -0.3f, 0}, 0.08f, 1.7f, 8);
         b.SetColor(kIron).RoundedBox({0, 1.35f, 0}, {0.85f, 0.45f, 0.45f}, 0.06f, 1);
         b.SetTransform(Mat4(1.0f));
     };
-    return Human(spec);
+    return Human(human);
 }
 
 BossParts Scientist() {
-    HumanSpec spec;
+    HumanLook human;
     const Color coat = Color::Rgb(0xF4F7FF);
-    spec.torso = {.size = {1.3f, 1.45f, 0.85f}, .color = coat, .belt = Color::Rgb(0xD5DBEA), .hunch = 8};
-    spec.head = {.radius = 0.46f, .skin = kSkin, .angry = false};
-    spec.arm = {.length = 1.25f, .thickness = 0.34f, .upper = coat, .lower = coat, .end = kSkin, .endSize = 0.4f};
-    spec.leg = {.length = 1.25f,
-                .thickness = 0.36f,
-                .upper = Color::Rgb(0x3B3F4A),
-                .lower = coat,
-                .end = Color::Rgb(0x22252C),
-                .endSize = 0.42f};
-    spec.hips = coat;
-    spec.dressHead = [](MeshBuilder& b) {
+    human.torso = {.size = {1.3f, 1.45f, 0.85f}, .color = coat, .belt = Color::Rgb(0xD5DBEA), .hunch = 8};
+    human.head = {.radius = 0.46f, .skin = kSkin, .angry = false};
+    human.arm = {.length = 1.25f, .thickness = 0.34f, .upper = coat, .lower = coat, .end = kSkin, .endSize = 0.4f};
+    human.leg = {.length = 1.25f,
+                 .thickness = 0.36f,
+                 .upper = Color::Rgb(0x3B3F4A),
+                 .lower = coat,
+                 .end = Color::Rgb(0x22252C),
+                 .endSize = 0.42f};
+    human.hips = coat;
+    human.dressHead = [](MeshBuilder& b) {
         b.SetSmooth(true).SetColor(Color::Rgb(0xD9DDE6));
         for (int i = 0; i < 5; ++i)  // wild grey hair
             b.Sphere({-0.44f + 0.22f * static_cast<float>(i), 0.72f + (i % 2) * 0.08f, -0.16f}, 0.2f, 1);
@@ -177,50 +179,50 @@ BossParts Scientist() {
         b.Cylinder({0, 0, 0}, 0.12f, 0.06f, 10);
         b.SetTransform(Mat4(1.0f));
     };
-    spec.dressTorso = [](MeshBuilder& b) {
+    human.dressTorso = [](MeshBuilder& b) {
         b.SetColor(Color::Rgb(0x3DCB5B)).Box({0, 1.2f, 0.44f}, {0.3f, 0.34f, 0.04f});        // a tie
         b.SetColor(Color::Rgb(0x2F8CFF)).Box({0.36f, 1.05f, 0.44f}, {0.18f, 0.22f, 0.04f});  // pens
     };
-    spec.dressArmRight = [arm = spec.arm](MeshBuilder& b) {
+    human.dressArmRight = [arm = human.arm](MeshBuilder& b) {
         b.SetTransform(Trs(BossLimbEnd(arm)));
         b.SetSmooth(true).SetColor(Color::Rgb(0x7CFF6B)).Sphere({0, -0.34f, 0.05f}, 0.34f, 1);
         b.SetSmooth(false).SetColor(Color::Rgb(0xE9ECF5)).Cylinder({0, -0.1f, 0.05f}, 0.1f, 0.3f, 8);
         b.SetColor(kWood).Cylinder({0, 0.18f, 0.05f}, 0.11f, 0.08f, 8);
         b.SetTransform(Mat4(1.0f));
     };
-    return Human(spec);
+    return Human(human);
 }
 
 BossParts Rider() {
-    HumanSpec spec;
+    HumanLook human;
     const Color leather = Color::Rgb(0x2A2D36);
-    spec.torso = {.size = {1.35f, 1.25f, 0.9f}, .color = leather, .belt = Color::Rgb(0xB0B6C3), .hunch = 20};
-    spec.head = {.radius = 0.42f, .skin = kSkin};
-    spec.arm = {.length = 1.2f,
-                .thickness = 0.38f,
-                .upper = leather,
-                .lower = leather,
-                .end = Color::Rgb(0x1B1D22),
-                .endSize = 0.42f};
-    spec.leg = {.length = 1.15f,
-                .thickness = 0.42f,
-                .upper = Color::Rgb(0x3B4A6B),
-                .lower = Color::Rgb(0x3B4A6B),
-                .end = kBoot,
-                .endSize = 0.44f};
-    spec.hips = Color::Rgb(0x3B4A6B);
-    spec.hipY = 1.55f;
-    spec.dressHead = [](MeshBuilder& b) {
+    human.torso = {.size = {1.35f, 1.25f, 0.9f}, .color = leather, .belt = Color::Rgb(0xB0B6C3), .hunch = 20};
+    human.head = {.radius = 0.42f, .skin = kSkin};
+    human.arm = {.length = 1.2f,
+                 .thickness = 0.38f,
+                 .upper = leather,
+                 .lower = leather,
+                 .end = Color::Rgb(0x1B1D22),
+                 .endSize = 0.42f};
+    human.leg = {.length = 1.15f,
+                 .thickness = 0.42f,
+                 .upper = Color::Rgb(0x3B4A6B),
+                 .lower = Color::Rgb(0x3B4A6B),
+                 .end = kBoot,
+                 .endSize = 0.44f};
+    human.hips = Color::Rgb(0x3B4A6B);
+    human.hipY = 1.55f;
+    human.dressHead = [](MeshBuilder& b) {
         b.SetSmooth(true).SetColor(Color::Rgb(0xFF4D5A)).Sphere({0, 0.46f, -0.04f}, 0.5f, 2, {1, 0.95f, 1.05f});
         b.SetSmooth(false).SetColor(Color::Rgb(0x1B2A4A)).Box({0, 0.46f, 0.4f}, {0.74f, 0.26f, 0.2f});  // visor
         b.SetColor(Color::Rgb(0xFFC233)).Box({0, 0.95f, -0.04f}, {0.12f, 0.06f, 0.8f});
     };
-    spec.dressTorso = [](MeshBuilder& b) {
+    human.dressTorso = [](MeshBuilder& b) {
         b.SetColor(Color::Rgb(0xFFC233)).Box({0, 0.8f, -0.47f}, {0.8f, 0.5f, 0.04f});  // the gang's emblem
         b.SetColor(Color::Rgb(0xB0B6C3));
         for (float x : {-0.4f, 0.4f}) b.Cone({x, 1.25f, 0}, 0.1f, 0.22f, 6);
     };
-    spec.dressArmRight = [arm = spec.arm](MeshBuilder& b) {
+    human.dressArmRight = [arm = human.arm](MeshBuilder& b) {
         // a chain with a heavy lock at its end
         b.SetTransform(Trs(BossLimbEnd(arm)));
         b.SetColor(kSteel);
@@ -228,10 +230,10 @@ BossParts Rider() {
         b.SetColor(Color::Rgb(0xFFC233)).RoundedBox({0, -1.2f, 0}, {0.36f, 0.42f, 0.2f}, 0.05f, 1);
         b.SetTransform(Mat4(1.0f));
     };
-    BossParts parts = Human(spec);
+    BossParts parts = Human(human);
     parts.seated = true;
-    parts.height = spec.hipY + spec.torso.size.y + spec.head.radius * 2 + 0.2f;
-    parts.bodyRadius = 1.1f;
+    parts.height = human.hipY + human.torso.size.y + human.head.radius * 2 + 0.2f;
+    parts.bodyRadius = 0.9f;
     // A chunky bike under the rider, its front toward +z.
     MeshBuilder bike;
     bike.SetColor(Color::Rgb(0x1B1D22));
@@ -255,25 +257,25 @@ BossParts Rider() {
 }
 
 BossParts Farmer() {
-    HumanSpec spec;
+    HumanLook human;
     const Color plaid = Color::Rgb(0xC8452F), denim = Color::Rgb(0x4F6FA8), burlap = Color::Rgb(0xD9C08A);
-    spec.torso = {.size = {1.3f, 1.4f, 0.8f}, .color = plaid, .belt = denim};
-    spec.head = {.radius = 0.44f, .skin = burlap, .eye = Color::Rgb(0x22252C), .pupil = Color::Rgb(0xFF8A1F)};
-    spec.arm = {.length = 1.35f,
-                .thickness = 0.32f,
-                .upper = plaid,
-                .lower = plaid,
-                .end = Color::Rgb(0xE6C65A),
-                .endSize = 0.36f};
-    spec.leg = {.length = 1.35f,
-                .thickness = 0.34f,
-                .upper = denim,
-                .lower = denim,
-                .end = Color::Rgb(0x5B3A1E),
-                .endSize = 0.4f};
-    spec.hips = denim;
-    spec.hipY = 1.35f;
-    spec.dressHead = [](MeshBuilder& b) {
+    human.torso = {.size = {1.3f, 1.4f, 0.8f}, .color = plaid, .belt = denim};
+    human.head = {.radius = 0.44f, .skin = burlap, .eye = Color::Rgb(0x22252C), .pupil = Color::Rgb(0xFF8A1F)};
+    human.arm = {.length = 1.35f,
+                 .thickness = 0.32f,
+                 .upper = plaid,
+                 .lower = plaid,
+                 .end = Color::Rgb(0xE6C65A),
+                 .endSize = 0.36f};
+    human.leg = {.length = 1.35f,
+                 .thickness = 0.34f,
+                 .upper = denim,
+                 .lower = denim,
+                 .end = Color::Rgb(0x5B3A1E),
+                 .endSize = 0.4f};
+    human.hips = denim;
+    human.hipY = 1.35f;
+    human.dressHead = [](MeshBuilder& b) {
         b.SetColor(Color::Rgb(0xE6C65A)).Cylinder({0, 0.72f, 0}, 0.78f, 0.06f, 14);  // a wide straw hat
         b.Frustum({0, 0.74f, 0}, 0.42f, 0.32f, 0.36f, 12);
         b.SetColor(Color::Rgb(0xC8452F)).Cylinder({0, 0.76f, 0}, 0.43f, 0.08f, 12);
@@ -281,14 +283,14 @@ BossParts Farmer() {
         for (int i = 0; i < 5; ++i) b.Box({-0.2f + 0.1f * static_cast<float>(i), 0.24f, 0.38f}, {0.03f, 0.12f, 0.03f});
         b.Box({0, 0.24f, 0.37f}, {0.46f, 0.03f, 0.03f});
     };
-    spec.dressTorso = [denim](MeshBuilder& b) {
+    human.dressTorso = [denim](MeshBuilder& b) {
         b.SetColor(denim).Box({0, 0.45f, 0.02f}, {1.32f, 0.7f, 0.84f});  // overalls
         b.Box({-0.35f, 1.0f, 0.4f}, {0.14f, 0.7f, 0.04f});
         b.Box({0.35f, 1.0f, 0.4f}, {0.14f, 0.7f, 0.04f});
         b.SetColor(Color::Rgb(0xE6C65A));  // straw poking out
         for (float x : {-0.6f, 0.6f}) b.Cone({x, 1.3f, 0}, 0.08f, 0.3f, 5);
     };
-    spec.dressArmRight = [arm = spec.arm](MeshBuilder& b) {
+    human.dressArmRight = [arm = human.arm](MeshBuilder& b) {
         b.SetTransform(Trs(BossLimbEnd(arm)));
         b.SetTransform(Fist(arm));
         b.SetColor(kWood).Cylinder({0, -0.6f, 0}, 0.06f, 2.2f, 6);
@@ -296,33 +298,33 @@ BossParts Farmer() {
         for (float x : {-0.28f, 0.0f, 0.28f}) b.Cone({x, 1.6f, 0}, 0.05f, 0.55f, 5);
         b.SetTransform(Mat4(1.0f));
     };
-    return Human(spec);
+    return Human(human);
 }
 
 BossParts Doctor() {
-    HumanSpec spec;
+    HumanLook human;
     const Color scrubs = Color::Rgb(0x2FB3A0), mutant = Color::Rgb(0x9BD35A);
-    spec.torso = {.size = {1.45f, 1.35f, 0.9f}, .color = scrubs, .belt = Shade(scrubs, 0.7f), .hunch = 15};
-    spec.head = {.radius = 0.46f, .skin = mutant, .eye = Color::Rgb(0xFFF3B0), .pupil = Color::Rgb(0xFF4D5A)};
-    spec.arm = {.length = 1.4f,
-                .thickness = 0.36f,
-                .upper = scrubs,
-                .lower = mutant,
-                .end = Color::Rgb(0xE9ECF5),
-                .endSize = 0.44f};
-    spec.leg = {.length = 1.2f,
-                .thickness = 0.4f,
-                .upper = scrubs,
-                .lower = scrubs,
-                .end = Color::Rgb(0xE9ECF5),
-                .endSize = 0.44f};
-    spec.hips = scrubs;
-    spec.dressHead = [](MeshBuilder& b) {
+    human.torso = {.size = {1.45f, 1.35f, 0.9f}, .color = scrubs, .belt = Shade(scrubs, 0.7f), .hunch = 15};
+    human.head = {.radius = 0.46f, .skin = mutant, .eye = Color::Rgb(0xFFF3B0), .pupil = Color::Rgb(0xFF4D5A)};
+    human.arm = {.length = 1.4f,
+                 .thickness = 0.36f,
+                 .upper = scrubs,
+                 .lower = mutant,
+                 .end = Color::Rgb(0xE9ECF5),
+                 .endSize = 0.44f};
+    human.leg = {.length = 1.2f,
+                 .thickness = 0.4f,
+                 .upper = scrubs,
+                 .lower = scrubs,
+                 .end = Color::Rgb(0xE9ECF5),
+                 .endSize = 0.44f};
+    human.hips = scrubs;
+    human.dressHead = [](MeshBuilder& b) {
         b.SetColor(Color::Rgb(0xBFE3F0)).Box({0, 0.24f, 0.34f}, {0.66f, 0.3f, 0.16f});  // a surgical mask
         b.SetColor(Color::Rgb(0x2FB3A0)).Sphere({0, 0.72f, -0.04f}, 0.47f, 1, {1, 0.5f, 1});
         b.SetColor(Color::Rgb(0x7DB84A)).Sphere({0.36f, 0.62f, 0.22f}, 0.14f, 0);  // a lump
     };
-    spec.dressArmRight = [arm = spec.arm](MeshBuilder& b) {
+    human.dressArmRight = [arm = human.arm](MeshBuilder& b) {
         b.SetTransform(Trs(BossLimbEnd(arm)));
         b.SetTransform(Fist(arm));
         b.SetColor(Color::Rgb(0xE9ECF5)).Cylinder({0, -0.3f, 0}, 0.2f, 1.1f, 10);
@@ -331,56 +333,56 @@ BossParts Doctor() {
         b.SetColor(Color::Rgb(0xB0B6C3)).Cylinder({0, -0.45f, 0}, 0.26f, 0.06f, 10);
         b.SetTransform(Mat4(1.0f));
     };
-    return Human(spec);
+    return Human(human);
 }
 
 BossParts KingKong() {
-    HumanSpec spec;
+    HumanLook human;
     const Color fur = Color::Rgb(0x4A3B35), face = Color::Rgb(0x9C8577);
-    spec.torso = {.size = {1.9f, 1.45f, 1.2f}, .color = fur, .belt = fur, .hunch = 28};
-    spec.head = {.radius = 0.46f, .skin = fur, .brow = Color::Rgb(0x2A211D)};
-    spec.arm = {.length = 1.9f, .thickness = 0.56f, .upper = fur, .lower = fur, .end = face, .endSize = 0.68f};
-    spec.leg = {.length = 0.95f, .thickness = 0.58f, .upper = fur, .lower = fur, .end = face, .endSize = 0.56f};
-    spec.hips = fur;
-    spec.hipY = 1.0f;
-    spec.dressHead = [face](MeshBuilder& b) {
+    human.torso = {.size = {1.9f, 1.45f, 1.2f}, .color = fur, .belt = fur, .hunch = 28};
+    human.head = {.radius = 0.46f, .skin = fur, .brow = Color::Rgb(0x2A211D)};
+    human.arm = {.length = 1.9f, .thickness = 0.56f, .upper = fur, .lower = fur, .end = face, .endSize = 0.68f};
+    human.leg = {.length = 0.95f, .thickness = 0.58f, .upper = fur, .lower = fur, .end = face, .endSize = 0.56f};
+    human.hips = fur;
+    human.hipY = 1.0f;
+    human.dressHead = [face](MeshBuilder& b) {
         b.SetSmooth(true).SetColor(face).Sphere({0, 0.28f, 0.3f}, 0.34f, 1, {1.2f, 0.9f, 0.7f});  // muzzle
         b.SetSmooth(false).SetColor(Color::Rgb(0x2A211D)).Box({-0.1f, 0.34f, 0.54f}, {0.08f, 0.06f, 0.04f});
         b.Box({0.1f, 0.34f, 0.54f}, {0.08f, 0.06f, 0.04f});
     };
-    spec.dressTorso = [face](MeshBuilder& b) {
-        b.SetSmooth(true).SetColor(face).Sphere({0, 0.85f, 0.5f}, 0.55f, 1, {1.3f, 1.0f, 0.35f});  // chest
+    human.dressTorso = [face](MeshBuilder& b) {
+        b.SetSmooth(true).SetColor(face).Sphere({0, 0.8f, 0.66f}, 0.55f, 1, {1.3f, 1.0f, 0.35f});  // chest
         b.SetSmooth(false);
     };
-    return Human(spec);
+    return Human(human);
 }
 
 BossParts Fatass() {
-    HumanSpec spec;
+    HumanLook human;
     const Color tank = Color::Rgb(0xF4F7FF), pink = Color::Rgb(0xF5A38C);
-    spec.torso = {.size = {1.9f, 1.35f, 1.3f}, .color = tank, .belt = Color::Rgb(0xFF4D5A), .belly = 1.0f};
-    spec.head = {.radius = 0.42f, .skin = pink};
-    spec.arm = {.length = 1.05f, .thickness = 0.52f, .upper = pink, .lower = pink, .end = pink, .endSize = 0.5f};
-    spec.leg = {.length = 1.0f,
-                .thickness = 0.6f,
-                .upper = Color::Rgb(0xFF4D5A),
-                .lower = pink,
-                .end = Color::Rgb(0xF4F7FF),
-                .endSize = 0.56f};
-    spec.hips = Color::Rgb(0xFF4D5A);
-    spec.hipY = 1.05f;
-    spec.shoulderInset = 0.2f;
-    spec.dressHead = [pink](MeshBuilder& b) {
+    human.torso = {.size = {1.9f, 1.35f, 1.3f}, .color = tank, .belt = Color::Rgb(0xFF4D5A), .belly = 1.0f};
+    human.head = {.radius = 0.42f, .skin = pink};
+    human.arm = {.length = 1.05f, .thickness = 0.52f, .upper = pink, .lower = pink, .end = pink, .endSize = 0.5f};
+    human.leg = {.length = 1.0f,
+                 .thickness = 0.6f,
+                 .upper = Color::Rgb(0xFF4D5A),
+                 .lower = pink,
+                 .end = Color::Rgb(0xF4F7FF),
+                 .endSize = 0.56f};
+    human.hips = Color::Rgb(0xFF4D5A);
+    human.hipY = 1.05f;
+    human.shoulderInset = 0.2f;
+    human.dressHead = [pink](MeshBuilder& b) {
         b.SetColor(Color::Rgb(0x2F8CFF)).Sphere({0, 0.74f, -0.02f}, 0.4f, 1, {1, 0.55f, 1});  // a small cap
         b.Box({0, 0.76f, 0.36f}, {0.44f, 0.05f, 0.3f});
         b.SetSmooth(true).SetColor(Shade(pink, 1.05f)).Sphere({0, 0.3f, 0.22f}, 0.3f, 1, {1.3f, 0.6f, 0.8f});  // chins
         b.SetSmooth(false);
     };
-    spec.dressTorso = [pink](MeshBuilder& b) {
+    human.dressTorso = [pink](MeshBuilder& b) {
         b.SetSmooth(true).SetColor(pink).Sphere({0, 0.32f, 0.88f}, 0.5f, 1, {1.2f, 0.7f, 0.3f});  // a bare belly
         b.SetSmooth(false);
     };
-    spec.dressArmRight = [arm = spec.arm](MeshBuilder& b) {
+    human.dressArmRight = [arm = human.arm](MeshBuilder& b) {
         // a drumstick
         b.SetTransform(Trs(BossLimbEnd(arm)));
         b.SetColor(Color::Rgb(0xF4F7FF)).Cylinder({0, -0.1f, 0.1f}, 0.07f, 0.4f, 6);
@@ -388,20 +390,20 @@ BossParts Fatass() {
         b.SetSmooth(false);
         b.SetTransform(Mat4(1.0f));
     };
-    return Human(spec);
+    return Human(human);
 }
 
 BossParts Chicken() {
-    HumanSpec spec;
+    HumanLook human;
     const Color feathers = Color::Rgb(0xFAF7F0), yellow = Color::Rgb(0xFFC233), red = Color::Rgb(0xFF4D5A);
-    spec.torso = {.size = {1.8f, 1.5f, 1.5f}, .color = feathers, .belt = feathers, .belly = 0.4f, .hunch = 10};
-    spec.head = {.radius = 0.44f, .skin = feathers, .brow = Color::Rgb(0x22252C)};
-    spec.arm = {
+    human.torso = {.size = {1.8f, 1.5f, 1.5f}, .color = feathers, .belt = feathers, .belly = 0.4f, .hunch = 10};
+    human.head = {.radius = 0.44f, .skin = feathers, .brow = Color::Rgb(0x22252C)};
+    human.arm = {
         .length = 1.1f, .thickness = 0.3f, .upper = feathers, .lower = feathers, .end = feathers, .endSize = 0.3f};
-    spec.leg = {.length = 1.2f, .thickness = 0.2f, .upper = yellow, .lower = yellow, .end = yellow, .endSize = 0.5f};
-    spec.hips = feathers;
-    spec.shoulderInset = 0.12f;
-    spec.dressHead = [yellow, red](MeshBuilder& b) {
+    human.leg = {.length = 1.2f, .thickness = 0.2f, .upper = yellow, .lower = yellow, .end = yellow, .endSize = 0.5f};
+    human.hips = feathers;
+    human.shoulderInset = 0.12f;
+    human.dressHead = [yellow, red](MeshBuilder& b) {
         b.SetColor(yellow).SetTransform(Trs({0, 0.36f, 0.38f}, {90, 0, 0}));
         b.Cone({0, 0, 0}, 0.17f, 0.45f, 6);  // the beak, pointing ahead
         b.SetTransform(Mat4(1.0f));
@@ -411,7 +413,7 @@ BossParts Chicken() {
         b.Sphere({0, 0.14f, 0.4f}, 0.11f, 1, {1, 1.5f, 1});  // wattle
         b.SetSmooth(false);
     };
-    spec.dressTorso = [feathers](MeshBuilder& b) {
+    human.dressTorso = [feathers](MeshBuilder& b) {
         b.SetColor(Shade(feathers, 0.9f));  // a tail of three feathers
         for (int i = -1; i <= 1; ++i) {
             const float side = static_cast<float>(i);
@@ -423,34 +425,34 @@ BossParts Chicken() {
     const auto wing = [feathers](MeshBuilder& b) {
         b.SetColor(Shade(feathers, 0.93f)).RoundedBox({0, -0.55f, -0.05f}, {0.2f, 1.2f, 0.8f}, 0.08f, 1);
     };
-    spec.dressArmLeft = wing;
-    spec.dressArmRight = wing;
-    return Human(spec);
+    human.dressArmLeft = wing;
+    human.dressArmRight = wing;
+    return Human(human);
 }
 
 BossParts Bear() {
-    HumanSpec spec;
+    HumanLook human;
     const Color fur = Color::Rgb(0x8A5A36), muzzle = Color::Rgb(0xD8B48A), claw = Color::Rgb(0xF4F7FF);
-    spec.torso = {.size = {1.8f, 1.55f, 1.2f}, .color = fur, .belt = fur, .belly = 0.5f, .hunch = 12};
-    spec.head = {.radius = 0.5f, .skin = fur, .brow = Color::Rgb(0x3A2418)};
-    spec.arm = {
+    human.torso = {.size = {1.8f, 1.55f, 1.2f}, .color = fur, .belt = fur, .belly = 0.5f, .hunch = 12};
+    human.head = {.radius = 0.5f, .skin = fur, .brow = Color::Rgb(0x3A2418)};
+    human.arm = {
         .length = 1.45f, .thickness = 0.52f, .upper = fur, .lower = fur, .end = Shade(fur, 0.8f), .endSize = 0.62f};
-    spec.leg = {
+    human.leg = {
         .length = 1.05f, .thickness = 0.58f, .upper = fur, .lower = fur, .end = Shade(fur, 0.8f), .endSize = 0.58f};
-    spec.hips = fur;
-    spec.hipY = 1.1f;
-    spec.dressHead = [fur, muzzle](MeshBuilder& b) {
+    human.hips = fur;
+    human.hipY = 1.1f;
+    human.dressHead = [fur, muzzle](MeshBuilder& b) {
         b.SetSmooth(true).SetColor(muzzle).Sphere({0, 0.3f, 0.4f}, 0.26f, 1, {1.1f, 0.8f, 1.0f});
         b.SetColor(Color::Rgb(0x22252C)).Sphere({0, 0.4f, 0.66f}, 0.1f, 0);
         b.SetColor(fur).Sphere({-0.38f, 0.88f, 0}, 0.17f, 1);  // ears
         b.Sphere({0.38f, 0.88f, 0}, 0.17f, 1);
         b.SetSmooth(false);
     };
-    spec.dressTorso = [muzzle](MeshBuilder& b) {
+    human.dressTorso = [muzzle](MeshBuilder& b) {
         b.SetSmooth(true).SetColor(muzzle).Sphere({0, 0.55f, 0.62f}, 0.5f, 1, {1.1f, 1.1f, 0.35f});
         b.SetSmooth(false);
     };
-    const auto claws = [claw, arm = spec.arm](MeshBuilder& b) {
+    const auto claws = [claw, arm = human.arm](MeshBuilder& b) {
         b.SetColor(claw);
         for (float x : {-0.18f, 0.0f, 0.18f}) {
             b.SetTransform(Trs(BossLimbEnd(arm) + Vec3(x, -0.2f, 0.22f), {150, 0, 0}));
@@ -458,9 +460,9 @@ BossParts Bear() {
         }
         b.SetTransform(Mat4(1.0f));
     };
-    spec.dressArmLeft = claws;
-    spec.dressArmRight = claws;
-    return Human(spec);
+    human.dressArmLeft = claws;
+    human.dressArmRight = claws;
+    return Human(human);
 }
 
 // --- the skills

@@ -40,17 +40,20 @@ constexpr float kMarkHeight = 0.04f;  // metres above the ground
 // Animation writes one angle of a joint at a time through its Euler angles, which stay true only while the pitch
 // (about x) stays within a quarter turn: a turn further, as an arm raised overhead or a boss flat on its back,
 // is split over two joints.
-const char* const kRig = "Rig";
-const char* const kLean = "Rig/Lean";
-const char* const kPelvis = "Rig/Lean/Pelvis";
-const char* const kTorso = "Rig/Lean/Pelvis/Torso";
-const char* const kHead = "Rig/Lean/Pelvis/Torso/Head";
-const char* const kArmLeft = "Rig/Lean/Pelvis/Torso/ArmL";
-const char* const kArmRight = "Rig/Lean/Pelvis/Torso/ArmR";
-const char* const kReachLeft = "Rig/Lean/Pelvis/Torso/ArmL/Reach";
-const char* const kReachRight = "Rig/Lean/Pelvis/Torso/ArmR/Reach";
-const char* const kLegLeft = "Rig/Lean/Pelvis/LegL";
-const char* const kLegRight = "Rig/Lean/Pelvis/LegR";
+// The level data turns a boss half a turn on top of the half turn that its placement adds, so the body that
+// faces the squad along its +z is itself turned half a turn under the boss.
+const char* const kBody = "Body";
+const char* const kRig = "Body/Rig";
+const char* const kLean = "Body/Rig/Lean";
+const char* const kPelvis = "Body/Rig/Lean/Pelvis";
+const char* const kTorso = "Body/Rig/Lean/Pelvis/Torso";
+const char* const kHead = "Body/Rig/Lean/Pelvis/Torso/Head";
+const char* const kArmLeft = "Body/Rig/Lean/Pelvis/Torso/ArmL";
+const char* const kArmRight = "Body/Rig/Lean/Pelvis/Torso/ArmR";
+const char* const kReachLeft = "Body/Rig/Lean/Pelvis/Torso/ArmL/Reach";
+const char* const kReachRight = "Body/Rig/Lean/Pelvis/Torso/ArmR/Reach";
+const char* const kLegLeft = "Body/Rig/Lean/Pelvis/LegL";
+const char* const kLegRight = "Body/Rig/Lean/Pelvis/LegR";
 
 // --- poses -------------------------------------------------------------------------------------------------------
 //
@@ -128,16 +131,17 @@ std::shared_ptr<AnimationClip> Clip(const std::string& name, float length, bool 
 }
 
 std::string MarkName(size_t skill) { return "Mark" + std::to_string(skill + 1); }
+std::string MarkPath(size_t skill) { return std::string(kBody) + "/" + MarkName(skill); }
 
 // Every mark off, but `shown`, which is on through the wind-up and swells as the blow comes.
 void Marks(AnimationClip& clip, size_t skillCount, int shown, float windUp) {
     for (size_t i = 0; i < skillCount; ++i) {
         if (static_cast<int>(i) != shown) {
-            clip.Active(MarkName(i), Curve::Constant(0));
+            clip.Active(MarkPath(i), Curve::Constant(0));
             continue;
         }
-        clip.Active(MarkName(i), Curve({{0, 1}, {windUp - 0.01f, 1}, {windUp, 0}}));
-        clip.UniformScale(MarkName(i),
+        clip.Active(MarkPath(i), Curve({{0, 1}, {windUp - 0.01f, 1}, {windUp, 0}}));
+        clip.UniformScale(MarkPath(i),
                           Curve({{0, 0.55f}, {windUp * 0.6f, 1.0f}, {windUp * 0.8f, 0.93f}, {windUp, 1.06f}}));
     }
 }
@@ -354,7 +358,7 @@ SceneObject& PartObject(const char* name, Transform& parent, Vec3 position, cons
 
 void BuildRig(SceneObject& root, const BossKit& kit) {
     const BossParts& p = kit.parts;
-    SceneObject& rig = SceneObject::Create(kRig, &root.Tf());
+    SceneObject& rig = SceneObject::Create("Rig", &root.Tf());
     SceneObject& lean = SceneObject::Create("Lean", &rig.Tf());
     if (p.mount) PartObject("Mount", lean.Tf(), {0, 0, 0}, p.mount, kit);
     SceneObject& pelvis = PartObject("Pelvis", lean.Tf(), {0, p.hipY, 0}, p.pelvis, kit);
@@ -434,25 +438,26 @@ SkillData BuildSkill(SceneObject& root, size_t index, const BossSkillRecipe& rec
     return skill;
 }
 
-// The bar over the boss's head: its number above a red fill on a navy back.
+// The bar over the boss's head: its number above a red fill and a navy remainder.
 void BuildHpDisplay(SceneObject& root, BossController& boss, const BossParts& parts) {
     SceneObject& display = SceneObject::Create("Hp", &root.Tf());
     display.Tf().SetLocalPosition({0, parts.height + 0.7f, 0});
-    auto& back = SceneObject::Create("Back", &display.Tf()).Add<SpriteRenderer>();
-    back.size = {kHpBarWidth + 0.16f, 0.4f};
-    back.color = Color::Rgb(0x1B2A4A);
-    // The boss faces the squad, so its +x is the screen's left: the fill starts there and grows rightward.
-    SceneObject& fillObject = SceneObject::Create("Fill", &display.Tf());
-    fillObject.Tf().SetLocalPosition({kHpBarWidth * 0.5f, 0, 0.03f});
-    auto& fill = fillObject.Add<SpriteRenderer>();
-    fill.size = {kHpBarWidth, 0.26f};
-    fill.pivot = {0, 0.5f};
-    fill.color = Color::Rgb(0xFF4D5A);
+    // The boss faces the squad, so its +x is the screen's left: the fill starts there, the remainder at -x.
+    const auto part = [&display](const char* name, float x, float pivot, Color color) -> SpriteRenderer& {
+        SceneObject& object = SceneObject::Create(name, &display.Tf());
+        object.Tf().SetLocalPosition({x, 0, 0});
+        auto& sprite = object.Add<SpriteRenderer>();
+        sprite.size = {kHpBarWidth, 0.3f};
+        sprite.pivot = {pivot, 0.5f};
+        sprite.color = color;
+        return sprite;
+    };
     auto& bar = display.Add<HpFill>();
-    bar.fill = fill;
+    bar.fill = part("Fill", kHpBarWidth * 0.5f, 0, Color::Rgb(0xFF4D5A));
+    bar.empty = part("Empty", -kHpBarWidth * 0.5f, 1, Color::Rgb(0x1B2A4A));
     bar.width = kHpBarWidth;
     SceneObject& label = SceneObject::Create("Text", &display.Tf());
-    label.Tf().SetLocalPosition({0, 0.62f, 0});
+    label.Tf().SetLocalPosition({0, 0.6f, 0});
     auto& text = label.Add<TextMesh>();
     text.fontSize = 0.85f;
     text.color = Color::Rgb(0xFFFFFF);
@@ -464,21 +469,23 @@ void BuildHpDisplay(SceneObject& root, BossController& boss, const BossParts& pa
 
 void BuildBoss(SceneObject& root, const BossRecipe& recipe) {
     const BossKit& kit = KitOf(recipe);
-    BuildRig(root, kit);
+    SceneObject& body = SceneObject::Create(kBody, &root.Tf());
+    body.Tf().SetLocalEulerAngles({0, 180, 0});
+    BuildRig(body, kit);
     auto& animator = root.Add<Animator>(kit.animation);
     auto& boss = root.Add<BossController>();
     boss.animator = animator;
     boss.boneRoot = root.Tf().Find(kRig);
     boss.moveDirection = {0, 0, -1};  // toward the squad, which stands at z 0
     boss.deathVfxTemplate = kBossFallTemplate;
-    for (size_t i = 0; i < recipe.skills.size(); ++i) boss.skills.push_back(BuildSkill(root, i, recipe.skills[i], kit));
-    BuildHpDisplay(root, boss, kit.parts);
+    for (size_t i = 0; i < recipe.skills.size(); ++i) boss.skills.push_back(BuildSkill(body, i, recipe.skills[i], kit));
+    BuildHpDisplay(body, boss, kit.parts);
 
-    auto& body = root.Add<CapsuleCollider>();
-    body.SetRadius(kit.parts.bodyRadius);
-    body.SetHeight(kit.parts.height);
-    body.SetCenter({0, kit.parts.height * 0.5f, 0});
-    body.SetTrigger(true);
+    auto& contact = root.Add<CapsuleCollider>();
+    contact.SetRadius(kit.parts.bodyRadius);
+    contact.SetHeight(kit.parts.height);
+    contact.SetCenter({0, kit.parts.height * 0.5f, 0});
+    contact.SetTrigger(true);
 }
 
 // Dust thrown up where the boss fell, and stars over it.

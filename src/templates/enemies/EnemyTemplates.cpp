@@ -24,6 +24,7 @@
 #include "level/enemies/RandomWeaponObject.h"
 #include "run/projectiles/ProjectileLayers.h"
 #include "templates/models/EnemyModels.h"
+#include "templates/models/SkinnedMeshAnimationFrameBaker.h"
 #include "templates/sounds/GameSounds.h"
 
 namespace lf {
@@ -36,7 +37,7 @@ constexpr float kBarWidth = 0.6f;
 constexpr float kBarHeight = 0.08f;
 constexpr float kBarLift = 0.25f;          // metres above the head
 constexpr float kDeathFallLength = 0.35f;  // seconds to tip over
-// Where the still figures stand in their stride.
+// The frame of a stride that the still figures are baked at.
 constexpr FigurePose kStillPose{FigureClip::Walk, 0.2f, 0, 0};
 
 struct KindPlan {
@@ -63,7 +64,8 @@ constexpr std::array<KindPlan, kEnemyKindCount> kPlans = {{
 
 // The parts of one kind, made once per process and shared by every enemy of it.
 struct KindKit {
-    MeshRef near, still, cheapest;
+    MeshRef near, farFigure;  // the animated figure and its coarse version for the distance
+    MeshRef still, cheapest;  // baked at one frame of a stride
     std::vector<MeshRef> props;
     std::shared_ptr<const AnimatorController> animation;
 };
@@ -113,9 +115,12 @@ const EnemyKit& Kit() {
         EnemyKit made;
         for (const KindPlan& plan : kPlans) {
             KindKit& kind = made.kinds[static_cast<size_t>(plan.kind)];
+            SkinnedMeshAnimationFrameBaker baker;
+            baker.pose = kStillPose;
             kind.near = BuildEnemyFigure(plan.kind, EnemyDetail::Near);
-            kind.still = BuildEnemyFigure(plan.kind, EnemyDetail::Still);
-            kind.cheapest = BuildEnemyFigure(plan.kind, EnemyDetail::Cheapest);
+            kind.farFigure = BuildEnemyFigure(plan.kind, EnemyDetail::Still);
+            kind.still = baker.Bake(kind.farFigure);
+            kind.cheapest = baker.Bake(BuildEnemyFigure(plan.kind, EnemyDetail::Cheapest));
             kind.props = BuildEnemyProps(plan.kind);
             kind.animation = BuildEnemyAnimation(plan.stride);
         }
@@ -174,7 +179,7 @@ void BuildEnemy(SceneObject& root, const KindPlan& plan) {
     SceneObject& body = SceneObject::Create("Body", &root.Tf());
     body.Tf().SetLocalScale(Vec3(plan.scale));
     MeshRenderer& main = AddFigure(body, kind.near, Kit().normal, true);
-    main.farMesh = kind.still;
+    main.farMesh = kind.farFigure;
     main.shadow = true;
     main.shadowRadius = kShadowRadius * plan.scale;
     figure.figures.emplace_back(main);
@@ -189,15 +194,13 @@ void BuildEnemy(SceneObject& root, const KindPlan& plan) {
     SceneObject& still = SceneObject::Create("Still", &root.Tf());
     still.Tf().SetLocalScale(Vec3(plan.scale));
     MeshRenderer& stillFigure = AddFigure(still, kind.still, Kit().normal, false);
-    stillFigure.pose = kStillPose;
     stillFigure.shadow = true;
     stillFigure.shadowRadius = kShadowRadius * plan.scale;
     still.SetActive(false);
 
     SceneObject& cheapest = SceneObject::Create("Cheapest", &root.Tf());
     cheapest.Tf().SetLocalScale(Vec3(plan.scale));
-    MeshRenderer& cheapestFigure = AddFigure(cheapest, kind.cheapest, Kit().normal, false);
-    cheapestFigure.pose = kStillPose;
+    AddFigure(cheapest, kind.cheapest, Kit().normal, false);
     cheapest.SetActive(false);
 
     HealthWindow& bar = BuildHealthBar(root, height);

@@ -32,9 +32,11 @@ constexpr float kPillarHeight = 2.7f;
 constexpr float kPaneHeight = 2.1f;
 constexpr float kPaneBottom = 0.35f;
 constexpr float kPaneMiddle = kPaneBottom + kPaneHeight / 2;
-constexpr float kLabelSize = 1.25f;     // metres an em: readable from 30 m
-constexpr float kSideLabelSize = 0.8f;  // sides and reward gates are narrower
+constexpr float kLabelSize = 1.8f;      // metres an em: readable from 30 m
+constexpr float kSideLabelSize = 1.5f;  // sides and reward gates are narrower
 constexpr float kHitBoxDepth = 0.5f;
+constexpr float kLabelAhead = 0.5f;
+constexpr float kLabelLift = 0.12f;
 constexpr int kTwoSides = 3;
 constexpr int kFixedSides = 4;
 constexpr float kRewardWidth = 2.4f;  // metres: a reward gate fills a side lane
@@ -96,8 +98,9 @@ SpriteRenderer& AddPane(SceneObject& parent, float width, std::vector<Ref<Sprite
 
 TextMesh& AddLabel(SceneObject& parent, float size) {
     SceneObject& object = SceneObject::Create("Value", &parent.Tf());
-    // Well in front of the pane: translucent pieces draw far to near, and the camera looks down on both.
-    object.Tf().SetLocalPosition({0, kPaneMiddle - size * 0.35f, -0.5f});
+    // Well in front of the pane, since translucent pieces draw far to near and the camera looks down on both;
+    // a little higher than the pane's middle, which the nearer label would otherwise seem to sink below.
+    object.Tf().SetLocalPosition({0, kPaneMiddle + kLabelLift, -kLabelAhead});
     auto& text = object.Add<TextMesh>();
     text.fontSize = size;
     text.color = Color::Rgb(0xFFFFFF);
@@ -130,6 +133,7 @@ void BuildShootable(SceneObject& root, ShootableGate& gate) {
     gate.rightPillar = gate.rightMesh->Tf();
     gate.sprite = AddPane(root, width, gate.lines);
     gate.valueText = AddLabel(root, kLabelSize);
+    gate.labelSize = kLabelSize;
     gate.gateHitBox = AddHitBox(root, width, gate.boxCollider);
     AddMover(root);
 }
@@ -144,6 +148,7 @@ Side& BuildSide(SceneObject& gate, int index, float width) {
     auto& side = object.Add<Side>();
     side.sprite = AddPane(object, width, side.lines);
     side.amountText = AddLabel(object, kSideLabelSize);
+    side.labelSize = kSideLabelSize;
     side.gateHitBox = AddHitBox(object, width, side.boxCollider);
     return side;
 }
@@ -176,6 +181,7 @@ void BuildGateRewardLane(SceneObject& root) {
     gate.sprites.emplace_back(AddPane(root, width, lines));
     for (Ref<SpriteRenderer>& line : lines) gate.sprites.push_back(line);
     gate.valueText = AddLabel(root, kSideLabelSize);
+    gate.labelSize = kSideLabelSize;
     auto& box = root.Add<BoxCollider>();
     box.SetTrigger(true);
     box.SetSize({width, kPillarHeight, kHitBoxDepth});

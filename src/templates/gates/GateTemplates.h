@@ -9,7 +9,7 @@
 namespace lf {
 
 // The width of the track that a gate of slot 3 spans, in metres.
-inline constexpr float kGateLaneWidth = 6.4f;
+inline constexpr float kGateLaneWidth = 4.4f;  // two half-width gates 2.2 m apart meet
 
 // Registers the five gate templates and tells the pools their component types.
 void RegisterGateTemplates();

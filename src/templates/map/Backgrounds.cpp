@@ -18,7 +18,7 @@ namespace {
 
 using namespace mapkit;
 
-constexpr float kRoadHalfWidth = 5.6f;  // side lanes at ±3.2 or ±4.1 fit with room to spare
+constexpr float kRoadHalfWidth = 5.0f;  // side lanes at ±3.2 or ±4.1 fit with room to spare
 constexpr float kKerbWidth = 0.5f;
 constexpr float kGroundHalfWidth = 70;
 constexpr float kBankDepth = 2.4f;         // the bank's face shows when three lanes lift the scenery
@@ -35,6 +35,7 @@ struct Look {
     void (*props)(MeshBuilder&, float z, float side, Random&);  // one prop stretch from z on one side
     void (*static_)(MeshBuilder&);                              // scenery that does not move: far ground details
     BgData air;
+    bool indoor = false;  // a ceiling instead of a sky with clouds
 };
 
 // --- markings, one stretch of 6 m ------------------------------------------------------------------------------
@@ -46,30 +47,30 @@ void Dashes(MeshBuilder& b, float z, Color color, std::initializer_list<float> x
 
 void BridgeMarkings(MeshBuilder& b, float z) {
     Dashes(b, z, C(0xF4F7FF), {-2.2f, 2.2f});
-    b.SetColor(C(0xF4F7FF)).Plane({-5.2f, 0.012f, z + 3}, {0.16f, 6});
-    b.Plane({5.2f, 0.012f, z + 3}, {0.16f, 6});
-    b.SetColor(C(0x4A4F5A)).Plane({0, 0.008f, z + 5.5f}, {11.2f, 0.18f});  // expansion joint
+    b.SetColor(C(0xF4F7FF)).Plane({-4.6f, 0.012f, z + 3}, {0.16f, 6});
+    b.Plane({4.6f, 0.012f, z + 3}, {0.16f, 6});
+    b.SetColor(C(0x4A4F5A)).Plane({0, 0.008f, z + 5.5f}, {10, 0.18f});  // expansion joint
 }
 
 void CityMarkings(MeshBuilder& b, float z) {
     b.SetColor(C(0xFFD23F)).Plane({-0.12f, 0.012f, z + 3}, {0.1f, 6});
     b.Plane({0.12f, 0.012f, z + 3}, {0.1f, 6});
     Dashes(b, z, C(0xF4F7FF), {-3.4f, 3.4f}, 3);
-    b.SetColor(C(0x3E424A)).Plane({-4.6f, 0.008f, z + 1.2f}, {0.9f, 0.9f});  // a manhole cover
+    b.SetColor(C(0x3E424A)).Plane({-4.2f, 0.008f, z + 1.2f}, {0.9f, 0.9f});  // a manhole cover
 }
 
 void SewerMarkings(MeshBuilder& b, float z) {
     b.SetColor(C(0x2D3335));
-    for (int i = -2; i <= 2; ++i) b.Box({i * 2.4f, 0.01f, z + 2}, {1.6f, 0.03f, 1.0f});
+    for (int i = -2; i <= 2; ++i) b.Box({i * 1.9f, 0.01f, z + 2}, {1.4f, 0.03f, 1.0f});
     b.SetColor(C(0x485254));
     for (int i = -2; i <= 2; ++i)
-        for (int bar = 0; bar < 4; ++bar) b.Box({i * 2.4f - 0.6f + bar * 0.4f, 0.03f, z + 2}, {0.08f, 0.02f, 1.0f});
-    b.SetColor(C(0x6D7A7C)).Plane({0, 0.008f, z + 5}, {11.2f, 0.12f});
+        for (int bar = 0; bar < 4; ++bar) b.Box({i * 1.9f - 0.5f + bar * 0.33f, 0.03f, z + 2}, {0.08f, 0.02f, 1.0f});
+    b.SetColor(C(0x6D7A7C)).Plane({0, 0.008f, z + 5}, {10, 0.12f});
 }
 
 void DesertMarkings(MeshBuilder& b, float z) {
     b.SetColor(C(0xC9A66B));
-    for (const float x : {-3.9f, -2.5f, 2.5f, 3.9f}) b.Plane({x, 0.01f, z + 3}, {0.42f, 6});
+    for (const float x : {-3.6f, -2.3f, 2.3f, 3.6f}) b.Plane({x, 0.01f, z + 3}, {0.42f, 6});
     b.SetColor(C(0xB89460)).Sphere({-0.8f, 0, z + 1.5f}, 0.15f, 0);
     b.Sphere({1.6f, 0, z + 4.2f}, 0.12f, 0);
 }
@@ -78,14 +79,14 @@ void WinterMarkings(MeshBuilder& b, float z) {
     b.SetColor(C(0xBFE3F5)).Plane({-2.6f, 0.01f, z + 2}, {2.4f, 1.6f});
     b.Plane({3.1f, 0.01f, z + 4.6f}, {1.8f, 1.1f});
     b.SetColor(C(0xD5E6F2));
-    for (const float x : {-4.6f, -1.5f, 1.5f, 4.6f}) b.Plane({x, 0.011f, z + 3}, {0.12f, 6});
-    b.SetColor(C(0xFF4D5A)).Cylinder({-5.35f, 0, z + 1}, 0.05f, 1.1f, 4);  // snow poles on the edge
-    b.Cylinder({5.35f, 0, z + 4}, 0.05f, 1.1f, 4);
+    for (const float x : {-4.0f, -1.3f, 1.3f, 4.0f}) b.Plane({x, 0.011f, z + 3}, {0.12f, 6});
+    b.SetColor(C(0xFF4D5A)).Cylinder({-4.75f, 0, z + 1}, 0.05f, 1.1f, 4);  // snow poles on the edge
+    b.Cylinder({4.75f, 0, z + 4}, 0.05f, 1.1f, 4);
 }
 
 void ParkMarkings(MeshBuilder& b, float z) {
     b.SetColor(C(0xC4AC82));
-    for (int i = 0; i < 3; ++i) b.Plane({0, 0.01f, z + 1 + i * 2}, {11.2f, 0.08f});
+    for (int i = 0; i < 3; ++i) b.Plane({0, 0.01f, z + 1 + i * 2}, {10, 0.08f});
     b.SetColor(C(0xCFB78C));
     for (const float x : {-4.4f, 0.0f, 4.4f}) b.Plane({x, 0.011f, z + 3}, {0.08f, 6});
     b.SetColor(C(0xB09060)).Sphere({-2.2f, 0, z + 2.3f}, 0.14f, 0);
@@ -94,7 +95,7 @@ void ParkMarkings(MeshBuilder& b, float z) {
 
 void FieldMarkings(MeshBuilder& b, float z) {
     b.SetColor(C(0x9A6F45));
-    for (const float x : {-4.2f, -2.6f, 2.6f, 4.2f}) b.Plane({x, 0.01f, z + 3}, {0.5f, 6});
+    for (const float x : {-3.8f, -2.4f, 2.4f, 3.8f}) b.Plane({x, 0.01f, z + 3}, {0.5f, 6});
     b.SetColor(C(0x8DBE5A));
     for (int i = 0; i < 3; ++i) b.Cone({(i - 1) * 0.5f, 0, z + 1 + i * 2}, 0.18f, 0.3f, 4);
     b.Plane({0, 0.01f, z + 3}, {0.9f, 6});
@@ -102,7 +103,7 @@ void FieldMarkings(MeshBuilder& b, float z) {
 
 void CanyonMarkings(MeshBuilder& b, float z) {
     b.SetColor(C(0x8E4A30));
-    const Vec3 cracks[] = {{-3, 0, 1}, {-1.2f, 0, 3.2f}, {1.8f, 0, 1.8f}, {4.2f, 0, 4.6f}, {-4.8f, 0, 5}};
+    const Vec3 cracks[] = {{-3, 0, 1}, {-1.2f, 0, 3.2f}, {1.8f, 0, 1.8f}, {3.8f, 0, 4.6f}, {-4.2f, 0, 5}};
     for (const Vec3& c : cracks) {
         b.SetTransform(Trs({c.x, 0.012f, z + c.z}, {0, 35 * c.x, 0}));
         b.Plane({0, 0, 0}, {0.08f, 1.8f});
@@ -114,7 +115,7 @@ void CanyonMarkings(MeshBuilder& b, float z) {
 void AquaMarkings(MeshBuilder& b, float z) {
     for (int i = 0; i < 8; ++i) {
         b.SetColor(i % 2 == 0 ? C(0xB08456) : C(0xA07A4E));
-        b.Plane({0, 0.01f, z + i * 0.75f + 0.35f}, {11.2f, 0.68f});
+        b.Plane({0, 0.01f, z + i * 0.75f + 0.35f}, {10, 0.68f});
     }
     b.SetColor(C(0x6B4A2E));
     for (const float x : {-4.5f, 0.0f, 4.5f}) b.Plane({x, 0.012f, z + 3}, {0.12f, 6});
@@ -124,7 +125,7 @@ void HospitalMarkings(MeshBuilder& b, float z) {
     for (int row = 0; row < 4; ++row)
         for (int column = -3; column <= 3; ++column) {
             if ((row + column) % 2 == 0) continue;
-            b.SetColor(C(0xE8F6F2)).Plane({column * 1.5f, 0.009f, z + row * 1.5f + 0.75f}, {1.5f, 1.5f});
+            b.SetColor(C(0xE8F6F2)).Plane({column * 1.4f, 0.009f, z + row * 1.5f + 0.75f}, {1.4f, 1.5f});
         }
     b.SetColor(C(0x3DCB5B)).Plane({-1.2f, 0.012f, z + 3}, {0.22f, 6});
     b.SetColor(C(0x2F8CFF)).Plane({1.2f, 0.012f, z + 3}, {0.22f, 6});
@@ -181,6 +182,13 @@ void SewerProps(MeshBuilder& b, float z, float side, Random&) {
     Pipe(b, {wall - side * 1.0f, 2.2f, z}, kPropStretch, 0.35f, C(0x8A9A6A));
     Pipe(b, {wall - side * 1.0f, 3.3f, z}, kPropStretch, 0.22f, C(0xA8684A));
     b.SetColor(C(0x4F7F3A)).Box({side * (kRoadHalfWidth + 2), -0.25f, z + 12}, {3.4f, 0.1f, 24});
+    if (side > 0) {  // the vault: a dark ceiling on ribs, lamps hanging in between
+        b.SetColor(C(0x3A3230)).Box({0, 13.5f, z + 12}, {24, 0.4f, 24});
+        for (float t = 0; t < kPropStretch; t += 6) {
+            b.SetColor(C(0x4A403A)).Box({0, 13.1f, z + t}, {24, 0.6f, 0.8f});
+            b.SetColor(C(0xFFE08A)).Sphere({0, 12.6f, z + t + 3}, 0.18f, 1);
+        }
+    }
     b.SetColor(C(0x6FAF4A)).Sphere({side * (kRoadHalfWidth + 1.8f), -0.2f, z + 9}, 0.25f, 0);
 }
 
@@ -249,6 +257,10 @@ void HospitalProps(MeshBuilder& b, float z, float side, Random&) {
     b.SetColor(C(0x7FB8D8)).Box({wall - side * 0.31f, 2.2f, z + 6}, {0.04f, 2.6f, 1.6f});  // a door
     b.SetColor(C(0xFFFFFF)).Box({wall - side * 0.4f, 4.6f, z + 18}, {0.2f, 0.25f, 1.6f});  // a wall light
     HospitalBed(b, {side * 7.4f, 0, z + 12}, side);
+    if (side > 0) {  // the ceiling and its light panels
+        b.SetColor(C(0xEEF3F6)).Box({0, 12.5f, z + 12}, {20, 0.3f, 24});
+        for (float t = 2; t < kPropStretch; t += 6) b.SetColor(C(0xFFFFFF)).Box({0, 12.3f, z + t}, {3, 0.1f, 1.2f});
+    }
     PottedPlant(b, {side * 8.2f, 0, z + 3});
     b.SetColor(C(0xD8E0E8)).Box({side * 8.4f, 0.9f, z + 20}, {0.8f, 1.8f, 1.4f});  // a cabinet
     b.SetColor(C(0xFF4D5A)).Box({side * 7.98f, 1.5f, z + 20}, {0.04f, 0.3f, 0.3f});
@@ -301,7 +313,8 @@ const Look kLooks[] = {
      SewerMarkings,
      SewerProps,
      NoStatic,
-     {BgType::Sewer, C(0x2E4A48), C(0x2E4A48), C(0xCFE8D0), 0.6f, 14, 52}},
+     {BgType::Sewer, C(0x2E4A48), C(0x2E4A48), C(0xCFE8D0), 0.6f, 14, 52},
+     true},
     {"Desert",
      0xE3C48A,
      0xD4B276,
@@ -364,9 +377,36 @@ const Look kLooks[] = {
      HospitalMarkings,
      HospitalProps,
      NoStatic,
-     {BgType::Hospital, C(0xD6EEF0), C(0xD6EEF0), C(0xFFF8F0), 0.75f, 18, 54}},
+     {BgType::Hospital, C(0xD6EEF0), C(0xD6EEF0), C(0xFFF8F0), 0.75f, 18, 54},
+     true},
 };
 static_assert(std::size(kLooks) == kBgTypeCount);
+
+// Clouds stand far beyond the fog, so they keep their own colour.
+MaterialRef Sky() {
+    static const MaterialRef material = [] {
+        auto sky = std::make_shared<Material>();
+        sky->lit = false;
+        sky->fog = false;
+        return MaterialRef(sky);
+    }();
+    return material;
+}
+
+MeshRef Clouds(Color tint) {
+    MeshBuilder b;
+    Random random(41);
+    for (int i = 0; i < 9; ++i) {
+        const Vec3 at{random.Range(-90.0f, 90.0f), random.Range(34.0f, 58.0f), random.Range(150.0f, 190.0f)};
+        const float size = random.Range(5.0f, 9.0f);
+        b.SetColor(mapkit::Shade(tint, 0.6f)).Sphere(at, size, 1, {1.8f, 0.7f, 1});
+        b.SetColor(mapkit::Shade(tint, 0.75f))
+            .Sphere(at + Vec3(size * 0.9f, size * 0.15f, -1), size * 0.7f, 1, {1.6f, 0.8f, 1});
+        b.SetColor(mapkit::Shade(tint, 0.5f))
+            .Sphere(at - Vec3(size * 0.9f, size * 0.2f, 1), size * 0.6f, 1, {1.6f, 0.7f, 1});
+    }
+    return b.Build();
+}
 
 MaterialRef Lit() {
     static const MaterialRef material = std::make_shared<Material>();
@@ -428,6 +468,12 @@ SceneObject& BuildScenery(const Look& look, Transform& world) {
     }
     look.static_(b);
     MeshObject("Ground", scenery.Tf(), b, false);
+    if (!look.indoor) {
+        SceneObject& clouds = SceneObject::Create("Clouds", &scenery.Tf());
+        auto& renderer = clouds.Add<MeshRenderer>();
+        renderer.mesh = Clouds(look.air.fogColor);
+        renderer.material = Sky();
+    }
     Random random(static_cast<uint64_t>(look.air.bgType) + 1);
     // Props repeat by the stretch: one set drawn again and again keeps the jump back invisible.
     MeshBuilder propsOfStretch;

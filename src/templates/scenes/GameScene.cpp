@@ -1,13 +1,14 @@
-// The game scene: match control, the run state, the level builder, the enemy crowd, the bosses, the player's
-// side, the shots and the camera rig under one root, which goes with the scene; the panels' canvas beside it.
+// The game scene. Under one root, which goes with the scene: match control, the run state, the level builder,
+// the enemy crowd, the bosses, the lanes, the player's side, the shots, the camera rig and the map. Beside it,
+// the panels' canvas.
 #include "engine/render/Camera.h"
-#include "engine/render/Light.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Templates.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "level/bosses/BossManager.h"
 #include "level/builder/LevelSpawner.h"
+#include "level/lanes/LevelLaneManager.h"
 #include "run/camera/CameraScreenResolution.h"
 #include "run/camera/CameraShaker.h"
 #include "run/camera/FixMobileDepth.h"
@@ -18,6 +19,7 @@
 #include "run/state/GameRunManager.h"
 #include "shell/ui/panels/PanelManager.h"
 #include "templates/enemies/EnemyTemplates.h"
+#include "templates/map/MapTemplates.h"
 #include "templates/run/ProjectileTemplates.h"
 #include "templates/run/SoldierTemplates.h"
 
@@ -39,6 +41,7 @@ void BuildManagers(SceneObject& root) {
     SceneObject::Create("LevelSpawner", &root.Tf()).Add<LevelSpawner>();
     BuildEnemyCrowd(&root.Tf());
     SceneObject::Create("BossManager", &root.Tf()).Add<BossManager>();
+    SceneObject::Create("LevelLaneManager", &root.Tf()).Add<LevelLaneManager>();
 }
 
 void BuildCameraRig(SceneObject& root, Transform& squad) {
@@ -58,12 +61,6 @@ void BuildCameraRig(SceneObject& root, Transform& squad) {
     camera.Add<CameraShaker>();
 }
 
-void BuildLight(SceneObject& root) {
-    SceneObject& sun = SceneObject::Create("Sun", &root.Tf());
-    sun.Tf().SetLocalEulerAngles({50, -30, 0});
-    sun.Add<Light>();
-}
-
 void BuildPanels() {
     SceneObject& panels = SceneObject::CreateWith<RectTransform>("Panels");
     panels.Add<Canvas>().SetSortOrder(kPanelCanvasOrder);
@@ -77,7 +74,7 @@ void BuildGameScene(Scene&) {
     BuildManagers(root);
     SceneObject& player = BuildPlayerSide(&root.Tf());
     BuildCameraRig(root, player.Tf());
-    BuildLight(root);
+    BuildGameMap(&root.Tf());
     BuildPanels();
 }
 

@@ -14,6 +14,8 @@
 #include "screens/actions/ActionTrigger.h"
 #include "screens/actions/ReplayButton.h"
 #include "screens/main/AddSoldierButton.h"
+#include "screens/main/EndlessModeButton.h"
+#include "screens/main/LockWeaponButton.h"
 #include "screens/main/MainGamePanel.h"
 #include "screens/main/PlayerInfo.h"
 #include "screens/upgrades/UpgradeButton.h"
@@ -101,6 +103,7 @@ void BuildSideButtons(MainGamePanel& panel, Transform& startView) {
     endlessRect.SetAnchors(kTopLeft, kTopLeft);
     endlessRect.SetAnchoredPosition({190, -560});
     endless.onClick.Connect<MainGamePanel>(&panel, &MainGamePanel::OnEndlessModeClicked);
+    endless.Owner().Add<EndlessModeButton>().mainGamePanel = Ref<MainGamePanel>(panel);
     panel.endlessModeButton = Ref<SceneObject>(endless.Owner());
     panel.endlessButton = Ref<RectTransform>(endlessRect);
     Button& normal = UiButton(startView, "Normal", "Levels", Tone::Blue, {190, -560}, {320, 150});
@@ -111,6 +114,23 @@ void BuildSideButtons(MainGamePanel& panel, Transform& startView) {
     panel.normalModeButton = Ref<SceneObject>(normal.Owner());
     endless.Owner().SetActive(false);
     normal.Owner().SetActive(false);
+
+    Button& lock = UiIconButton(startView, "LockWeapon", "", Tone::Navy, {-110, -560}, kTopRight, 170);
+    auto& weaponLock = lock.Owner().Add<LockWeaponButton>();
+    Transform& lockFace = lock.targetGraphic->Owner().Tf();
+    weaponLock.weaponIcon = Ref<Text>(UiText(lockFace, "Weapon", "", 64, {150, 80}, {0, 25}));
+    weaponLock.weaponSprites = {"\U0001F52B", "\U0001F52B", "\U0001F4A3",   "\U0001F9E8",
+                                "\u26A1",     "\U0001F525", "\u2744\uFE0F", "\U0001F680"};
+    weaponLock.weaponLevelText = Ref<Text>(UiText(lockFace, "Level", "", 30, {160, 40}, {0, -40}));
+    RectTransform& locked = UiNode("Locked", lockFace, {70, 70}, {55, 55});
+    UiText(locked, "Glyph", "\U0001F512", 50, {70, 70});
+    RectTransform& open = UiNode("Open", lockFace, {70, 70}, {55, 55});
+    UiText(open, "Glyph", "\U0001F513", 50, {70, 70});
+    weaponLock.lockObj = Ref<SceneObject>(locked.Owner());
+    weaponLock.unlockObj = Ref<SceneObject>(open.Owner());
+    lock.onClick.Connect<LockWeaponButton>(&weaponLock, &LockWeaponButton::OnClicked);
+    lock.Owner().SetActive(false);
+    panel.lockWeaponButton = Ref<SceneObject>(lock.Owner());
 }
 
 void BuildStartView(MainGamePanel& panel, Transform& root) {

@@ -1,14 +1,19 @@
 // The screens at the end of a run: the revenue step-up and the win pop-up, the fail pop-up and the warning
 // before a level is given up.
+#include "engine/data/Assets.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiImage.h"
 #include "screens/PanelKeys.h"
 #include "screens/fail/LevelFailPanel.h"
 #include "screens/fail/LoseWarningPanel.h"
+#include "screens/results/EndGameEndlessPanel.h"
 #include "screens/results/EndGamePanel.h"
+#include "screens/results/RewardEndlessSO.h"
+#include "screens/results/RewardItemEndless.h"
 #include "screens/upgrades/UpRevenuePanel.h"
 #include "templates/screens/ScreenLayouts.h"
 #include "templates/sounds/GameSounds.h"
@@ -86,9 +91,65 @@ void BuildLoseWarningPanel(SceneObject& root) {
     panel.buttons = {Ref<Button>(quit), Ref<Button>(replay), Ref<Button>(back)};
 }
 
+void BuildMilestoneCell(EndGameEndlessPanel& panel, Transform& track) {
+    RectTransform& cell = UiNode("Milestone", track, {240, 250}, {0, 0}, {0, 0.5f});
+    auto& item = cell.Owner().Add<RewardItemEndless>();
+    RectTransform& reached = UiCard("Reached", cell, {230, 240}, Tone::Gold);
+    reached.Owner().Get<UiImage>()->raycastTarget = false;
+    RectTransform& waiting = UiCard("Waiting", cell, {230, 240}, Tone::Navy);
+    waiting.Owner().Get<UiImage>()->color = Color::Rgb(0x1B2A4A, 0.55f);
+    waiting.Owner().Get<UiImage>()->raycastTarget = false;
+    item.activeObject = Ref<SceneObject>(reached.Owner());
+    item.inActive = Ref<SceneObject>(waiting.Owner());
+    item.rewardIcon = Ref<Text>(UiText(reached, "Icon", "", 70, {200, 90}, {0, 40}));
+    item.rewardGrey = Ref<Text>(UiText(waiting, "Icon", "", 70, {200, 90}, {0, 40}));
+    item.rewardText = Ref<Text>(UiText(cell, "Coins", "", 44, {220, 60}, {0, -40}));
+    item.distanceText = Ref<Text>(UiText(cell, "Distance", "", 40, {220, 50}, {0, -95}));
+    panel.rewardItemEndlesses.emplace_back(item);
+}
+
+void BuildEndGameEndlessPanel(SceneObject& root) {
+    auto& panel = root.Add<EndGameEndlessPanel>();
+    RectTransform& body = UiDialog(root, "Endless run", {940, 1500});
+    RectTransform& best = UiCard("Best", body, {760, 130}, Tone::Violet, {0, 560});
+    panel.titleBestScore = Ref<Text>(UiText(best, "Title", "", 44, {420, 110}, {-150, 0}));
+    panel.bestScoreText = Ref<Text>(UiText(best, "Metres", "0", 64, {280, 110}, {220, 0}));
+    UiLocalizedText(body, "RunWord", "This run", 48, {700, 60}, {0, 440});
+    panel.lastScoreText = Ref<Text>(UiText(body, "RunMetres", "0", 120, {600, 150}, {0, 330}));
+    RectTransform& total = UiCard("Today", body, {760, 130}, Tone::Blue, {0, 180});
+    UiLocalizedText(total, "Word", "Today", 48, {380, 110}, {-170, 0});
+    panel.totalScoreText = Ref<Text>(UiText(total, "Metres", "0", 64, {300, 110}, {200, 0}));
+    panel.rectTotalScore = Ref<RectTransform>(total);
+    RectTransform& window = UiNode("Track", body, {820, 280}, {0, -20});
+    window.Owner().Add<RectMask>();
+    RectTransform& track = UiNode("Cells", window, {0, 260}, {410, 0}, {0, 0.5f});
+    panel.rewardRect = Ref<RectTransform>(track);
+    for (int i = 0; i < 6; ++i) BuildMilestoneCell(panel, track);
+    panel.rewardText = Ref<Text>(UiText(body, "RunCoins", "", 60, {700, 80}, {0, -220}));
+    Text& reset = UiText(body, "ResetTime", "", 36, {700, 50}, {0, -290});
+    reset.color = ToneColor(Tone::Navy);
+    reset.outlineWidth = 0;
+    panel.resetTimeText = Ref<Text>(reset);
+    Button& video = UiButton(body, "WatchAd", "Coins x2", Tone::Gold, {-190, -430}, {360, 160});
+    video.onClick.Connect<EndGameEndlessPanel>(&panel, &EndGameEndlessPanel::OnWatchADButtonClicked);
+    panel.buttonRewardAd = Ref<RectTransform>(video.RectTf());
+    Button& next = UiButton(body, "Next", "Next", Tone::Green, {190, -430}, {360, 160});
+    next.onClick.Connect<EndGameEndlessPanel>(&panel, &EndGameEndlessPanel::OnNextButtonClicked);
+    panel.buttonNext = Ref<RectTransform>(next.RectTf());
+    panel.coinRect = Ref<RectTransform>(track);
+    RectTransform& blocker = UiNode("InputLock", root.Tf(), {0, 0});
+    blocker.Stretch();
+    blocker.Owner().Add<UiImage>().color = Color::Rgb(0, 0);
+    blocker.Owner().SetActive(false);
+    panel.rectLock = Ref<SceneObject>(blocker.Owner());
+    panel.rewardEndlessSO = Assets::Load<RewardEndlessSO>(RewardEndlessSO::AssetKey);
+    panel.confetiSound = GameSounds::Confetti();
+}
+
 }  // namespace
 
 void RegisterResultLayouts() {
+    RegisterPanelTemplate(PanelKeys::EndGameEndless, BuildEndGameEndlessPanel);
     RegisterPanelTemplate(PanelKeys::UpRevenue, BuildUpRevenuePanel);
     RegisterPanelTemplate(PanelKeys::EndGame, BuildEndGamePanel);
     RegisterPanelTemplate(PanelKeys::LevelFail, BuildLevelFailPanel);

@@ -8,6 +8,7 @@
 #include "engine/data/Json.h"
 #include "foundation/save/EnumNames.h"
 #include "foundation/save/ItemTable.h"
+#include "screens/results/RewardEndlessSO.h"
 #include "screens/upgrades/UpgradeDefineSO.h"
 #include "screens/upgrades/UpgradePriceSO.h"
 #include "templates/screens/ScreenLayouts.h"
@@ -80,9 +81,19 @@ std::unique_ptr<UpgradeDefineSO> LoadDefine(UpgradeType type) {
     throw std::runtime_error("no upgrade definition for " + std::string(EnumName(type).value_or("?")));
 }
 
+std::unique_ptr<RewardEndlessSO> LoadEndlessMilestones() {
+    auto milestones = std::make_unique<RewardEndlessSO>();
+    const Json file = ReadConfig("RewardEndlessSO.json");
+    for (const Json& row : file.Find("milestones")->AsArray())
+        milestones->rewardEndlessDatas.push_back({row.Find("distance")->AsInt32(), TextOf(row, "rewardIcon"),
+                                                  TextOf(row, "rewardGrey"), row.Find("revenueMul")->AsInt32()});
+    return milestones;
+}
+
 }  // namespace
 
 void RegisterScreenAssets() {
+    Assets::Register<RewardEndlessSO>(RewardEndlessSO::AssetKey, LoadEndlessMilestones);
     Assets::Register<ItemTable>(ItemTable::AssetKey, LoadItemTable);
     Assets::Register<UpgradePriceSO>(UpgradePriceSO::AssetKey, [] {
         return std::make_unique<UpgradePriceSO>(UpgradePriceSO::FromJson(ReadConfig("UpgradePriceSO.json")));

@@ -1,5 +1,7 @@
-// The pop-ups of the UI actions: pause, settings with the language list and the version label, and the notice
-// before the first interstitial ad.
+// The pop-ups of the UI actions: pause, settings with the language list and the version label, the notice
+// before the first interstitial ad, and the rating prompt after a win.
+#include <string>
+
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Templates.h"
 #include "engine/ui/Button.h"
@@ -15,6 +17,7 @@
 #include "screens/settings/PausePanel.h"
 #include "screens/settings/SettingPanel.h"
 #include "screens/settings/VersionText.h"
+#include "shell/ui/states/ObjectStateHandler.h"
 #include "templates/screens/ScreenLayouts.h"
 #include "templates/ui/UiKit.h"
 
@@ -62,6 +65,7 @@ void BuildLanguageRow(SceneObject& row) {
     auto& item = row.Add<LocalizationItem>();
     Button& button = UiButton(row.Tf(), "LanguageItem", "", Tone::Blue, {0, 0}, {680, 130});
     Text& name = ButtonLabel(button);
+    name.RectTf().Stretch({110, 8}, {-110, -8});  // clear of the mark on the right
     item.content = Ref<Text>(name);
     RectTransform& tick = UiCard("Tick", button.Owner().Tf(), {90, 90}, Tone::Green, {280, 7});
     tick.Owner().Get<UiImage>()->cornerRadius = 45;

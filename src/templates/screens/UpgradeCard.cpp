@@ -11,6 +11,7 @@
 #include "foundation/save/EnumNames.h"
 #include "screens/upgrades/UpgradeButton.h"
 #include "shell/ui/states/ObjectStateHandler.h"
+#include "shell/ui/widgets/ButtonCustom.h"
 #include "templates/sounds/GameSounds.h"
 #include "templates/ui/UiKit.h"
 
@@ -18,6 +19,7 @@ namespace lf {
 namespace {
 
 constexpr Vec2 kCardSize{320, 400};
+constexpr float kTapPause = 0.25f;  // seconds: upgrades are bought in quick runs of taps
 
 Tone CardTone(UpgradeType type) {
     switch (type) {
@@ -72,6 +74,7 @@ void BuildPips(UpgradeButtonBase& card, Transform& face) {
 UpgradeButtonBase& BuildUpgradeCard(Transform& parent, UpgradeType type, int layout, float x) {
     const std::string name = "Upgrade" + std::string(EnumName(type).value_or("None"));
     Button& button = UiButton(parent, name, "", CardTone(type), {x, 0}, kCardSize);
+    button.Owner().Get<ButtonCustom>()->timeDelay = kTapPause;
     Text& unused = ButtonLabel(button);
     unused.Owner().SetActive(false);
     Transform& face = button.targetGraphic->Owner().Tf();

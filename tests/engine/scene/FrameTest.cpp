@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -116,6 +118,28 @@ TEST_F(EngineFrame, RunsItsPhasesInOrder) {
         "OnDestroy",          "system.FrameEnd",
     };
     EXPECT_EQ(g_calls, expected);
+    engine.RemoveSystem(&system);
+}
+
+// A system that brings others in while the frame visits it, as the world's first tween does from a contact.
+class JoiningSystem : public EngineSystem {
+public:
+    std::vector<std::unique_ptr<SystemRecorder>> joined;
+
+private:
+    void OnPhysicsStep() override {
+        for (int i = 0; i < 8; ++i) Engine::Current().AddSystem(joined.emplace_back(new SystemRecorder()).get());
+    }
+};
+
+TEST_F(EngineFrame, ASystemThatJoinsDuringAPhaseIsVisitedFromThatPhaseOn) {
+    JoiningSystem system;
+    engine.AddSystem(&system);
+    engine.Frame(0.02);
+    const std::vector<std::string> expected(8, "system.PhysicsStep");
+    EXPECT_EQ(std::vector<std::string>(g_calls.begin(), g_calls.begin() + 8), expected);
+    EXPECT_EQ(std::count(g_calls.begin(), g_calls.end(), "system.FrameEnd"), 8);
+    for (auto& joined : system.joined) engine.RemoveSystem(joined.get());
     engine.RemoveSystem(&system);
 }
 

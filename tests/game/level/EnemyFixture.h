@@ -83,6 +83,7 @@ public:
 
     Engine& World() { return *_engine; }
     HeadlessHost& GameHost() { return _host; }
+    KeyValueStore& Store() { return *_store; }
     void Frame(double seconds = kFrame) {
         Physics::SyncTransforms();
         _engine->Frame(seconds);

@@ -2,10 +2,12 @@
 // return to the pool, and its figures by distance.
 #include <gtest/gtest.h>
 
+#include "engine/data/Prefs.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/level/EnemyFixture.h"
 #include "level/enemies/HealthWindow.h"
+#include "run/fallback/FpsQualityController.h"
 #include "run/match/GameController.h"
 #include "run/projectiles/Projectile.h"
 #include "services/analytics/PlayerDataTracker.h"
@@ -140,6 +142,20 @@ TEST_F(EnemyTest, TwoEnemiesKilledInOneFramePayTwiceButShakeTheDeviceOnce) {
     Run(0.1);  // past the 0.05 s between two death feedbacks
     c.OnHit(Shot(5, {2, 1, 19.5f}));
     EXPECT_EQ(GameHost().Vibrations().size(), vibrations + 2);
+}
+
+TEST_F(EnemyTest, AFrameRateFallbackThatTripsMidRunReachesEveryEnemyAtItsFigureCheck) {
+    Prefs prefs(Store());
+    StartRun(5, false);
+    crowd->moveSpeed = 0;
+    Enemy& enemy = Spawn({0, 0, 12});
+    ASSERT_TRUE(enemy.skinnedMeshRenderer->outline);
+    Store().SetInt(FpsQualityController::OutlineDisabledKey, 1);
+    FpsQualityController::ResetStatics();  // as a trip leaves it
+    for (int i = 0; i < 4; ++i) Frame();
+    EXPECT_FALSE(enemy.skinnedMeshRenderer->outline);
+    EXPECT_EQ(enemy.skinnedMeshRenderer->SharedMaterial(), enemy.noOutlineMat);
+    EXPECT_FALSE(enemy.fakeVisualRoot->Get<MeshRenderer>()->outline);
 }
 
 }  // namespace

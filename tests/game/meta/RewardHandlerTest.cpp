@@ -17,6 +17,7 @@ namespace {
 class Rewards : public ::testing::Test {
 protected:
     Rewards() {
+        BuffManager::Instance().Init(world.Save().buffData.get());
         EventManager::SubscribeTo<ResourceEarnEvent>(this, &Rewards::OnEarn);
         EventManager::SubscribeTo<ResourceSpendEvent>(this, &Rewards::OnSpend);
     }

@@ -5,6 +5,7 @@
 #include "engine/data/KeyValueStore.h"
 #include "foundation/config/Global.h"
 #include "game/run/MatchWorld.h"
+#include "meta/buffs/BuffManager.h"
 #include "run/state/GameRunManager.h"
 #include "services/analytics/AttemptTracker.h"
 #include "services/analytics/PlayerDataTracker.h"
@@ -94,6 +95,18 @@ TEST_F(MatchControl, ClaimsReachTheWalletAtOnceAndTheSaveWithinASecond) {
 
     EXPECT_EQ(game->OnCoinClaim(static_cast<CoinType>(9), shown), BigInt(0));
     EXPECT_EQ(shown, "0");
+}
+
+TEST_F(MatchControl, TheRevenueBuffPaysATenthMoreWithTheRemainderDropped) {
+    Global::SetCoinPerEnemy(15);
+    BuffManager::Instance().Init(Records().buffData.get());
+    BuffManager::Instance().AddTimeRevenue(10);
+    InitRun();
+    StartRun();
+    std::string shown;
+    EXPECT_EQ(game->OnCoinClaim(CoinType::Enemy, shown), BigInt(16));  // 15 x 110 / 100 = 16.5
+    EXPECT_EQ(shown, "16");
+    EXPECT_EQ(game->AmountCoin(), BigInt(16));
 }
 
 TEST_F(MatchControl, TheFirstFinishOfARunDecidesIt) {

@@ -15,6 +15,7 @@
 #include "screens/PanelKeys.h"
 #include "screens/actions/ActionTrigger.h"
 #include "screens/fail/LoseWarningPanel.h"
+#include "screens/home/ReviewPanel.h"
 #include "screens/settings/AdWarningPanel.h"
 #include "screens/settings/PausePanel.h"
 #include "screens/settings/SettingPanel.h"
@@ -25,7 +26,7 @@ namespace lf::test {
 namespace {
 
 class Actions : public ::testing::Test {
-public:
+protected:
     Actions() { EventManager::SubscribeTo<ActionEvent>(this, &Actions::OnAction); }
     ~Actions() override { EventManager::UnsubscribeFrom<ActionEvent>(this, &Actions::OnAction); }
 
@@ -37,6 +38,11 @@ public:
         ActionTrigger::Action(ActionType::AdOffer, {{ActionEvent::ParameterKey::SOURCE, std::string("first")}});
         ActionTrigger::Action(ActionType::AdOffer, {{ActionEvent::ParameterKey::SOURCE, std::string("second")}});
     }
+    void RaiseTwoWhileDispatching() {
+        EventManager::SubscribeTo<GameStartEvent>(this, &Actions::OnStart);
+        EventManager::Raise(GameStartEvent{});
+        EventManager::UnsubscribeFrom<GameStartEvent>(this, &Actions::OnStart);
+    }
     size_t OpenCount() const { return world.manager->Stack().size(); }
 
     ScreenWorld world;
@@ -44,9 +50,7 @@ public:
 };
 
 TEST_F(Actions, AQueuedActionKeepsItsOwnParameters) {
-    EventManager::SubscribeTo<GameStartEvent>(static_cast<Actions*>(this), &Actions::OnStart);
-    EventManager::Raise(GameStartEvent{});
-    EventManager::UnsubscribeFrom<GameStartEvent>(static_cast<Actions*>(this), &Actions::OnStart);
+    RaiseTwoWhileDispatching();
     EXPECT_EQ(seen, (std::vector<std::string>{"first", "second"}));
 }
 
@@ -64,6 +68,7 @@ TEST_F(Actions, ATriggerRaisesOneActionPerTapHoweverOftenItIsShown) {
 }
 
 TEST_F(Actions, TwoQuickTapsOpenOnePopUpAndTheNextOneAfterTheDebounce) {
+    world.Seconds(0.2);
     ActionTrigger::Action(ActionType::Setting);
     ActionTrigger::Action(ActionType::Setting);
     world.Frames(5);
@@ -150,6 +155,26 @@ TEST_F(Actions, TheLoseWarningGoesOnWithContinueOrCloseAndItsBackButtonJustClose
         world.Seconds(0.5);
         EXPECT_EQ(continued, way == 2 ? 0 : 1) << way;
         EXPECT_EQ(OpenCount(), 0u) << way;
+    }
+}
+
+TEST_F(Actions, TheRatingPromptReportsItsResultOnceHoweverItIsClosed) {
+    struct Case {
+        const char* tap;  // "" closes it from outside
+        int result;
+    };
+    for (Case c : {Case{"Claim", 4}, Case{"Close", -1}, Case{"", 0}}) {
+        Ref<ReviewPanel> review = world.Create<ReviewPanel>(PanelKeys::Review);
+        std::vector<int> reported;
+        review->SetUp();
+        review->onRated = [&reported](int result) { reported.push_back(result); };
+        world.Seconds(0.5);
+        if (c.result > 0) ASSERT_TRUE(world.Tap("Star4"));
+        if (*c.tap) ASSERT_TRUE(world.Tap(c.tap));
+        world.manager->CloseAll();
+        if (review) review->Close();
+        world.Seconds(0.5);
+        EXPECT_EQ(reported, std::vector<int>{c.result}) << c.tap;
     }
 }
 

@@ -22,6 +22,9 @@ protected:
         log = &gain.Owner().Add<CurrencyPurchaseLog>();
         log->_valueText = Ref<Text>(UiText(gain, "Value", "", 40, {200, 60}));
         gain.Owner().SetActive(false);
+        // Shown again, the counter finds its gain text.
+        coins->Owner().SetActive(false);
+        coins->Owner().SetActive(true);
         world.Frames(1);
     }
     ScreenWorld world;

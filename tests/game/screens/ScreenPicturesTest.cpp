@@ -12,13 +12,16 @@
 #include "screens/PanelKeys.h"
 #include "screens/fail/LevelFailPanel.h"
 #include "screens/fail/LoseWarningPanel.h"
+#include "screens/home/ReviewPanel.h"
 #include "screens/main/MainGamePanel.h"
+#include "screens/results/EndGameEndlessPanel.h"
 #include "screens/results/EndGamePanel.h"
 #include "screens/settings/AdWarningPanel.h"
 #include "screens/settings/LocalizationSelectPanel.h"
 #include "screens/settings/PausePanel.h"
 #include "screens/settings/SettingPanel.h"
 #include "screens/upgrades/UpRevenuePanel.h"
+#include "shell/language/LocalizationManager.h"
 
 namespace lf::test {
 namespace {
@@ -136,6 +139,18 @@ const std::vector<Screen>& Screens() {
              panel.SetUp(nullptr);
              return panel;
          }},
+        {"endless",
+         [](ScreenWorld& world) -> Panel& {
+             auto& panel = Opened<EndGameEndlessPanel>(world, PanelKeys::EndGameEndless);
+             panel.SetUp();
+             return panel;
+         }},
+        {"review",
+         [](ScreenWorld& world) -> Panel& {
+             auto& panel = Opened<ReviewPanel>(world, PanelKeys::Review);
+             panel.SetUp();
+             return panel;
+         }},
         {"adwarning",
          [](ScreenWorld& world) -> Panel& {
              auto& panel = Opened<AdWarningPanel>(world, PanelKeys::AdWarning);
@@ -153,10 +168,10 @@ TEST(ScreenPictures, EveryScreenFitsEveryShapeInEveryLanguage) {
             if (!world.draw) GTEST_SKIP();
             world.Wallet().Add(ResourceType::CoinToken, BigInt(1234));
             world.Wallet().Add(ResourceType::DiamondToken, BigInt(56));
-            Localization::Current().Select(Localization::Current().IndexOf(language));
+            LocalizationManager::Instance().SetLanguage(Localization::Current().IndexOf(language));
             for (const Screen& screen : Screens()) {
                 Panel& panel = screen.open(world);
-                world.Seconds(0.8);
+                world.Seconds(std::string(screen.name) == "endless" ? 3.6 : 0.8);  // the endless result counts for 3 s
                 const std::string name = std::string("screen-") + screen.name + "-" + shape.name + "-" + language;
                 world.Shot(name);
                 EXPECT_EQ(UnfitTexts(panel), std::vector<std::string>{}) << name;

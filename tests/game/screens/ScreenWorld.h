@@ -112,14 +112,15 @@ public:
             if (reachable.name == name) return reachable.button.Get();
         return nullptr;
     }
-    // A finger's tap on the button of that name; fails the test when none is in reach.
+    // A finger's tap on the button of that name and a moment after it, as long as a player's next tap takes;
+    // fails the test when none is in reach.
     bool Tap(const std::string& name) {
         for (const ReachableButton& reachable : UiSystem::Current().ReachableButtons()) {
             if (reachable.name != name) continue;
             engine->Pointer().Push({PointerEvent::Kind::Down, reachable.position});
             Frames(1);
             engine->Pointer().Push({PointerEvent::Kind::Up, reachable.position});
-            Frames(1);
+            Seconds(0.3);
             return true;
         }
         ADD_FAILURE() << "no button named " << name << " in reach";

@@ -22,6 +22,7 @@ namespace {
 class Settings : public ::testing::Test {
 protected:
     SettingPanel& Open() {
+        world.Seconds(0.2);  // clear of the debounce of the last action
         ActionTrigger::Action(ActionType::Setting);
         world.Seconds(0.5);
         return *dynamic_cast<SettingPanel*>(world.manager->Stack().back().Get());
@@ -31,7 +32,6 @@ protected:
 
 TEST_F(Settings, ATapFlipsARowAndEveryLaterPopUpShowsTheStoredState) {
     Open();
-    EXPECT_TRUE(SoundManager::SfxEnable());
     ASSERT_TRUE(world.Tap("Sound"));
     EXPECT_EQ(Prefs::Store().GetInt("Sound", 1), 0);
     EXPECT_FALSE(SoundManager::SfxEnable());

@@ -72,6 +72,7 @@ protected:
         EXPECT_NE(boss, nullptr);
         BossData data;
         data.pos = {placement.x, 0, placement.z};
+        data.rot = {0, 180, 0};  // as every level and chunk turns its bosses
         data.scale = {1, 1, 1};
         data.hp = placement.hp;
         data.killPerSkills = placement.kills;

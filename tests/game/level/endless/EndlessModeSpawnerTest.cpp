@@ -4,6 +4,7 @@
 
 #include "foundation/save/ProgressData.h"
 #include "game/level/LevelWorld.h"
+#include "level/endless/EndlessChunkSpawner.h"
 #include "level/gates/GateSingle.h"
 #include "level/obstacles/TireTower.h"
 #include "run/squad/CrowdManager.h"
@@ -100,6 +101,22 @@ TEST_F(EndlessWorld, SpacesChunksByTheirGapFromThePreviousEnd) {
     ASSERT_GE(zs.size(), 4u);
     EXPECT_EQ((std::vector<float>(zs.begin(), zs.begin() + 4)), (std::vector<float>{25, 55, 56, 57}));
     EXPECT_LE(zs.back(), 100);
+}
+
+}  // namespace
+}  // namespace lf::test
+
+namespace lf::test {
+namespace {
+
+TEST_F(EndlessWorld, TheTimedChunkSpawnerSwitchesItselfOff) {
+    EndlessChunkSpawner& timed = builderObject->Add<EndlessChunkSpawner>();
+    EXPECT_FALSE(timed.Enabled());
+    timed.postRampTimeScalePerMinute = 0.3f;
+    const std::pair<float, float> scales[] = {{0, 1}, {60, 1.175f}, {120, 1.35f}, {240, 1.95f}, {600, 2}};
+    for (auto [elapsed, scale] : scales) EXPECT_FLOAT_EQ(timed.RampTimeScale(elapsed), scale) << elapsed;
+    const std::pair<float, float> waits[] = {{0, 8}, {60, 6}, {120, 4}, {500, 4}};
+    for (auto [elapsed, wait] : waits) EXPECT_FLOAT_EQ(timed.NextSpawnInterval(elapsed), wait) << elapsed;
 }
 
 }  // namespace

@@ -11,8 +11,8 @@ namespace {
 using GateContact = GateWorld;
 
 constexpr Vec3 kAhead{0, 0, 3};  // a gate this far ahead reaches the squad within a second
-// A sided gate of slot 3 is 6.4 m wide: with two sides their middles stand 1.6 m either side of its own.
-constexpr float kSideOffset = 1.6f;
+// With two sides, a sided gate of slot 3 has their middles a quarter of its width either side of its own.
+constexpr float kSideOffset = kGateLaneWidth / 4;
 
 TEST_F(GateContact, EachKindChangesSquadsOfEverySizeByItsOwnRule) {
     struct Case {

@@ -96,8 +96,8 @@ TEST_F(GateShooting, AMultiplierClimbsByItsStepInItsOwnDecimalsAndTurnsGoldAtOne
 
 TEST_F(GateShooting, FixedSidesAndRewardGatesUseShotsUpAndKeepTheirValues) {
     GateFixed& fixed = Fixed(FixedData({{true, 2}, {false, -4}}, kTarget));
-    ShootInto(-1.6f, 50);
-    ShootInto(1.6f, 50);
+    ShootInto(-kGateLaneWidth / 4, 50);
+    ShootInto(kGateLaneWidth / 4, 50);
     EXPECT_EQ(fixed.CurrentGateSides()[0]->amountText->Text(), "X2");
     EXPECT_EQ(fixed.CurrentGateSides()[1]->amountText->Text(), "-4");
 

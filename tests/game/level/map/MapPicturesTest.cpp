@@ -22,6 +22,7 @@
 #include "level/map/BgConfig.h"
 #include "level/map/GameMapController.h"
 #include "level/map/GameThemeController.h"
+#include "run/camera/CameraScreenResolution.h"
 #include "run/player/PlayerManager.h"
 #include "shell/startup/App.h"
 #include "templates/gates/GateTemplates.h"
@@ -46,10 +47,10 @@ struct MapWorld {
         SceneObject::Create("PoolManager").Add<PoolManager>().config = &config;
         SceneObject& eye = SceneObject::Create("Main Camera");
         eye.SetTag("MainCamera");
-        eye.Tf().SetPosition({0, 8.5f, -7.5f});
-        eye.Tf().LookAt({0, 0, 7});
+        eye.Tf().SetPosition({0, 10.5f, -8.5f});  // as the game scene's camera rig holds it
+        eye.Tf().LookAt({0, 0, 11});
         camera = &eye.Add<Camera>();
-        camera->fieldOfView = 55;
+        eye.Add<CameraScreenResolution>().horizontalFOV = 62;
         map = BuildGameMap(nullptr).Get<GameMapController>();
         player = &BuildPlayerSide(nullptr);
         engine.Frame(1.0 / 60);
@@ -60,14 +61,14 @@ struct MapWorld {
     void PlaceGates() {
         PoolManager& pools = PoolManager::Instance();
         GateData add;
-        add.pos = {-1.6f, 0, 13};
+        add.pos = {-1.1f, 0, 13};
         add.scale = Vec3(1);
         add.slot = 1.5f;
         add.values = {12};
         add.maxValue = 30;
         pools.Get<GateSingle>(ObjectKey::GateSingle)->SetData(add);
         GateData take = add;
-        take.pos = {1.6f, 0, 13};
+        take.pos = {1.1f, 0, 13};
         take.values = {-5};
         pools.Get<GateSingle>(ObjectKey::GateSingle)->SetData(take);
         GateMultiData times;
@@ -118,12 +119,14 @@ TEST_F(MapPictures, TenBackgroundsDifferBesideTheRoadAndFadeIntoTheirOwnSky) {
         SCOPED_TRACE(kNames[i]);
         world.Show(i, 0);
         const Image image = DrawScene(std::string("map-") + kNames[i]);
-        // The top of the picture is the far track, drowned in fog of the sky's colour.
+        // The track 60 m ahead is drowned in fog of the sky's colour.
         const Rgba8 sky = ToRgba8(world.map->bgConfig->datas[size_t(i)].fogColor);
-        EXPECT_LT(ColorDistance(Average(image, 0, 20, 0, image.width), sky), 40);
+        const Vec3 far = world.camera->WorldToScreenPoint({0, 0.2f, 60});
+        const int farRow = image.height - 1 - static_cast<int>(far.y), farColumn = static_cast<int>(far.x);
+        EXPECT_LT(ColorDistance(Average(image, farRow - 3, farRow + 3, farColumn - 3, farColumn + 3), sky), 12);
         EXPECT_EQ(world.camera->backgroundColor, world.map->bgConfig->datas[size_t(i)].cameraColor);
         // The middle distance: the road with its markings, its edges, the ground and the props beside it.
-        roadsides.push_back(Average(image, 100, 420, 0, image.width));
+        roadsides.push_back(Average(image, 380, 700, 0, image.width));
         for (int other = 0; other < i; ++other)
             EXPECT_GT(ColorDistance(roadsides[size_t(i)], roadsides[size_t(other)]), 8) << kNames[other];
     }
@@ -172,12 +175,15 @@ TEST_F(MapPictures, EveryGateKindReadsFromTheGameCamera) {
     loss.SetData(false, -3);
     for (int i = 0; i < 10; ++i) world.engine.Frame(1.0 / 60);
     const Image image = DrawScene("gates-all-kinds");
-    // The split gate's sides: blue, red, blue from left to right, at the height of its panes.
-    const int row = 320;
-    const Rgba8 left = image.pixels[size_t(row * image.width + 175)];
-    const Rgba8 middle = image.pixels[size_t(row * image.width + 270)];
-    EXPECT_GT(left.b, left.r) << "an adding side is blue";
-    EXPECT_GT(middle.r, middle.b) << "a taking side is red";
+    // The split gate's sides: blue, red, blue from left to right, seen through the lower part of their panes.
+    const auto paneColour = [&](int side) {
+        const Vec3 below = two.CurrentGateSides()[size_t(side)]->Tf().Position() + Vec3(0, 0.7f, 0);
+        const Vec3 screen = world.camera->WorldToScreenPoint(below);
+        return image
+            .pixels[size_t((image.height - 1 - static_cast<int>(screen.y)) * image.width + static_cast<int>(screen.x))];
+    };
+    for (int side : {0, 2}) EXPECT_GT(paneColour(side).b, paneColour(side).r + 30) << "an adding side is blue";
+    EXPECT_GT(paneColour(1).r, paneColour(1).b + 30) << "a taking side is red";
     EXPECT_EQ(two.CurrentGateSides()[1]->amountText->Text(), "-4");
     EXPECT_EQ(reward.valueText->Text(), "X1.5");
     EXPECT_EQ(loss.valueText->Text(), "-3");

@@ -11,6 +11,7 @@
 #include "services/ads/AdBreakPanel.h"
 #include "services/ads/AdManager.h"
 #include "services/ads/Max_BannerAd.h"
+#include "services/ads/Max_InterstitialAd.h"
 #include "services/ads/WaitingPanel.h"
 
 namespace lf {
@@ -144,6 +145,25 @@ TEST_F(AdManagerTest, ATicketStandsInForARewardedVideo) {
     EXPECT_FALSE(Stand().IsShowingFullScreen());
 }
 
+TEST_F(AdManagerTest, FailedLoadsAreRetriedAfterADoublingWait) {
+    Max_InterstitialAd placement(*Ads().Config(), "retry-unit");
+    placement.LoadEvent();
+    Stand().SetFill(AdFill::Fail);
+    placement.Load("");
+    world.Run(0.4);
+    EXPECT_EQ(placement.RetryAttempt(), 1);
+    const std::pair<double, int32_t> waits[] = {
+        {1.8, 1}, {0.5, 2}, {3.5, 2}, {0.8, 3}};  // 2 s, then 4 s, each answered later
+    for (auto [seconds, attempts] : waits) {
+        world.Run(seconds);
+        EXPECT_EQ(placement.RetryAttempt(), attempts) << seconds;
+    }
+    Stand().SetFill(AdFill::Fill);
+    world.Run(8.5);
+    EXPECT_TRUE(placement.IsLoaded(""));
+    EXPECT_EQ(placement.RetryAttempt(), 0);
+}
+
 TEST_F(AdManagerTest, DestroyingTheBannerCancelsItsReload) {
     Max_BannerAd banner(*Ads().Config(), "banner-unit");
     banner.LoadEvent();
@@ -204,6 +224,44 @@ TEST_F(AdManagerTest, TheAdBreakCountsTwoOneZero) {
     }
     EXPECT_EQ(texts, (std::vector<std::string>{"Ad Break in 2...", "Ad Break in 1...", "Ad Break in 0..."}));
     EXPECT_TRUE(shown.IsDone());
+}
+
+TEST_F(AdManagerTest, AnInterstitialWithItsBreakWaitsCountsDownThenShows) {
+    AdConfig policy = *Ads().Config();
+    policy.adBreakEnable = true;
+    Ads().SetAdConfig(policy);
+    world.facts->level = 12;
+    std::vector<PlacementType> finished;
+    Ads().onADFinished.Connect([&](PlacementType type) { finished.push_back(type); });
+    Task<bool> shown = Ads().ShowAd(PlacementType::Interstitial, "", "inter_replay_ingame", true, 0);
+    world.Run(1);
+    EXPECT_NE(WaitingPanel::Instance(), nullptr);  // while the ad loads
+    EXPECT_EQ(AdBreakPanel::Instance(), nullptr);
+    world.Run(1.5);
+    EXPECT_EQ(WaitingPanel::Instance(), nullptr);  // the countdown instead
+    EXPECT_NE(AdBreakPanel::Instance(), nullptr);
+    EXPECT_FALSE(Stand().IsShowingFullScreen());
+    world.Run(3.2);
+    EXPECT_NE(WaitingPanel::Instance(), nullptr);  // and again under the ad
+    EXPECT_TRUE(Stand().IsShowingFullScreen());
+    world.Run(AdPlaceholder::kCountdownSeconds + 0.1);
+    ASSERT_TRUE(shown.IsDone());
+    EXPECT_TRUE(shown.await_resume());
+    EXPECT_EQ(finished, std::vector<PlacementType>{PlacementType::Interstitial});
+    ExpectBackToTheGame("after the break and the interstitial");
+}
+
+TEST_F(AdManagerTest, TheFourthLowMemoryWarningGivesUpBannersAndAppOpenAds) {
+    AdNetwork& network = *Ads().Networks().front();
+    for (int warning = 1; warning <= 3; ++warning) world.engine->SendLowMemory();
+    EXPECT_NE(network.PlacementOf(PlacementType::Banner), nullptr);
+    world.engine->SendLowMemory();
+    EXPECT_EQ(network.PlacementOf(PlacementType::Banner), nullptr);
+    EXPECT_EQ(network.PlacementOf(PlacementType::OpenAd), nullptr);
+    EXPECT_NE(network.PlacementOf(PlacementType::Interstitial), nullptr);
+    EXPECT_NE(network.PlacementOf(PlacementType::RewardedAd), nullptr);
+    for (int warning = 0; warning < 5; ++warning) world.engine->SendLowMemory();
+    EXPECT_EQ(network.PlacementCount(), 2u);
 }
 
 }  // namespace

@@ -1,0 +1,150 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "engine/data/KeyValueStore.h"
+#include "engine/data/Prefs.h"
+#include "engine/scene/SceneObject.h"
+#include "game/services/ServicesWorld.h"
+#include "sdk/Sdk.h"
+#include "sdk/SentLog.h"
+#include "sdk/analytics/LocalRemoteConfig.h"
+#include "services/ads/ImpressionData.h"
+#include "services/analytics/FirebaseAnalysticManager.h"
+#include "services/analytics/ReviewPopUpTracker.h"
+#include "services/analytics/TallyhubManager.h"
+#include "services/attribution/VXRemoteConfig.h"
+
+namespace lf {
+namespace {
+
+using P = TallyhubManager;
+
+// The event analytics with their client started against an address where nothing listens.
+class EventWrapper : public ::testing::Test {
+protected:
+    void Start() {
+        Task<> init = P::Instance().Init("wrapper-test-key", "https://127.0.0.1:9/push");
+        world.Run(HeadlessHost::kFrameSeconds);
+        ASSERT_TRUE(P::Instance().IsReady());
+        SentLog::Take();
+    }
+
+    test::ServicesWorld world;
+};
+
+TEST_F(EventWrapper, DropsEventsUntilTheClientRunsThenAddsTheCommonProperties) {
+    P::Instance().SetProperties({{"current_level", 4}, {"ua_network", "Unattributed"}});
+    P::Track("early", {P::Param("a", 1)});
+    EXPECT_TRUE(SentLog::Peek().empty());
+    Start();
+    P::Track("values", {P::Param("a", 1), P::Param("a", 2), P::Param("", 3), P::Param("b", Json()),
+                        P::Param("current_level", 9)});
+    P::Track("bare", {P::Param("", 3)});
+    const std::vector<SentItem> sent = SentLog::Take();
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_EQ(sent[0].values.Dump(), R"({"current_level":9,"ua_network":"Unattributed","a":1,"b":"null"})");
+    EXPECT_EQ(sent[1].name, "bare");
+    EXPECT_EQ(sent[1].values.Dump(), "{}");  // an event without values carries no common property
+    // The event's own value won for that event only.
+    EXPECT_EQ(Prefs::Store().GetString(P::CommonPropertiesPrefsKey),
+              R"({"current_level":4,"ua_network":"Unattributed"})");
+}
+
+TEST_F(EventWrapper, WithoutAnEndpointNothingStartsAndNothingFails) {
+    Task<> init = P::Instance().Init("key", "");
+    world.Run(HeadlessHost::kFrameSeconds);
+    EXPECT_TRUE(init.IsDone());
+    EXPECT_FALSE(P::Instance().IsReady());
+    P::Track("level_start", {P::Param("level", 1)});
+    EXPECT_TRUE(SentLog::Peek().empty());
+}
+
+TEST_F(EventWrapper, ACorruptStoredSetGivesWayToTheNextChange) {
+    Prefs::Store().SetString(P::CommonPropertiesPrefsKey, "{\"current_level\":");
+    P::Instance().SetProperty("firebase_exp", Json());
+    EXPECT_EQ(Prefs::Store().GetString(P::CommonPropertiesPrefsKey), R"({"firebase_exp":"null"})");
+}
+
+TEST(AppAnalyticsRevenue, EachFormatSendsItsEvents) {
+    test::ServicesWorld world;
+    FirebaseAnalysticManager::Instance().Init();
+    const std::pair<const char*, std::vector<std::string>> cases[] = {
+        {"Rewarded", {"ad_revenue_sdk", "ad_impression", "ad_reward_ggcamp", "ADS_REWARD"}},
+        {"AppOpen", {"ad_revenue_sdk", "ad_impression", "vx_openad_native_revenue", "ADS_OPEN"}},
+        {"Native", {"ad_revenue_sdk", "ad_impression", "vx_openad_native_revenue"}},
+        {"Interstitial", {"ad_revenue_sdk", "ad_impression", "ADS_INTERSTITIAL"}},
+        {"Banner", {"ad_revenue_sdk", "ad_impression"}},
+    };
+    for (const auto& [format, expected] : cases) {
+        ImpressionData data;
+        data.platform = MediationNetwork::ApplovinMax;
+        data.adFormat = format;
+        data.revenue = 0.5;
+        data.place = "bonus_reward";
+        FirebaseAnalysticManager::Instance().LogAdRevenue(data, 7, true);
+        std::vector<std::string> names;
+        std::vector<SentItem> sent = SentLog::Take();
+        for (const SentItem& item : sent) names.push_back(item.name);
+        EXPECT_EQ(names, expected) << format;
+        EXPECT_EQ(
+            sent[0].values.Dump(),
+            std::string(R"({"ad_platform":"ApplovinMax","ad_network":"","ad_unit_name":"","ad_format":")") + format +
+                R"(","placement":"bonus_reward","currency":"","value":0.5,"level_mode":"Tracking_Level","level":"7"})")
+            << format;
+    }
+}
+
+// Attribution-targeted configuration: rows of the remote value "vx__" + key against the conversion data.
+class Targeting : public ::testing::Test {
+protected:
+    void Remote(const std::string& json) {
+        const std::string file = world.folder + "/remote.json";
+        std::ofstream(file) << json;
+        Sdk::Install(std::make_unique<LocalRemoteConfig>(file));
+        Task<> fetch = Sdk::RemoteConfig().Fetch(0);
+        world.Run(0.4);
+        Task<bool> activate = Sdk::RemoteConfig().Activate();
+        world.Run(HeadlessHost::kFrameSeconds);
+    }
+    VXRemoteConfig& Config() {
+        if (!VXRemoteConfig::Instance()) SceneObject::Create("Vexpend").Add<VXRemoteConfig>().Init();
+        return *VXRemoteConfig::Instance();
+    }
+
+    test::ServicesWorld world;
+};
+
+TEST_F(Targeting, TheFirstMatchingRowWinsIgnoringCase) {
+    Remote(R"({"vx__Gift": "[{\"campaign\":\"A\",\"value\":1},{\"adgroup_id\":\"G\",\"value\":2}]",
+               "vx__Level": "[{\"campaign\":\"\",\"campaign_id\":\"77\",\"value\":5}]",
+               "vx__Broken": "[{\"campaign\": 5", "vx__NotRows": "{\"campaign\":\"a\"}"})");
+    Config();
+    EXPECT_EQ(VXRemoteConfig::GetDataByConversion("Gift"), std::nullopt);  // no conversion data yet
+    Config().OnConversionDataSuccess(Json::Parse(R"({"campaign":"a","adgroup_id":"G","campaign_id":77})"));
+    EXPECT_EQ(VXRemoteConfig::GetDataByConversion("Gift"), Json(1));
+    EXPECT_EQ(VXRemoteConfig::GetDataByConversion("Level"), Json(5));
+    EXPECT_EQ(VXRemoteConfig::GetDataByConversion("Missing"), std::nullopt);
+    world.errors.clear();
+    EXPECT_EQ(VXRemoteConfig::GetDataByConversion("Broken"), std::nullopt);
+    EXPECT_EQ(VXRemoteConfig::GetDataByConversion("NotRows"), std::nullopt);
+    EXPECT_EQ(world.errors.size(), 2u);
+    // Only the first conversion data of a run counts.
+    Config().OnConversionDataSuccess(Json::Parse(R"({"campaign":"other"})"));
+    EXPECT_EQ(VXRemoteConfig::GetDataByConversion("Gift"), Json(1));
+}
+
+TEST(ReviewPopUpTracker, IsDueAtTheStartThenEveryCoolDownLevels) {
+    struct Case {
+        int32_t current, start, coolDown;
+        bool due;
+    };
+    const Case cases[] = {{5, 5, 10, true}, {4, 5, 10, false}, {15, 5, 10, true}, {14, 5, 10, false},
+                          {6, 5, 0, false}, {6, 5, -1, true},  {9, 5, 2, true},   {8, 5, 2, false}};
+    for (const Case& c : cases)
+        EXPECT_EQ(ReviewPopUpTracker::CanShow(c.current, c.start, c.coolDown), c.due)
+            << c.current << " " << c.start << " " << c.coolDown;
+}
+
+}  // namespace
+}  // namespace lf

@@ -1,0 +1,159 @@
+// The run's screens by taps alone, in the whole game: winning and going on, buying upgrades and a soldier,
+// pausing and changing the settings and the language, replaying a run; each checked against the wallet and what
+// a restart reads back from the save.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/data/Json.h"
+#include "foundation/save/SavePackage.h"
+#include "play/PlayWorld.h"
+
+namespace lf {
+namespace {
+
+class ScreensPlay : public test::PlayWorld {
+protected:
+    std::string Panels() { return State().At("panels").Dump(); }
+    bool PanelOpen(const std::string& key) { return Panels().find('"' + key + '"') != std::string::npos; }
+    std::string Coins() { return State().At("coins").AsString(); }
+    std::string Gems() { return State().At("gems").AsString(); }
+    int64_t Level() { return State().At("level").AsInt64(); }
+    bool Reachable(const std::string& name) { return Do("buttons").find('"' + name + '"') != std::string::npos; }
+
+    // Starts the level in front of the squad and lets it run, unsteered, until it is won.
+    void WinTheLevel() {
+        Tap("Start");
+        ASSERT_TRUE(StepUntil([&] { return Reachable("Next"); }, 150)) << Panels();
+    }
+};
+
+TEST_F(ScreensPlay, WinningGoesOnToTheNextLevelAndItsCoinsBuyUpgrades) {
+    Step(kEnterGame);
+    ASSERT_TRUE(PanelOpen("prefab-ui-maingame"));
+    WinTheLevel();
+    const int64_t won = std::stoll(Coins());
+    ASSERT_GT(won, 50) << "the level paid its coins";
+    Tap("Next");
+    ASSERT_TRUE(StepUntil([&] { return Level() == 2 && Reachable("Start"); }, 15)) << Panels();
+
+    // The first fire-rate level costs the level's first price; the wallet and the save agree.
+    Tap("UpgradeFireRate");
+    Step(0.5);
+    const int64_t afterUpgrade = std::stoll(Coins());
+    EXPECT_LT(afterUpgrade, won);
+    RestartGame();
+    Step(kEnterGame);
+    EXPECT_EQ(Level(), 2);
+    EXPECT_EQ(std::stoll(Coins()), afterUpgrade);
+    EXPECT_EQ(Failures(), 0);
+}
+
+TEST_F(ScreensPlay, PausingChangesTheSettingsAndTheLanguageWhichAStartReadsBack) {
+    Step(kEnterGame);
+    Tap("Settings");
+    Step(0.5);
+    ASSERT_TRUE(PanelOpen("prefab-ui-popup-setting"));
+    Tap("Music");
+    Tap("Language");
+    Step(0.5);
+    Tap("Language-es");
+    Step(0.2);
+    Tap("Close");
+    Step(0.5);
+    Tap("Close");
+    Step(0.5);
+    EXPECT_EQ(Panels(), R"(["prefab-ui-maingame"])");
+    const std::string texts = Do("texts");
+    EXPECT_NE(texts.find("Toca para empezar"), std::string::npos) << texts;
+
+    Tap("Start");
+    Step(2);
+    Tap("Pause");
+    Step(0.5);
+    EXPECT_FALSE(State().At("running").AsBool()) << "the pause pop-up holds the run";
+    Tap("Sound");
+    Tap("Close");
+    Step(0.5);
+    EXPECT_TRUE(State().At("running").AsBool());
+
+    RestartGame();
+    Step(kEnterGame);
+    Tap("Settings");
+    Step(0.5);
+    const std::string again = Do("texts");
+    EXPECT_NE(again.find("Ajustes"), std::string::npos) << again;
+    EXPECT_EQ(Failures(), 0);
+}
+
+TEST_F(ScreensPlay, ReplayingARunStartsTheLevelAfreshAndKeepsItsCoins) {
+    Step(kEnterGame);
+    Tap("Start");
+    ASSERT_TRUE(StepUntil([&] { return Coins() != "0"; }, 60));
+    const std::string earned = Coins();
+    Tap("Replay");
+    ASSERT_TRUE(StepUntil([&] { return Reachable("Start"); }, 15)) << Panels();
+    const Json state = State();
+    EXPECT_EQ(state.At("level").AsInt64(), 1);
+    EXPECT_FALSE(state.At("started").AsBool());
+    EXPECT_EQ(Coins(), earned) << "coins of a run stay in the wallet";
+    RestartGame();
+    Step(kEnterGame);
+    EXPECT_EQ(Coins(), earned);
+    EXPECT_EQ(Failures(), 0);
+}
+
+TEST_F(ScreensPlay, ALostRunPaysItsCoinsTwiceForAWatchedVideoThenReplays) {
+    Step(kEnterGame);
+    WinTheLevel();
+    Tap("Next");
+    ASSERT_TRUE(StepUntil([&] { return Level() == 2 && Reachable("Start"); }, 15));
+    const int64_t before = std::stoll(Coins());
+    Tap("Start");  // unsteered, the second level is lost
+    ASSERT_TRUE(StepUntil([&] { return PanelOpen("prefab-ui-levelfail"); }, 150)) << Panels();
+    Step(1);
+    const int64_t run = std::stoll(Coins()) - before;
+    ASSERT_GT(run, 0);
+
+    // A video closed before its end pays nothing and gives the buttons back.
+    Tap("WatchAd");
+    Step(0.5);
+    Tap("CloseAd");
+    // The failed video's notice may cover the screen for a moment.
+    ASSERT_TRUE(StepUntil([&] { return Reachable("WatchAd"); }, 5)) << Panels() << Do("buttons");
+    EXPECT_EQ(std::stoll(Coins()), before + run);
+
+    Tap("WatchAd");
+    Step(4);  // the video plays to its end
+    if (Reachable("CloseAd")) Tap("CloseAd");
+    ASSERT_TRUE(StepUntil([&] { return std::stoll(Coins()) == before + 2 * run; }, 5)) << Coins();
+    ASSERT_TRUE(StepUntil([&] { return Reachable("Start"); }, 15)) << Panels();
+    EXPECT_EQ(Level(), 2) << "the lost level is played again";
+    RestartGame();
+    Step(kEnterGame);
+    EXPECT_EQ(std::stoll(Coins()), before + 2 * run);
+    EXPECT_EQ(Failures(), 0);
+}
+
+TEST_F(ScreensPlay, ASoldierBoughtBeforeTheStartJoinsTheRunAndIsPaidInGems) {
+    Step(kEnterGame);
+    WinTheLevel();
+    Tap("Next");
+    ASSERT_TRUE(StepUntil([&] { return Level() == 2 && Reachable("Start"); }, 15));
+    // Gems come from rewards that are not part of a level run; the wallet is handed three.
+    SavePackage::Default().resourceData->Add(ResourceType::DiamondToken, BigInt(3));
+    const int64_t gems = std::stoll(Gems());
+    const int64_t soldiers = State().At("soldiers").AsInt64();
+    Tap("AddSoldier");
+    Step(0.5);
+    EXPECT_EQ(std::stoll(Gems()), gems - 1);
+    EXPECT_EQ(State().At("soldiers").AsInt64(), soldiers + 1);
+    EXPECT_FALSE(Reachable("AddSoldier")) << "one soldier per run";
+    RestartGame();
+    Step(kEnterGame);
+    EXPECT_EQ(std::stoll(Gems()), gems - 1);
+    EXPECT_EQ(State().At("soldiers").AsInt64(), soldiers + 1) << "the soldier waits for the coming run";
+}
+
+}  // namespace
+}  // namespace lf
