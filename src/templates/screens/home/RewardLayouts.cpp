@@ -9,6 +9,7 @@
 #include "engine/scene/Templates.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/LinearLayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiImage.h"
@@ -115,11 +116,16 @@ void BuildRewardPanel(SceneObject& root) {
     panel.rewardPosList = Ref<RewardPosList>(list);
     for (int i = 0; i < 4; ++i)
         panel.rewardItems.emplace_back(BuildRewardCell(cells, "Cell" + std::to_string(i), {0, 0}));
-    Button& bonus = UiButton(body, "WatchAd", "Claim x2", Tone::Gold, {-200, -200}, {370, 150});
+    // The two buttons side by side; Claim alone is centred when no bonus is offered.
+    RectTransform& row = UiNode("Buttons", body, {800, 150}, {0, -200});
+    auto& rowLayout = row.Owner().Add<HorizontalLayoutGroup>();
+    rowLayout.spacing = 40;
+    rowLayout.childAlignment = Alignment::MiddleCenter;
+    Button& bonus = UiButton(row, "WatchAd", "Claim x2", Tone::Gold, {0, 0}, {370, 150});
     bonus.onClick.Connect<RewardPanel>(&panel, &RewardPanel::OnBonusButtonClicked);
     panel.bonusButton = Ref<SceneObject>(bonus.Owner());
     panel.bonusBtn = Ref<Button>(bonus);
-    Button& claim = UiButton(body, "Claim", "Claim", Tone::Green, {200, -200}, {370, 150});
+    Button& claim = UiButton(row, "Claim", "Claim", Tone::Green, {0, 0}, {370, 150});
     claim.onClick.Connect<RewardPanel>(&panel, &RewardPanel::OnCloseButtonClicked);
     panel.closeButton = Ref<Button>(claim);
 }

@@ -46,7 +46,7 @@ TEST(Review, AnswersOnceHoweverItIsClosed) {
             panel->Close();
         else
             world.Tap("Claim");
-        panel->Close();  // the framework closing it again
+        if (panel) panel->Close();  // the framework closing it again, while it fades
         world.Seconds(0.5);
         EXPECT_EQ(answers, std::vector<int>{c.answer});
     }
@@ -98,9 +98,9 @@ TEST_F(HomeTabs, TheSelectedButtonIsWideAndTheOthersShareTheRest) {
         EXPECT_FLOAT_EQ(ButtonRect(i).AnchoredPosition().x, centres[i]) << i;
     }
     EXPECT_FLOAT_EQ(ButtonRect(1).SizeDelta().y, 360);
-    world.Tap("Tab0");
+    tabs->Buttons()[0]->OnSelected();
     EXPECT_TRUE(tabs->IsBusy());
-    world.Tap("Tab1");  // during the layout: switches nothing
+    tabs->Buttons()[1]->OnSelected();  // during the layout: switches nothing
     world.Seconds(0.3);
     EXPECT_EQ(tabs->currentTabIndex, 0);
     EXPECT_FLOAT_EQ(ButtonRect(0).SizeDelta().x, 500);

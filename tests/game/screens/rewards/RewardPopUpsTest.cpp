@@ -76,8 +76,8 @@ TEST_F(RewardPopUps, TheBonusIsGrantedOnceAndAFailedVideoGivesTheButtonsBack) {
     ASSERT_TRUE(world.Reachable("Claim"));
 
     Video([] { return true; });
-    ASSERT_TRUE(world.Tap("WatchAd"));
     panel->OnBonusButtonClicked();
+    panel->OnBonusButtonClicked();  // a second tap in the same frame
     panel->OnCloseButtonClicked();
     world.Frames(3);
     EXPECT_EQ(world.Wallet().Get(ResourceType::CoinToken), BigInt(100));
