@@ -14,8 +14,8 @@
 #include "run/match/GameController.h"
 #include "screens/PanelKeys.h"
 #include "screens/actions/ActionTrigger.h"
-#include "screens/dialogs/ReviewPanel.h"
 #include "screens/fail/LoseWarningPanel.h"
+#include "screens/home/ReviewPanel.h"
 #include "screens/settings/AdWarningPanel.h"
 #include "screens/settings/PausePanel.h"
 #include "screens/settings/SettingPanel.h"
@@ -163,7 +163,7 @@ TEST_F(Actions, TheRatingPromptReportsItsResultOnceHoweverItIsClosed) {
         const char* tap;  // "" closes it from outside
         int result;
     };
-    for (Case c : {Case{"Rate", 4}, Case{"Close", -1}, Case{"", 0}}) {
+    for (Case c : {Case{"Claim", 4}, Case{"Close", -1}, Case{"", 0}}) {
         Ref<ReviewPanel> review = world.Create<ReviewPanel>(PanelKeys::Review);
         std::vector<int> reported;
         review->SetUp();
