@@ -10,7 +10,7 @@
 #include "engine/ui/Text.h"
 #include "game/screens/ScreenWorld.h"
 #include "screens/PanelKeys.h"
-#include "screens/dialogs/ReviewPanel.h"
+#include "screens/home/ReviewPanel.h"
 #include "screens/fail/LevelFailPanel.h"
 #include "screens/fail/LoseWarningPanel.h"
 #include "screens/main/MainGamePanel.h"
