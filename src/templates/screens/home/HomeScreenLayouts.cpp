@@ -140,7 +140,7 @@ void BuildGamePlayPanel(SceneObject& root) {
 HomePanel& BuildHomePage(Transform& pages) {
     RectTransform& page = Layer(pages, "Home");
     auto& home = page.Owner().Add<HomePanel>();
-    UiText(page, "Title", "LANEFIRE", 130, {900, 170}, {0, -470}, kTop);
+    UiText(page, "Title", "LANEFIRE", 130, {900, 170}, {0, -400}, kTop);
     RectTransform& level = UiNode("Level", page, {600, 110}, {0, -600}, kTop);
     level.Owner().Add<CurrentLevelView>()._text = Ref<Text>(UiText(level, "Text", "Level 1", 80, {600, 110}));
     RectTransform& best = UiNode("Best", page, {600, 90}, {0, -700}, kTop);
@@ -150,7 +150,10 @@ HomePanel& BuildHomePage(Transform& pages) {
     UiCounter(page, ResourceType::DiamondToken, {-190, -230}, kTopRight);
     UiFreeGemGroup(page, {-170, -1000}, kTopRight);
     UiBuffView(page, {170, -1000}, kTopLeft);
-    Button& play = UiButton(page, "Start", "", Tone::Green, {0, 480}, {560, 190});
+    Button& play = UiButton(page, "Start", "", Tone::Green, {0, 260}, {560, 190});
+    auto& playRect = static_cast<RectTransform&>(play.Owner().Tf());
+    playRect.SetAnchors(kBottom, kBottom);
+    playRect.SetAnchoredPosition({0, 260});
     play.onClick.Connect<HomePanel>(&home, &HomePanel::OnPlayButtonClicked);
     ButtonLabel(play).Owner().SetActive(false);
     Transform& face = play.targetGraphic->Owner().Tf();
@@ -185,9 +188,9 @@ void BuildTabButton(Transform& holder, int index, const char* glyph, const char*
     Button& button = UiButton(holder, "Tab" + std::to_string(index), "", Tone::Blue, {x, 0}, {290, 220});
     ButtonLabel(button).Owner().SetActive(false);
     Transform& face = button.targetGraphic->Owner().Tf();
-    RectTransform& icon = UiNode("Icon", face, {150, 130}, {0, 30});
-    UiText(icon, "Glyph", glyph, 96, {150, 130});
-    Text& label = UiLocalizedText(face, "Word", word, 44, {260, 60}, {0, -60});
+    RectTransform& icon = UiNode("Icon", face, {150, 120}, {0, 50});
+    UiText(icon, "Glyph", glyph, 90, {150, 120});
+    Text& label = UiLocalizedText(face, "Word", word, 44, {260, 60}, {0, -80});
     RectTransform& unselected = UiNode("Unselected", face, {0, 0});
     unselected.Stretch();
     unselected.Owner().Add<UiImage>().color = Color::Rgb(0x1B2A4A, 0.25f);

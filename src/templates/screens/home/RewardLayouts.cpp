@@ -29,7 +29,7 @@
 namespace lf {
 namespace {
 
-constexpr Vec2 kCell{230, 270};
+constexpr Vec2 kCell{205, 260};
 
 // The big icon of every item: the coin and gem of the inline icons, else a colour emoji of the UI font.
 struct BigIcon {
@@ -74,7 +74,7 @@ void BuildRewardLook(RewardItem& item, Transform& cell, bool banner) {
     RectTransform& look = UiCard(banner ? "Banner" : "Default", cell, kCell, banner ? Tone::Violet : Tone::Blue);
     look.Owner().Get<UiImage>()->raycastTarget = false;
     auto& view = look.Owner().Add<RewardDefault>();
-    RectTransform& iconRect = UiNode("Icon", look, {170, 170}, {0, 35});
+    RectTransform& iconRect = UiNode("Icon", look, {150, 150}, {0, 35});
     auto& image = iconRect.Owner().Add<UiImage>();
     image.preserveAspect = true;
     image.raycastTarget = false;
@@ -95,7 +95,7 @@ RewardItem& BuildRewardCell(Transform& parent, const std::string& name, Vec2 pos
 }
 
 float SlotX(size_t index, size_t count) {
-    const float gap = kCell.x + 25;
+    const float gap = kCell.x + 22;
     return (static_cast<float>(index) - (static_cast<float>(count) - 1) / 2) * gap;
 }
 

@@ -7,8 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/data/Assets.h"
 #include "engine/ui/Rect2.h"
 #include "engine/ui/Text.h"
+#include "foundation/config/Global.h"
 #include "game/screens/ScreenWorld.h"
 #include "meta/buffs/BuffManager.h"
 #include "meta/lives/LifeManager.h"
@@ -79,7 +81,12 @@ std::vector<RewardEntity> Rewards(const char* text) { return *RewardHandler::Get
 
 const std::vector<Screen>& Screens() {
     static const std::vector<Screen> screens = {
-        {"home", [](ScreenWorld& world) -> Panel& { return *world.Create<MenuPanel>(HomeMenuTemplate); }},
+        {"home",
+         [](ScreenWorld& world) -> Panel& {
+             auto& menu = *world.Create<MenuPanel>(HomeMenuTemplate);
+             menu.Show();
+             return menu;
+         }},
         {"claimreward",
          [](ScreenWorld& world) -> Panel& {
              auto& panel = *world.Create<RewardPanel>(PanelKeys::ClaimReward);
@@ -89,9 +96,10 @@ const std::vector<Screen>& Screens() {
         {"claimdaily",
          [](ScreenWorld& world) -> Panel& {
              auto& panel = *world.Create<ClaimDailyRewardPanel>(PanelKeys::ClaimDailyReward);
-             panel.SetUp({{nullptr, "", "CoinToken,200", TypeReward::Normal},
-                          {nullptr, "", "Revenue15Token,30", TypeReward::Banner},
-                          {nullptr, "", "AdFreeToken,1", TypeReward::Normal}});
+             const auto icon = [](const char* key) { return *Assets::Load<SpritePtr>(key); };
+             panel.SetUp({{icon("coin_big"), "x200", "CoinToken,200", TypeReward::Normal},
+                          {icon("revenue_big"), "30m", "Revenue15Token,30", TypeReward::Banner},
+                          {icon("ticket_big"), "x1", "AdFreeToken,1", TypeReward::Normal}});
              return panel;
          }},
         {"review",
@@ -120,6 +128,7 @@ const std::vector<Screen>& Screens() {
          }},
         {"gameplay",
          [](ScreenWorld& world) -> Panel& {
+             Global::SetCurrentMainLevel(2);  // the booster row shows from level 2 on
              auto& panel = *world.Create<GamePlayPanel>(GamePlayTemplate);
              panel.SetUp(1);
              return panel;
@@ -143,6 +152,7 @@ TEST(HomePictures, EveryPanelFitsEveryShapeInEveryLanguage) {
                 world.Seconds(0.8);
                 const std::string name = std::string("home-") + screen.name + "-" + shape.name + "-" + language;
                 world.Shot(name);
+                EXPECT_FALSE(DrawnTexts(panel).empty()) << name << " shows";
                 EXPECT_EQ(UnfitTexts(panel), std::vector<std::string>{}) << name;
                 EXPECT_EQ(OverlappingTexts(panel), std::vector<std::string>{}) << name;
                 world.manager->CloseAll();
