@@ -1,5 +1,5 @@
-// The pop-ups of the UI actions: pause, settings with the language list and the version label, the notice
-// before the first interstitial ad, and the rating prompt after a win.
+// The pop-ups of the UI actions: pause, settings with the language list and the version label, and the notice
+// before the first interstitial ad.
 #include <string>
 
 #include "engine/scene/SceneObject.h"
@@ -17,7 +17,6 @@
 #include "screens/settings/PausePanel.h"
 #include "screens/settings/SettingPanel.h"
 #include "screens/settings/VersionText.h"
-#include "shell/ui/states/ObjectStateHandler.h"
 #include "templates/screens/ScreenLayouts.h"
 #include "templates/ui/UiKit.h"
 
