@@ -21,6 +21,7 @@ void RegisterMapTemplates();
 void RegisterObstacleTemplates();
 void RegisterServiceTemplates();
 void RegisterBossTemplates();
+void RegisterDailyAssets();
 
 void RegisterAllTemplates() {
     RegisterShowcase();
@@ -41,6 +42,7 @@ void RegisterAllTemplates() {
     RegisterObstacleTemplates();
     RegisterServiceTemplates();
     RegisterBossTemplates();
+    RegisterDailyAssets();
     RegisterScreens();
 }
 
