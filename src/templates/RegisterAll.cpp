@@ -1,5 +1,6 @@
 #include "shell/startup/App.h"
 #include "templates/screens/ScreenLayouts.h"
+#include "templates/screens/home/HomeLayouts.h"
 #include "templates/ui/UiKit.h"
 
 namespace lf {
@@ -44,6 +45,7 @@ void RegisterAllTemplates() {
     RegisterBossTemplates();
     RegisterDailyAssets();
     RegisterScreens();
+    RegisterHomeScreens();
 }
 
 }  // namespace lf

@@ -119,9 +119,9 @@ TEST_F(ScreensPlay, ALostRunPaysItsCoinsTwiceForAWatchedVideoThenReplays) {
     Tap("WatchAd");
     Step(0.5);
     Tap("CloseAd");
-    Step(1);
+    // The failed video's notice may cover the screen for a moment.
+    ASSERT_TRUE(StepUntil([&] { return Reachable("WatchAd"); }, 5)) << Panels() << Do("buttons");
     EXPECT_EQ(std::stoll(Coins()), before + run);
-    ASSERT_TRUE(Reachable("WatchAd"));
 
     Tap("WatchAd");
     Step(4);  // the video plays to its end

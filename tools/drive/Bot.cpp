@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <optional>
+#include <vector>
 
 #include "drive/Driver.h"
 #include "engine/core/Input.h"
@@ -25,8 +26,10 @@ namespace {
 constexpr int kFramesPerLook = 6;  // a player glances at the track ten times a second
 // Metres ahead in which gates count; nearer, the squad is already in the gate, whose label then leaves.
 constexpr float kLookNear = 1, kLookFar = 30;
-constexpr float kMaxSteer = 2.9f;      // metres either side of the middle
-constexpr float kRepressShare = 0.4f;  // of the screen width from the press before the finger lifts
+constexpr float kMaxSteer = 2.9f;       // metres either side of the middle
+constexpr float kAvoidAhead = 12;       // metres ahead in which a gate that takes is steered around
+constexpr float kGateHalfWidth = 1.3f;  // metres from a gate's label that its pane reaches
+constexpr float kRepressShare = 0.4f;   // of the screen width from the press before the finger lifts
 
 // What a gate's label promises for a squad of `soldiers`: "+5", "-3" or "X1.5".
 std::optional<float> GateGain(const std::string& label, int soldiers) {
@@ -41,16 +44,19 @@ std::optional<float> GateGain(const std::string& label, int soldiers) {
     return std::nullopt;
 }
 
-// The x of the best gate in view, or the middle of the track, where crowds and bosses stand.
+// The x of the best gate in view; without one, the middle of the track, where crowds and bosses stand, or
+// the nearest place beside it that keeps clear of the gates that take.
 float ChooseTarget(const PlayerManager& player) {
     const int soldiers = player.GetSoldierCount();
     float best = 0, bestX = 0, bestZ = kLookFar;
+    std::vector<float> takers;
     for (TextMesh* text : RenderRegistry::Current().texts.Items()) {
         // The squad's own "+3" as it grows is no gate.
         if (!text->Owner().ActiveInHierarchy() || text->Owner().Tf().IsChildOf(*player.player)) continue;
         const Vec3 at = text->Owner().Tf().Position();
         if (at.z < kLookNear || at.z > kLookFar) continue;
         const std::optional<float> gain = GateGain(text->Text(), soldiers);
+        if (gain && *gain < 0 && at.z < kAvoidAhead) takers.push_back(at.x);
         // The nearest gate that pays wins over a better one farther on, which can still be reached later.
         if (gain && *gain > 0 && (at.z < bestZ - 4 || (at.z < bestZ + 4 && *gain > best))) {
             best = *gain;
@@ -58,7 +64,15 @@ float ChooseTarget(const PlayerManager& player) {
             bestZ = at.z;
         }
     }
-    return std::clamp(bestX, -kMaxSteer, kMaxSteer);
+    if (best > 0) return std::clamp(bestX, -kMaxSteer, kMaxSteer);
+    float clearX = 0, clearance = -1;
+    for (float x : {0.0f, -1.1f, 1.1f, -2.2f, 2.2f, -kMaxSteer, kMaxSteer}) {
+        float nearest = kMaxSteer * 2;
+        for (float taker : takers) nearest = std::min(nearest, std::abs(taker - x));
+        if (nearest >= kGateHalfWidth) return x;  // the first clear place, nearest the middle
+        if (nearest > clearance) clearance = nearest, clearX = x;
+    }
+    return clearX;
 }
 
 // One finger on the screen, dragged sideways: a drag of a full screen width moves the squad by the

@@ -30,6 +30,17 @@ Task<bool> AdPlacement::Show(std::string placement, std::string source) {
     co_return false;
 }
 
+namespace {
+
+Task<> LoadLater(Seconds delay, std::shared_ptr<bool> alive, AdPlacement* placement) {
+    co_await Delay(delay);
+    if (*alive) placement->Load("");
+}
+
+}  // namespace
+
+void AdPlacement::ReloadAfter(Seconds delay) { LoadLater(delay, AliveFlag(), this).Forget(); }
+
 void AdPlacement::BlockAd(Seconds span) {
     _nextValidShowTime = GameTime() + static_cast<float>(span.count());
     Log::Info("{} BLOCKAD for {}s => {}", PlacementTypeName(_placementType), span.count(), _nextValidShowTime);

@@ -5,19 +5,15 @@
 
 #include "engine/core/Log.h"
 #include "sdk/Sdk.h"
+#include "services/ads/AdEvents.h"
 #include "services/ads/AdTracker.h"
 #include "services/analytics/ProgressManager.h"
-#include "services/analytics/TallyhubManager.h"
 #include "shell/audio/SoundManager.h"
 
 namespace lf {
 namespace {
 
-using P = TallyhubManager;
-
 constexpr int32_t kMostBackOffPower = 6;
-
-Json OrNull(const std::optional<std::string>& text) { return text ? Json(*text) : Json(); }
 
 }  // namespace
 
@@ -101,29 +97,16 @@ Task<bool> Max_InterstitialAd::Show(std::string placement, std::string source) {
 }
 
 void Max_InterstitialAd::OnLoaded(const MediationAdInfo& info) {
-    P::Track("ad_request",
-             {P::Param("ad_format", info.adFormat), P::Param("ad_platform", "Max"),
-              P::Param("ad_network", info.networkName), P::Param("ad_unit_id", info.adUnitId),
-              P::Param("placement", OrNull(_sourceLoad)), P::Param("is_load", 1), P::Param("error_type", Json()),
-              P::Param("error_code", Json()), P::Param("load_time", GameTime() - _loadTimeStart)});
+    AdEvents::Loaded(info, _sourceLoad, GameTime() - _loadTimeStart);
     _retryAttempt = 0;
 }
 
 void Max_InterstitialAd::OnLoadFailed(const std::string& adUnitId, const MediationError& error) {
     (void)adUnitId;
     ++_retryAttempt;
-    P::Track("ad_request", {P::Param("ad_format", "interstitial"), P::Param("ad_platform", "Max"),
-                            P::Param("ad_network", error.mediatedNetworkMessage), P::Param("ad_unit_id", Json()),
-                            P::Param("placement", OrNull(_sourceLoad)), P::Param("is_load", 0),
-                            P::Param("error_type", error.loadFailureInfo), P::Param("error_code", error.code),
-                            P::Param("load_time", GameTime() - _loadTimeStart)});
-    RetryLoad(std::pow(2.0, std::min(kMostBackOffPower, _retryAttempt))).Forget();
-}
-
-Task<> Max_InterstitialAd::RetryLoad(double seconds) {
-    std::shared_ptr<bool> alive = AliveFlag();
-    co_await Delay(Seconds(seconds));
-    if (*alive) Load("");
+    AdEvents::LoadFailed("interstitial", error.mediatedNetworkMessage, error.loadFailureInfo, error.code, _sourceLoad,
+                         GameTime() - _loadTimeStart);
+    ReloadAfter(Seconds(std::pow(2.0, std::min(kMostBackOffPower, _retryAttempt))));
 }
 
 void Max_InterstitialAd::OnDisplayed(const MediationAdInfo& info) {
@@ -131,11 +114,7 @@ void Max_InterstitialAd::OnDisplayed(const MediationAdInfo& info) {
     _timeStartShowAd = GameTime();
 }
 
-void Max_InterstitialAd::OnClicked(const MediationAdInfo& info) {
-    P::Track("ad_click", {P::Param("ad_format", info.adFormat), P::Param("ad_platform", "Max"),
-                          P::Param("ad_network", info.networkName), P::Param("ad_unit_id", info.adUnitId),
-                          P::Param("placement", OrNull(_source))});
-}
+void Max_InterstitialAd::OnClicked(const MediationAdInfo& info) { AdEvents::Clicked(info, _source); }
 
 void Max_InterstitialAd::OnRevenuePaid(const MediationAdInfo& info) {
     AdTracker::TrackAdImpression(&info, _source, info.adFormat);
@@ -153,10 +132,7 @@ void Max_InterstitialAd::OnHidden(const MediationAdInfo& info) {
     if (SoundManager::HasInstance()) SoundManager::Instance().ResetOnInterAdHidden();
     _task.TrySetResult(true);
     _lastShowTime = GameTime();
-    P::Track("ad_complete", {P::Param("ad_format", info.adFormat), P::Param("ad_platform", "Max"),
-                             P::Param("ad_network", info.networkName), P::Param("ad_unit_id", info.adUnitId),
-                             P::Param("end_type", "done"), P::Param("duration_ad", GameTime() - _timeStartShowAd),
-                             P::Param("placement", OrNull(_source))});
+    AdEvents::Completed(info, "done", GameTime() - _timeStartShowAd, _source);
     Load("");
 }
 

@@ -33,7 +33,6 @@ private:
     void OnRevenuePaid(const MediationAdInfo& info);
     void OnDisplayFailed(const MediationAdInfo& info, const MediationError& error);
     void OnHidden(const MediationAdInfo& info);
-    Task<> RetryLoad(double seconds);
 
     std::string _id;
     int32_t _retryAttempt = 0;

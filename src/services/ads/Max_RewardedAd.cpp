@@ -5,18 +5,14 @@
 
 #include "engine/core/Log.h"
 #include "sdk/Sdk.h"
+#include "services/ads/AdEvents.h"
 #include "services/ads/AdTracker.h"
-#include "services/analytics/TallyhubManager.h"
 
 namespace lf {
 namespace {
 
-using P = TallyhubManager;
-
 constexpr int32_t kMostBackOffPower = 6;
 constexpr const char* kName = "RewardedAd";
-
-Json OrNull(const std::optional<std::string>& text) { return text ? Json(*text) : Json(); }
 
 }  // namespace
 
@@ -82,28 +78,15 @@ Task<bool> Max_RewardedAd::Show(std::string placement, std::string source) {
 void Max_RewardedAd::OnLoaded(const MediationAdInfo& info) {
     Log::Info("{} OnRewardedAdLoadedEvent ", kName);
     _retryAttempt = 0;
-    P::Track("ad_request",
-             {P::Param("ad_format", info.adFormat), P::Param("ad_platform", "Max"),
-              P::Param("ad_network", info.networkName), P::Param("ad_unit_id", info.adUnitId),
-              P::Param("placement", OrNull(_sourceLoad)), P::Param("is_load", 1), P::Param("error_type", Json()),
-              P::Param("error_code", Json()), P::Param("load_time", GameTime() - _loadTimeStart)});
+    AdEvents::Loaded(info, _sourceLoad, GameTime() - _loadTimeStart);
 }
 
 void Max_RewardedAd::OnLoadFailed(const MediationError& error) {
     Log::Info("{} OnRewardedAdLoadFailedEvent {} {}", kName, error.code, error.message);
-    P::Track("ad_request",
-             {P::Param("ad_format", "video_rewarded"), P::Param("ad_platform", "Max"), P::Param("ad_network", Json()),
-              P::Param("ad_unit_id", Json()), P::Param("placement", OrNull(_sourceLoad)), P::Param("is_load", 0),
-              P::Param("error_type", error.code), P::Param("error_code", error.code),
-              P::Param("load_time", GameTime() - _loadTimeStart)});
+    AdEvents::LoadFailed("video_rewarded", std::nullopt, error.code, error.code, _sourceLoad,
+                         GameTime() - _loadTimeStart);
     ++_retryAttempt;
-    RetryLoad(std::pow(2.0, std::min(kMostBackOffPower, _retryAttempt))).Forget();
-}
-
-Task<> Max_RewardedAd::RetryLoad(double seconds) {
-    std::shared_ptr<bool> alive = AliveFlag();
-    co_await Delay(Seconds(seconds));
-    if (*alive) Load("");
+    ReloadAfter(Seconds(std::pow(2.0, std::min(kMostBackOffPower, _retryAttempt))));
 }
 
 void Max_RewardedAd::OnDisplayed(const MediationAdInfo& info) {
@@ -114,11 +97,7 @@ void Max_RewardedAd::OnDisplayed(const MediationAdInfo& info) {
     _timeStartShowAd = static_cast<float>(Time::UnscaledTime());
 }
 
-void Max_RewardedAd::OnClicked(const MediationAdInfo& info) {
-    P::Track("ad_click", {P::Param("ad_format", info.adFormat), P::Param("ad_platform", "Max"),
-                          P::Param("ad_network", info.networkName), P::Param("ad_unit_id", info.adUnitId),
-                          P::Param("placement", OrNull(_sourceLoad))});
-}
+void Max_RewardedAd::OnClicked(const MediationAdInfo& info) { AdEvents::Clicked(info, _sourceLoad); }
 
 void Max_RewardedAd::OnRevenuePaid(const MediationAdInfo& info) {
     AdTracker::TrackAdImpression(&info, _source, info.adFormat);
@@ -135,10 +114,7 @@ void Max_RewardedAd::OnHidden(const MediationAdInfo& info) {
     Log::Info("{} OnRewardedAdHiddenEvent ", kName);
     Resume();
     const float duration = static_cast<float>(Time::UnscaledTime()) - _timeStartShowAd;
-    P::Track("ad_complete", {P::Param("ad_format", info.adFormat), P::Param("ad_platform", "Max"),
-                             P::Param("ad_network", info.networkName), P::Param("ad_unit_id", info.adUnitId),
-                             P::Param("end_type", _isRewarded ? "done" : "quit"), P::Param("duration_ad", duration),
-                             P::Param("placement", OrNull(_sourceLoad))});
+    AdEvents::Completed(info, _isRewarded ? "done" : "quit", duration, _sourceLoad);
     Load("");
     if (_isRewarded) {
         _isRewarded = false;

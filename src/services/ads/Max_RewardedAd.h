@@ -37,7 +37,6 @@ private:
     void OnReward();
     void OnShowRewardFailed();
     static void Resume();
-    Task<> RetryLoad(double seconds);
 
     std::string _id;
     int32_t _retryAttempt = 0;

@@ -38,7 +38,9 @@
 #include "level/builder/RemoteLevelLoader.h"
 #include "meta/daily/DailyGiftRuntime.h"
 #include "meta/daily/DailyRewardManager.h"
+#include "meta/lives/LifeManager.h"
 #include "meta/offers/BonusCoinManager.h"
+#include "meta/offers/FreeGemManager.h"
 #include "meta/quests/DailyQuestManager.h"
 #include "meta/quests/DailyQuestRuntime.h"
 #include "meta/rewards/RewardHandler.h"
@@ -314,7 +316,7 @@ Task<> BootstrapHandler::InitFacebook() {
 }
 
 Task<> BootstrapHandler::InitLifeSystem() {
-    // TODO: LifeManager.Init(Global.MaxLife, Global.DurationHeal, Global.EnabledLife), when lives land.
+    LifeManager::Instance().Init(Global::MaxLife(), Global::DurationHeal(), Global::EnabledLife());
     OnInitDone();
     co_return;
 }
@@ -331,7 +333,7 @@ Task<> BootstrapHandler::InitGameTracker() {
 }
 
 Task<> BootstrapHandler::InitVideoBar() {
-    // TODO: the free-gem manager, when it lands.
+    FreeGemManager::Instance().Init(SavePackage::Default().freeGemData.get(), Global::FreeGemPerDay());
     BonusCoinManager::Instance().Init(SavePackage::Default().bonusCoinData.get(), Global::BonusCoinPerDay());
     co_return;
 }
@@ -433,7 +435,7 @@ void BootstrapHandler::OnInit() {
     FirebaseRemoteConfigManager::Instance().onReady.Connect([this] { OnConfigFetched(); });
     NotificationManager::Instance().CreateDailyNotifications();
     InitDebugOption();
-    // TODO: LifeManager.UpdateLife(), when lives land.
+    LifeManager::Instance().UpdateLife();
     TrackerManager::Instance().StartTracker();
 }
 
@@ -528,14 +530,17 @@ void BootstrapHandler::OnConfigFetched() {
     run("remote levels", [this] { RebuildRemoteLevels(); });
     run("lives", [] {
         const bool enabled = ConfigValue("Enabled_Life", "").GetBool();
-        // TODO: LifeManager._lifeEnabled = enabled, when lives land.
+        LifeManager::Instance().SetLifeEnabled(enabled);
         EventManager::Raise(UpdateLifeEvent{enabled});
     });
     run("game values", [] {
         Global::SetGameTheme(-1);
         Global::UpdateConfig();
     });
-    // TODO: FreeGemManager._maxReward and BonusCoinManager.SetMaxReward, when the rewarded-video offers land.
+    run("video offers", [] {
+        FreeGemManager::Instance().SetMaxReward(Global::FreeGemPerDay());
+        BonusCoinManager::Instance().SetMaxReward(Global::BonusCoinPerDay());
+    });
 }
 
 }  // namespace lf

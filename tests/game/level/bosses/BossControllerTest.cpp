@@ -8,6 +8,7 @@
 #include "engine/render/TextMesh.h"
 #include "engine/scene/Animator.h"
 #include "game/level/bosses/BossFixture.h"
+#include "level/bosses/BossHooks.h"
 #include "level/bosses/HpFill.h"
 #include "run/projectiles/Projectile.h"
 
@@ -183,6 +184,38 @@ TEST_F(BossTest, AReusedBossStartsFromItsTemplatesKillCounts) {
     EXPECT_EQ(&again, &first);                             // the pool holds one
     EXPECT_EQ(again.skills[0].killCount, 1);               // below 1 counts as 1
     EXPECT_EQ(again.skills[1].killCount, templateSecond);  // no entry: the template's count, not the last one
+}
+
+}  // namespace
+}  // namespace lf::test
+
+namespace lf::test {
+namespace {
+
+// The daily quests count a boss killed, and one killed with no soldier lost since the squad met it.
+TEST_F(BossTest, TheQuestsCountAKillAndAKillWithoutLossSinceTheEncounterBegan) {
+    int64_t losses = 0;
+    int killed = 0, flawless = 0;
+    BossHooks& hooks = BossHooks::Current();
+    hooks.questSoldierLosses = [&] { return losses; };
+    hooks.recordQuestBossKilled = [&] { ++killed; };
+    hooks.recordQuestBossKilledWithoutLoss = [&] { ++flawless; };
+    const struct {
+        bool loseAfterFirstShot;
+        int flawless;
+    } cases[] = {{false, 1}, {true, 0}};
+    for (auto c : cases) {
+        killed = flawless = 0;
+        losses = 3;  // lost before the encounter: they do not count
+        BossController& boss = Place(At(ObjectKey::BruteBoss, 20).Hp(10));
+        boss.TakeDamage(1);  // the encounter begins
+        if (c.loseAfterFirstShot) ++losses;
+        boss.TakeDamage(100);
+        EXPECT_EQ(killed, 1);
+        EXPECT_EQ(flawless, c.flawless) << c.loseAfterFirstShot;
+        Run(1);  // gone back to its pool
+    }
+    hooks = {};
 }
 
 }  // namespace

@@ -9,7 +9,9 @@
 #include "foundation/events/GameEvents.h"
 #include "foundation/save/ProgressData.h"
 #include "game/level/LevelWorld.h"
+#include "level/builder/PlacementLimit.h"
 #include "level/builder/RemoteLevelLoader.h"
+#include "level/obstacles/Barrel.h"
 #include "services/analytics/PlayerDataTracker.h"
 
 namespace lf::test {
@@ -89,6 +91,24 @@ TEST_F(LevelSpawnerWorld, BuildsALevelStringMadeWithGzipAndOpenssl) {
 TEST_F(LevelSpawnerWorld, LeavesTheTrackEmptyWithoutALevelList) {
     Await(spawner->SpawnLevel(3));
     EXPECT_TRUE(Logged(errors, "LevelSpawner: the level list is empty; level 3 is left empty."));
+}
+
+}  // namespace
+}  // namespace lf::test
+
+namespace lf::test {
+namespace {
+
+TEST_F(LevelSpawnerWorld, PlacesNoMoreThanABuildsShareOfAHugeLevel) {
+    std::string barrels;
+    for (int i = 0; i < PlacementLimit::MaxObjects + 50; ++i)
+        barrels += fmt::format(R"({}{{"pos": {{"x": 0, "y": 0, "z": {}}}, "hp": 5}})", i ? ", " : "", 20 + i);
+    std::string level = LevelText(4);
+    level.replace(level.find(R"("barrelDatas": [])"), 17, R"("barrelDatas": [)" + barrels + "]");
+    list.levelDatas.push_back(Encoded(level));
+    Await(spawner->SpawnLevel(1));
+    EXPECT_EQ(Live<Barrel>().size(), static_cast<size_t>(PlacementLimit::MaxObjects));
+    EXPECT_EQ(Soldiers(), 4);  // the rest of the build goes on
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "services/ads/AdBreakPanel.h"
 #include "services/ads/AdManager.h"
 #include "services/ads/Max_BannerAd.h"
+#include "services/ads/Max_InterstitialAd.h"
 #include "services/ads/WaitingPanel.h"
 
 namespace lf {
@@ -142,6 +143,25 @@ TEST_F(AdManagerTest, ATicketStandsInForARewardedVideo) {
     EXPECT_TRUE(shown.await_resume());
     EXPECT_EQ(tickets, 0);
     EXPECT_FALSE(Stand().IsShowingFullScreen());
+}
+
+TEST_F(AdManagerTest, FailedLoadsAreRetriedAfterADoublingWait) {
+    Max_InterstitialAd placement(*Ads().Config(), "retry-unit");
+    placement.LoadEvent();
+    Stand().SetFill(AdFill::Fail);
+    placement.Load("");
+    world.Run(0.4);
+    EXPECT_EQ(placement.RetryAttempt(), 1);
+    const std::pair<double, int32_t> waits[] = {
+        {1.8, 1}, {0.5, 2}, {3.5, 2}, {0.8, 3}};  // 2 s, then 4 s, each answered later
+    for (auto [seconds, attempts] : waits) {
+        world.Run(seconds);
+        EXPECT_EQ(placement.RetryAttempt(), attempts) << seconds;
+    }
+    Stand().SetFill(AdFill::Fill);
+    world.Run(8.5);
+    EXPECT_TRUE(placement.IsLoaded(""));
+    EXPECT_EQ(placement.RetryAttempt(), 0);
 }
 
 TEST_F(AdManagerTest, DestroyingTheBannerCancelsItsReload) {
