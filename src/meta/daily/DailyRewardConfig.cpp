@@ -12,9 +12,11 @@ std::string TextOf(const Json& object, std::string_view key) {
 
 }  // namespace
 
-DailyRewardPack DailyRewardPack::FromJson(const Json& row) {
+DailyRewardPack ReadDailyRewardPack(const Json& row, const IconResolver& icons) {
     if (!row.IsObject()) throw std::runtime_error("a reward pack must be an object");
-    DailyRewardPack pack{TextOf(row, "iconShow"), TextOf(row, "amountShow"), TextOf(row, "rewards")};
+    const std::string icon = TextOf(row, "iconShow");
+    DailyRewardPack pack{icons && !icon.empty() ? icons(icon) : nullptr, TextOf(row, "amountShow"),
+                         TextOf(row, "rewards")};
     const std::string type = TextOf(row, "typeReward");
     if (type == "Banner")
         pack.typeReward = TypeReward::Banner;
@@ -39,15 +41,15 @@ const DailyRewardCheckin* DailyRewardConfig::GetDailyRewardCheckinIndex(int32_t 
     return &dailyRewardCheckins[static_cast<size_t>(index)];
 }
 
-DailyRewardConfig DailyRewardConfig::FromJson(const Json& file) {
+DailyRewardConfig DailyRewardConfig::FromJson(const Json& file, const IconResolver& icons) {
     DailyRewardConfig config;
     if (const Json* days = file.Find("listRewards"))
-        for (const Json& row : days->AsArray()) config.listRewards.push_back(DailyRewardPack::FromJson(row));
+        for (const Json& row : days->AsArray()) config.listRewards.push_back(ReadDailyRewardPack(row, icons));
     if (const Json* rows = file.Find("dailyRewardCheckins"))
         for (const Json& row : rows->AsArray()) {
             DailyRewardCheckin checkin{row.At("days").AsInt32(), {}};
             if (const Json* packs = row.Find("rewards"))
-                for (const Json& pack : packs->AsArray()) checkin.rewards.push_back(DailyRewardPack::FromJson(pack));
+                for (const Json& pack : packs->AsArray()) checkin.rewards.push_back(ReadDailyRewardPack(pack, icons));
             config.dailyRewardCheckins.push_back(std::move(checkin));
         }
     return config;

@@ -2,24 +2,19 @@
 // The daily gift's packs: one per day of the seven-day cycle, and the check-in rows of the milestone rewards.
 // A configuration asset loaded by the name "DailyRewardConfig"; the quests reuse the pack for their rewards.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "engine/data/Json.h"
+#include "meta/daily/DailyRewardPack.h"
 
 namespace lf {
 
-enum class TypeReward : int32_t { Normal = 0, Banner = 1 };
-
-struct DailyRewardPack {
-    std::string iconShow;    // the icon shown on the pack
-    std::string amountShow;  // the display text
-    std::string rewards;     // a reward string
-    TypeReward typeReward = TypeReward::Normal;
-
-    // Throws std::runtime_error on a malformed row.
-    static DailyRewardPack FromJson(const Json& row);
-};
+// Reads a pack row; the icon name goes through `icons`, and without it the pack shows no icon. Throws
+// std::runtime_error on a malformed row.
+using IconResolver = std::function<SpritePtr(const std::string&)>;
+DailyRewardPack ReadDailyRewardPack(const Json& row, const IconResolver& icons);
 
 struct DailyRewardCheckin {
     int32_t days = 0;
@@ -39,7 +34,7 @@ public:
     const DailyRewardCheckin* GetDailyRewardCheckin(int32_t days) const;
     const DailyRewardCheckin* GetDailyRewardCheckinIndex(int32_t index) const;
 
-    static DailyRewardConfig FromJson(const Json& file);
+    static DailyRewardConfig FromJson(const Json& file, const IconResolver& icons = {});
 };
 
 }  // namespace lf

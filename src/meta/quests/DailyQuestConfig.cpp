@@ -27,7 +27,7 @@ DailyQuestDefinition ReadDefinition(const Json& row) {
     if (quest.amountMax < 1) throw std::runtime_error("quest \"" + quest.id + "\" has a target below 1");
     quest.requiredSoldiers = IntOf(row, "requiredSoldiers", 0);
     if (const Json* packs = row.Find("rewards"))
-        for (const Json& pack : packs->AsArray()) quest.rewards.push_back(DailyRewardPack::FromJson(pack));
+        for (const Json& pack : packs->AsArray()) quest.rewards.push_back(ReadDailyRewardPack(pack, {}));
     return quest;
 }
 
