@@ -22,6 +22,7 @@ void RegisterMapTemplates();
 void RegisterObstacleTemplates();
 void RegisterServiceTemplates();
 void RegisterBossTemplates();
+void RegisterDailyAssets();
 
 void RegisterAllTemplates() {
     RegisterShowcase();
@@ -42,6 +43,7 @@ void RegisterAllTemplates() {
     RegisterObstacleTemplates();
     RegisterServiceTemplates();
     RegisterBossTemplates();
+    RegisterDailyAssets();
     RegisterScreens();
     RegisterHomeScreens();
 }

@@ -9,6 +9,7 @@
 #include "foundation/pools/PoolManager.h"
 #include "level/obstacles/ObstacleRules.h"
 #include "level/records/BarrelData.h"
+#include "meta/quests/DailyQuestRuntime.h"
 #include "run/camera/CameraShaker.h"
 #include "run/effects/ParticleAutoDisable.h"
 #include "run/projectiles/Projectile.h"
@@ -77,7 +78,7 @@ void Barrel::HandleDestroyed() {
     if (_destroyed) return;
     _destroyed = true;
     PlayerDataTracker::SetItemsCleared(PlayerDataTracker::ItemsCleared() + 1);
-    // TODO(daily quests): DailyQuestRuntime.Record(QuestObjective.DestroyTires, 1) once the quests are built.
+    if (DailyQuestRuntime* quests = DailyQuestRuntime::Running()) quests->Record(QuestObjective::DestroyTires, 1);
     CameraShaker::Instance().ShakeDefault();
     SoundManager::Instance().PlayOneShot(explodeSound, 1);
     OnDestroyed.Invoke(*this);

@@ -9,6 +9,7 @@
 #include "foundation/pools/PoolManager.h"
 #include "level/obstacles/ObstacleRules.h"
 #include "level/records/TireTowerData.h"
+#include "meta/quests/DailyQuestRuntime.h"
 #include "run/camera/CameraShaker.h"
 #include "run/effects/ParticleAutoDisable.h"
 #include "run/projectiles/Projectile.h"
@@ -97,7 +98,7 @@ void TireTower::UpdateTireAndBonusPosition() {
 void TireTower::HandleDestroyed() {
     _destroyed = true;
     PlayerDataTracker::SetItemsCleared(PlayerDataTracker::ItemsCleared() + 1);
-    // TODO(daily quests): DailyQuestRuntime.Record(QuestObjective.DestroyTires, 1) once the quests are built.
+    if (DailyQuestRuntime* quests = DailyQuestRuntime::Running()) quests->Record(QuestObjective::DestroyTires, 1);
     OnDestroyed.Invoke(*this);
     PlayTireExplode(tirePosY.empty() ? 0 : tirePosY[0]);
     CameraShaker::Instance().ShakeDefault();

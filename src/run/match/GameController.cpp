@@ -19,6 +19,7 @@
 #include "level/bosses/BossManager.h"
 #include "level/obstacles/CoinFormat.h"
 #include "meta/buffs/BuffManager.h"
+#include "meta/quests/DailyQuestRuntime.h"
 #include "run/camera/CameraShaker.h"
 #include "run/camera/FollowSmooth.h"
 #include "run/flow/MainController.h"
@@ -154,7 +155,7 @@ Task<> GameController::OnGameInit() {
     if (!endless) AttemptTracker::EnterLevel(Global::CurrentMainLevel());
     _trackingLevel = false;
     _lastLevelTime = Time::Realtime();
-    // TODO(DailyQuestRuntime): PrepareLevel() in level mode, when the daily-quest runtime exists.
+    if (DailyQuestRuntime* quests = DailyQuestRuntime::Running(); quests && !endless) quests->PrepareLevel();
     FlushRewardSave();
     if (!endless) PlayerDataTracker::SetPlayIndex(PlayerDataTracker::PlayIndex() + 1);
     winGame = false;
@@ -211,7 +212,7 @@ void GameController::StartGame() {
     _loadedLevelStarted = true;
     if (!endless) AttemptTracker::Begin(Global::CurrentMainLevel(), PlayerManager::Instance().GetSoldierCount());
     EventManager::Raise(LevelCreatedEvent{});
-    // TODO(DailyQuestRuntime): BeginRun() in level mode, when the daily-quest runtime exists.
+    if (DailyQuestRuntime* quests = DailyQuestRuntime::Running(); quests && !endless) quests->BeginRun();
     ComputeClaimAmounts();
     // A run started with no pausing screen open is being played from its first frame, also after a replay.
     if (panels.empty() && !_replayPending) isPlaying = true;
@@ -371,7 +372,8 @@ void GameController::WinGame() {
     winGame = true;
     TrackGameplayCoinAtEnd(true);
     AttemptTracker::End(100, true, std::string(), DefeatCause::Unknown);
-    // TODO(DailyQuestRuntime): EndRun(true, level, soldiers), when the daily-quest runtime exists.
+    if (DailyQuestRuntime* quests = DailyQuestRuntime::Running())
+        quests->EndRun(true, Global::CurrentMainLevel(), PlayerManager::Instance().GetSoldierCount());
     isInPlaySession = false;
     SetPause(true);
     StopEverything();
@@ -448,7 +450,8 @@ void GameController::LoseGame(DefeatCause cause) {
         _failProgress = CurrentAttemptProgress();
         _failCause = cause;
         _failTrackingPending = true;
-        // TODO(DailyQuestRuntime): EndRun(false, level, 0), when the daily-quest runtime exists.
+        if (DailyQuestRuntime* quests = DailyQuestRuntime::Running())
+            quests->EndRun(false, Global::CurrentMainLevel(), 0);
     }
     loseGame = true;
     TrackGameplayCoinAtEnd(false);
@@ -514,7 +517,8 @@ void GameController::BeginReplay() {
         RefreshAnalyticsProgress();
         if (!winGame && !loseGame) CommitLevelTime();
         AttemptTracker::End(CurrentAttemptProgress(), false, "home", DefeatCause::Unknown);
-        // TODO(DailyQuestRuntime): EndRun(false, level, 0), when the daily-quest runtime exists.
+        if (DailyQuestRuntime* quests = DailyQuestRuntime::Running())
+            quests->EndRun(false, Global::CurrentMainLevel(), 0);
     }
     isInPlaySession = false;
     loseGame = true;

@@ -18,6 +18,7 @@
 #include "foundation/save/UpgradeData.h"
 #include "foundation/utils/TransformExtension.h"
 #include "meta/buffs/BuffManager.h"
+#include "meta/quests/DailyQuestManager.h"
 #include "run/player/PlayerManager.h"
 #include "run/projectiles/ProjectileExplodeManager.h"
 #include "run/weapons/PlayerLoadout.h"
@@ -133,7 +134,8 @@ void PlayerLoadoutController::OnWeaponChange() {
     if (SaveHooks::IsEndlessMode() || !_upgradeData) return;
     const int32_t saved = ClampWeaponIndex(_upgradeData->WeaponIndex);
     if (saved == _weaponIndex) return;
-    // TODO(daily quests): DailyQuestManager.Report(UpgradeWeapon, saved - _weaponIndex) when it went up.
+    if (saved > _weaponIndex && DailyQuestManager::HasInstance())
+        DailyQuestManager::Instance().Report(QuestObjective::UpgradeWeapon, static_cast<float>(saved - _weaponIndex));
     _weaponIndex = saved;
     ClaimWeapon(saved).Forget();
     EventManager::Raise(OnUpdateInfoText{true});

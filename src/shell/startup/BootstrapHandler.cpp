@@ -28,6 +28,7 @@
 #include "foundation/save/ResourceInfData.h"
 #include "foundation/save/ResourceUnclaimData.h"
 #include "foundation/save/SaveClock.h"
+#include "foundation/save/SaveHooks.h"
 #include "foundation/save/SavePackage.h"
 #include "foundation/save/TrackingData.h"
 #include "foundation/save/UpgradeData.h"
@@ -35,9 +36,13 @@
 #include "foundation/save/VideoDayCounter.h"
 #include "foundation/utils/sdk/ConfigHandler.h"
 #include "level/builder/RemoteLevelLoader.h"
+#include "meta/daily/DailyGiftRuntime.h"
+#include "meta/daily/DailyRewardManager.h"
 #include "meta/lives/LifeManager.h"
 #include "meta/offers/BonusCoinManager.h"
 #include "meta/offers/FreeGemManager.h"
+#include "meta/quests/DailyQuestManager.h"
+#include "meta/quests/DailyQuestRuntime.h"
 #include "meta/rewards/RewardHandler.h"
 #include "screens/actions/ActionReceiver.h"
 #include "screens/main/MainGamePanel.h"
@@ -334,12 +339,26 @@ Task<> BootstrapHandler::InitVideoBar() {
 }
 
 Task<> BootstrapHandler::InitDailyReward() {
-    // TODO: the daily-reward manager and runtime, when the daily reward lands.
+    DailyRewardData* record = SavePackage::Default().dailyRewardData.get();
+    DailyRewardManager::Instance().Init(record, [] { return ConfigValue("dailyreward_enable", "false").GetBool(); });
+    DailyGiftRuntime::Instance().Init(record);
     co_return;
 }
 
 Task<> BootstrapHandler::InitDailyQuest() {
-    // TODO: the daily-quest manager and runtime, when the daily quests land.
+    auto unlocked = [] {
+        return ConfigValue("dailyquest_enable", "false").GetBool() &&
+               Global::CurrentMainLevel() >= ConfigValue("dailyquest_unlocklevel", "2").GetInt() &&
+               ProgressManager::Instance().GetCurrentDay() >= ConfigValue("dailyquest_dayunlock", "0").GetInt() &&
+               PlayerDataTracker::ReplayCountTotal() >= ConfigValue("dailyquest_playcount", "0").GetInt();
+    };
+    DailyQuestManager::Instance().Init([] { return &SavePackage::Default().EnsureDailyQuestData(); },
+                                       Assets::Load<DailyQuestConfig>(DailyQuestConfig::AssetKey), unlocked,
+                                       [] { return std::optional(ConfigValue("DailyQuestResetHour", "5").GetInt()); });
+    SaveHooks::Current().areDailyQuestsUnlocked = [] {
+        return DailyQuestManager::HasInstance() && DailyQuestManager::Instance().Unlocked();
+    };
+    DailyQuestRuntime::Instance().Init();
     co_return;
 }
 
@@ -486,8 +505,10 @@ void BootstrapHandler::OnConfigFetched() {
         }
     };
     run("remote values", [this] { ApplyRemoteValues(); });
-    // TODO: DailyQuestManager.InvalidateAvailability and DailyQuestRuntime.OnAvailabilityChanged, when the
-    // daily quests land.
+    run("daily quests", [] {
+        if (DailyQuestManager::HasInstance()) DailyQuestManager::Instance().InvalidateAvailability();
+        if (DailyQuestRuntime* quests = DailyQuestRuntime::Running()) quests->OnAvailabilityChanged();
+    });
     run("home buttons", [] {
         PanelManager* panels = PanelManager::Instance();
         if (!panels) return;
