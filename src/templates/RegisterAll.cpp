@@ -1,5 +1,6 @@
 #include "shell/startup/App.h"
 #include "templates/screens/ScreenLayouts.h"
+#include "templates/screens/home/HomeLayouts.h"
 #include "templates/tutorials/TutorialLayouts.h"
 #include "templates/ui/UiKit.h"
 
@@ -43,6 +44,7 @@ void RegisterAllTemplates() {
     RegisterServiceTemplates();
     RegisterBossTemplates();
     RegisterScreens();
+    RegisterHomeScreens();
     RegisterTutorialLayouts();
 }
 
