@@ -35,11 +35,9 @@ RectTransform& UiTalkingSoldier(Transform& parent, Vec2 position) {
 }
 
 Text& UiSpeech(Transform& parent, Vec2 position, Vec2 size) {
-    RectTransform& card = UiCard("Speech", parent, size, Tone::Card, position);
+    RectTransform& card = UiCard("Speech", parent, size, Tone::Navy, position);
     card.Owner().Get<UiImage>()->raycastTarget = false;
-    Text& content = UiText(card, "Content", "", 52, {size.x - 60, size.y - 40});
-    content.color = ToneColor(Tone::Navy);
-    return content;
+    return UiText(card, "Content", "", 52, {size.x - 60, size.y - 40});
 }
 
 namespace {

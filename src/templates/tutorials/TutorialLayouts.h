@@ -9,7 +9,7 @@ class Text;
 class Transform;
 
 RectTransform& UiTalkingSoldier(Transform& parent, Vec2 position);
-// A white card with the line in navy; returns the line's text.
+// A navy card with the line in white; returns the line's text.
 Text& UiSpeech(Transform& parent, Vec2 position, Vec2 size);
 
 void RegisterTutorialLayouts();
