@@ -1,6 +1,7 @@
 #include "shell/startup/App.h"
 #include "templates/screens/ScreenLayouts.h"
 #include "templates/screens/home/HomeLayouts.h"
+#include "templates/tutorials/TutorialLayouts.h"
 #include "templates/ui/UiKit.h"
 
 namespace lf {
@@ -46,6 +47,7 @@ void RegisterAllTemplates() {
     RegisterDailyAssets();
     RegisterScreens();
     RegisterHomeScreens();
+    RegisterTutorialLayouts();
 }
 
 }  // namespace lf

@@ -20,6 +20,7 @@
 #include "level/obstacles/CoinFormat.h"
 #include "meta/buffs/BuffManager.h"
 #include "meta/quests/DailyQuestRuntime.h"
+#include "meta/tutorials/TutorialManager.h"
 #include "run/camera/CameraShaker.h"
 #include "run/camera/FollowSmooth.h"
 #include "run/flow/MainController.h"
@@ -216,7 +217,7 @@ void GameController::StartGame() {
     ComputeClaimAmounts();
     // A run started with no pausing screen open is being played from its first frame, also after a replay.
     if (panels.empty() && !_replayPending) isPlaying = true;
-    // TODO(TutorialManager): TutorialUnlockWeapon() without awaiting, when the tutorials exist.
+    TutorialManager::Instance().TutorialUnlockWeapon().Forget();
 }
 
 void GameController::ComputeClaimAmounts() {

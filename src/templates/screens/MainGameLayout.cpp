@@ -153,8 +153,11 @@ void BuildStartView(MainGamePanel& panel, Transform& root) {
     BuildLevelTitle(panel, start, false);
     Text& prompt = UiLocalizedText(start, "TapToStart", "Tap to start", 76, {900, 110}, {0, 700}, kBottom);
     panel.tapToStartText = Ref<SceneObject>(prompt.Owner());
-    RectTransform& startHint = UiNode("StartHint", start, {200, 200}, {0, 860}, kBottom);
-    UiText(startHint, "Hand", "\U0001F446", 130, {200, 200});
+    // The first level's start: outside the start view, which the start-game lesson leaves transparent.
+    RectTransform& startHint = UiNode("StartHint", root, {520, 400}, {0, 760}, kBottom);
+    Button& tutorialStart = UiButton(startHint, "Start", "Tap to start", Tone::Green, {0, -60}, {480, 160});
+    tutorialStart.onClick.Connect<MainGamePanel>(&panel, &MainGamePanel::OnStartGameButtonClicked);
+    UiText(startHint, "Hand", "\U0001F446", 130, {200, 200}, {120, -190});
     startHint.Owner().SetActive(false);
     panel.tutorialStartObject = Ref<SceneObject>(startHint.Owner());
     BuildUpgrades(panel, start);
@@ -187,6 +190,7 @@ void BuildGameView(MainGamePanel& panel, Transform& root) {
 
 void BuildMainGamePanel(SceneObject& root) {
     auto& panel = root.Add<MainGamePanel>();
+    root.Add<CanvasGroup>();
     RectTransform& fog = UiNode("Fog", root.Tf(), {0, 620}, {0, 310}, kBottom);
     fog.SetAnchors({0, 0}, {1, 0});
     fog.Owner().Add<UiImage>().color = Color::Rgb(0xF4F7FF, 0.35f);

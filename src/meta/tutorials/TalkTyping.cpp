@@ -1,0 +1,55 @@
+#include "meta/tutorials/TalkTyping.h"
+
+#include <chrono>
+
+#include "engine/ui/Text.h"
+#include "shell/audio/SoundData.h"
+#include "shell/audio/SoundManager.h"
+
+namespace lf::talk {
+namespace {
+
+size_t Utf8Length(unsigned char lead) {
+    if (lead < 0x80) return 1;
+    if ((lead >> 5) == 0x6) return 2;
+    if ((lead >> 4) == 0xE) return 3;
+    if ((lead >> 3) == 0x1E) return 4;
+    return 1;
+}
+
+Task<> TypeOut(Ref<Text> content, std::string text, std::chrono::milliseconds perUnit) {
+    for (const std::string& shown : Prefixes(text)) {
+        if (content) content->SetText(shown);
+        co_await Delay(perUnit);
+    }
+}
+
+}  // namespace
+
+std::vector<std::string> Prefixes(const std::string& text) {
+    std::vector<std::string> prefixes;
+    size_t at = 0;
+    while (at < text.size()) {
+        const size_t length = std::min(Utf8Length(static_cast<unsigned char>(text[at])), text.size() - at);
+        if (length == 4) prefixes.push_back(text.substr(0, at));
+        at += length;
+        prefixes.push_back(text.substr(0, at));
+    }
+    return prefixes;
+}
+
+Task<> Typed(Ref<Text> content, std::string text) {
+    if (content) {
+        content->SetText(text);
+        content->SetText("");
+    }
+    if (SoundData* sounds = SoundData::Default(); sounds && SoundManager::HasInstance())
+        SoundManager::Instance().PlayOneShot(sounds->soldierTalkSound, 1.0f);
+    co_await TypeOut(content, std::move(text), std::chrono::milliseconds(25));
+}
+
+Task<> Slow(Ref<Text> content, std::string text) {
+    co_await TypeOut(content, std::move(text), std::chrono::milliseconds(40));
+}
+
+}  // namespace lf::talk

@@ -1,0 +1,26 @@
+#pragma once
+// The soldiers' lines: typed out one UTF-16 unit at a time, in game time, with the wait after each unit.
+#include <string>
+#include <vector>
+
+#include "engine/core/Ref.h"
+#include "engine/core/Task.h"
+#include "engine/scene/SceneObject.h"
+
+namespace lf {
+
+class Text;
+
+namespace talk {
+
+// The prefixes of `text` at each UTF-16 unit: a character outside the basic plane takes two units, and its
+// first unit shows the text before it.
+std::vector<std::string> Prefixes(const std::string& text);
+
+// The typed talk: the size fixed from the whole line, the talk clip once, then 25 ms per unit.
+Task<> Typed(Ref<Text> content, std::string text);
+// The start-game line: the given clip once, then 40 ms per unit.
+Task<> Slow(Ref<Text> content, std::string text);
+
+}  // namespace talk
+}  // namespace lf

@@ -1,0 +1,83 @@
+// The lessons' layouts: the talking soldier beside a speech card near the bottom of the screen.
+#include "templates/tutorials/TutorialLayouts.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiImage.h"
+#include "meta/tutorials/TutorialPanel.h"
+#include "meta/tutorials/TutorialUnlockWeaponPanel.h"
+#include "screens/PanelKeys.h"
+#include "templates/ui/UiKit.h"
+
+namespace lf {
+
+RectTransform& UiTalkingSoldier(Transform& parent, Vec2 position) {
+    RectTransform& soldier = UiNode("Soldier", parent, {260, 300}, position);
+    RectTransform& body = UiCard("Body", soldier, {220, 130}, Tone::Blue, {0, -85});
+    body.Owner().Get<UiImage>()->raycastTarget = false;
+    RectTransform& head = UiCard("Head", soldier, {170, 160}, Tone::Card, {0, 25});
+    head.Owner().Get<UiImage>()->color = Color::Rgb(0xFFD2A8);
+    head.Owner().Get<UiImage>()->raycastTarget = false;
+    RectTransform& helmet = UiCard("Helmet", soldier, {200, 80}, Tone::Green, {0, 110});
+    helmet.Owner().Get<UiImage>()->color = Color::Rgb(0x3A6B35);
+    helmet.Owner().Get<UiImage>()->raycastTarget = false;
+    for (float x : {-35.0f, 35.0f}) {
+        RectTransform& eye = UiNode("Eye", head, {22, 28}, {x, 10});
+        eye.Owner().Add<UiImage>().color = Color::Rgb(0x1B2A4A);
+        eye.Owner().Get<UiImage>()->raycastTarget = false;
+    }
+    RectTransform& mouth = UiNode("Mouth", head, {60, 14}, {0, -40});
+    mouth.Owner().Add<UiImage>().color = Color::Rgb(0xB5523B);
+    mouth.Owner().Get<UiImage>()->raycastTarget = false;
+    return soldier;
+}
+
+Text& UiSpeech(Transform& parent, Vec2 position, Vec2 size) {
+    RectTransform& card = UiCard("Speech", parent, size, Tone::Navy, position);
+    card.Owner().Get<UiImage>()->raycastTarget = false;
+    return UiText(card, "Content", "", 52, {size.x - 60, size.y - 40});
+}
+
+namespace {
+
+void BuildTutorialStartPanel(SceneObject& root) {
+    auto& panel = root.Add<TutorialPanel>();
+    RectTransform& talk = UiNode("Talk", root.Tf(), {1000, 340}, {0, 620}, {0.5f, 0});
+    UiTalkingSoldier(talk, {-350, 0});
+    panel.text = Ref<Text>(UiSpeech(talk, {130, 0}, {680, 260}));
+}
+
+void BuildTutorialUnlockWeaponPanel(SceneObject& root) {
+    auto& panel = root.Add<TutorialUnlockWeaponPanel>();
+    RectTransform& dimmer = UiNode("Dimmer", root.Tf(), {0, 0});
+    dimmer.Stretch();
+    dimmer.Owner().Add<UiImage>().color = Color::Rgb(0x1B2A4A, 0.45f);
+    panel.cg = Ref<CanvasGroup>(root.Add<CanvasGroup>());
+    RectTransform& talk = UiNode("Talk", root.Tf(), {1000, 340}, {0, 620}, {0.5f, 0});
+    panel.soldier = Ref<SceneObject>(UiTalkingSoldier(talk, {-350, 0}).Owner());
+    panel.content = Ref<Text>(UiSpeech(talk, {130, 0}, {680, 260}));
+    Button& close = UiButton(root.Tf(), "Close", "Got it!", Tone::Green, {0, 380}, {440, 150});
+    static_cast<RectTransform&>(close.Owner().Tf()).SetAnchors({0.5f, 0}, {0.5f, 0});
+    close.onClick.Connect<Panel>(&panel, &Panel::Close);
+    panel.buttonClose = Ref<SceneObject>(close.Owner());
+    RectTransform& lock = UiNode("Lock", root.Tf(), {520, 170}, {0, 380}, {0.5f, 0});
+    Button& lockClose = UiButton(lock, "Close", "\U0001F512 Lock it!", Tone::Gold, {0, 0}, {480, 150});
+    lockClose.onClick.Connect<Panel>(&panel, &Panel::Close);
+    lock.Owner().SetActive(false);
+    panel.lockButton = Ref<SceneObject>(lock.Owner());
+    RectTransform& blocker = UiNode("InputLock", root.Tf(), {0, 0});
+    blocker.Stretch();
+    blocker.Owner().Add<UiImage>().color = Color::Rgb(0, 0);
+    panel.rectLock = Ref<SceneObject>(blocker.Owner());
+}
+
+}  // namespace
+
+void RegisterTutorialLayouts() {
+    RegisterPanelTemplate(PanelKeys::TutorialStart, BuildTutorialStartPanel);
+    RegisterPanelTemplate(PanelKeys::TutorialUnlockWeapon, BuildTutorialUnlockWeaponPanel);
+}
+
+}  // namespace lf
