@@ -1,5 +1,6 @@
 #include "shell/startup/App.h"
 #include "templates/screens/ScreenLayouts.h"
+#include "templates/screens/home/HomeLayouts.h"
 #include "templates/ui/UiKit.h"
 
 namespace lf {
@@ -42,6 +43,7 @@ void RegisterAllTemplates() {
     RegisterServiceTemplates();
     RegisterBossTemplates();
     RegisterScreens();
+    RegisterHomeScreens();
 }
 
 }  // namespace lf

@@ -52,14 +52,6 @@ SceneObject* FindTagged(std::string_view tag) {
     return nullptr;
 }
 
-void CollectBones(Transform& transform, std::vector<BonePose>& out) {
-    for (size_t i = 0; i < transform.ChildCount(); ++i) {
-        Transform& child = transform.Child(i);
-        out.push_back({child, child.LocalPosition(), child.LocalRotation(), child.LocalScale()});
-        CollectBones(child, out);
-    }
-}
-
 // Every particle system under `object`, inactive ones included.
 std::vector<ParticleSystem*> ParticlesUnder(const SceneObject& object) {
     std::vector<ParticleSystem*> systems;
@@ -94,9 +86,7 @@ void BossController::CacheBones() {
     Transform* root = boneRoot.Get();
     if (!root && animator) root = &animator->Tf();
     if (!root) root = &Tf();
-    if (root != &Tf())
-        _initialBonePoses.push_back({*root, root->LocalPosition(), root->LocalRotation(), root->LocalScale()});
-    CollectBones(*root, _initialBonePoses);
+    _initialBonePoses.Capture(*root, root != &Tf());
 }
 
 void BossController::OnEnable() {
@@ -164,9 +154,7 @@ void BossController::ResetPose() {
             if (anim->Owner().ActiveInHierarchy()) anim->Advance(0);
         }
     }
-    for (const BonePose& pose : _initialBonePoses)
-        if (Transform* bone = pose.bone.Get())
-            bone->SetLocalPose(pose.localPosition, pose.localRotation, pose.localScale);
+    _initialBonePoses.Restore();
 }
 
 void BossController::RestoreColliders() {

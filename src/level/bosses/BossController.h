@@ -11,6 +11,7 @@
 #include "engine/core/Signal.h"
 #include "engine/core/Task.h"
 #include "foundation/singletons/BaseMono.h"
+#include "level/BonePoses.h"
 #include "level/bosses/SkillData.h"
 #include "level/records/BossObstacle.h"
 #include "run/projectiles/IProjectileHit.h"
@@ -22,14 +23,6 @@ class Collider;
 class CrowdManager;
 class HpFill;
 class TextMesh;
-
-// A bone of the boss's model as the template left it, put back at every placement.
-struct BonePose {
-    Ref<Transform> bone;
-    Vec3 localPosition{0.0f};
-    Quat localRotation{1, 0, 0, 0};
-    Vec3 localScale{1.0f};
-};
 
 class BossController : public BaseMono, public IProjectileHit {
 public:
@@ -171,7 +164,7 @@ private:
     uint32_t _attackGeneration = 0;
     uint32_t _deathGeneration = 0;
     std::vector<uint32_t> _effectGenerations;  // one per skill
-    std::vector<BonePose> _initialBonePoses;
+    BonePoses _initialBonePoses;
     std::vector<Ref<Collider>> _bossColliders;
     std::vector<bool> _initialColliderStates;
     std::vector<int32_t> _templateKillCounts;  // by skill, as the template set them

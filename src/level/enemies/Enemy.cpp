@@ -108,27 +108,11 @@ void Enemy::HashNames() {
 void Enemy::CacheBonePose() {
     if (_hasCachedBonePose) return;
     _hasCachedBonePose = true;
-    Transform& root = boneRoot ? *boneRoot : TF();
-    // Every transform below the root, depth first; the root itself is where SetData places the enemy.
-    std::vector<Transform*> stack;
-    for (size_t i = root.ChildCount(); i-- > 0;) stack.push_back(&root.Child(i));
-    while (!stack.empty()) {
-        Transform* bone = stack.back();
-        stack.pop_back();
-        _initialBonePoses.push_back({*bone, bone->LocalPosition(), bone->LocalRotation(), bone->LocalScale()});
-        for (size_t i = bone->ChildCount(); i-- > 0;) stack.push_back(&bone->Child(i));
-    }
+    // The root itself is where SetData places the enemy, so only what lies below it is kept.
+    _initialBonePoses.Capture(boneRoot ? *boneRoot : TF());
 }
 
-void Enemy::RestoreBonePose() {
-    for (const BonePose& pose : _initialBonePoses) {
-        Transform* bone = pose.bone.Get();
-        if (!bone) continue;
-        if (bone->LocalPosition() != pose.localPosition || bone->LocalRotation() != pose.localRotation ||
-            bone->LocalScale() != pose.localScale)
-            bone->SetLocalPose(pose.localPosition, pose.localRotation, pose.localScale);
-    }
-}
+void Enemy::RestoreBonePose() { _initialBonePoses.Restore(); }
 
 void Enemy::CachePhysicsState() {
     if (_hasCachedPhysicsState) return;

@@ -15,6 +15,7 @@
 #include "engine/render/PropertyBlock.h"
 #include "foundation/pools/ObjectKey.h"
 #include "foundation/singletons/BaseMono.h"
+#include "level/BonePoses.h"
 #include "run/projectiles/IProjectileHit.h"
 
 namespace lf {
@@ -29,14 +30,6 @@ class RandomWeaponObject;
 struct EnemyData;
 
 enum class EnemyMoveAnimState : int32_t { Idle = 0, Walking = 1, Running = 2 };
-
-// A transform of the figure and where it stood when the enemy was made.
-struct BonePose {
-    Ref<Transform> bone;
-    Vec3 localPosition{0.0f};
-    Quat localRotation{1, 0, 0, 0};
-    Vec3 localScale{1.0f};
-};
 
 class Enemy : public BaseMono, public IProjectileHit {
 public:
@@ -176,7 +169,7 @@ private:
     int _lifeToken = 0;
     Vec3 _lastHitDirection{0, 0, 1};
     Vec3 _lastHitPoint{0.0f};
-    std::vector<BonePose> _initialBonePoses;
+    BonePoses _initialBonePoses;
     bool _hasCachedBonePose = false;
     bool _resolved = false;
     PropertyBlock _meshBlock;

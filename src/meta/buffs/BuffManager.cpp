@@ -14,6 +14,14 @@ float SecondsUntil(const DateTime& end) {
     return static_cast<float>(std::max(0.0, (end - SaveClock::UtcNow()).TotalSeconds()));
 }
 
+// `from` plus `minutes`, held at the last representable time instead of running past it.
+DateTime AddMinutesHeld(const DateTime& from, float minutes) {
+    const double room = static_cast<double>(DateTime::MaxTicks - from.Ticks());
+    const double ticks = static_cast<double>(minutes) * static_cast<double>(TimeSpan::TicksPerMinute);
+    if (ticks >= room) return DateTime(DateTime::MaxTicks, from.Kind());
+    return from.AddMinutes(minutes);
+}
+
 }  // namespace
 
 void BuffManager::OnStart() {
@@ -31,7 +39,7 @@ void BuffManager::AddTimeBuff(BuffType type, float minutes) {
     if (!(minutes > 0) || !_data) return;
     const DateTime now = SaveClock::UtcNow();
     const DateTime current = type == BuffType::Damage ? _data->DamageTimeEnd() : _data->RevenueTimeEnd();
-    const DateTime end = std::max(current, now).AddMinutes(minutes);
+    const DateTime end = AddMinutesHeld(std::max(current, now), minutes);
     if (type == BuffType::Damage)
         _data->SetDamageTimeEnd(end);
     else

@@ -28,6 +28,7 @@
 #include "run/state/GameRunManager.h"
 #include "screens/PanelKeys.h"
 #include "screens/fail/LevelFailPanel.h"
+#include "screens/home/ReviewPanel.h"
 #include "screens/main/MainGamePanel.h"
 #include "screens/results/EndGameEndlessPanel.h"
 #include "screens/results/EndGamePanel.h"
@@ -395,7 +396,11 @@ Task<> GameController::OnEndGame() {
     const int32_t wonLevel = Global::CurrentMainLevel() - 1;
     if (Prefs::Store().GetInt(REVIEW_SAVE, 0) != 1 &&
         CanShowRate(wonLevel, Global::LevelStartReview(), Global::LevelCoolDownReview())) {
-        // TODO(ReviewPanel): open "prefab-ui-popup-review" with onRated = OnRated and await its closing.
+        if (Ref<ReviewPanel> review = co_await CreatePanel<ReviewPanel>(PanelKeys::Review)) {
+            review->SetUp();
+            review->onRated = [](int32_t index) { OnRated(index); };
+            co_await review->WaitForClose();
+        }
     }
     SoundManager::Instance().SetMusicVolume(EndMusicVolume);
     if (Ref<UpRevenuePanel> revenue = co_await CreatePanel<UpRevenuePanel>(PanelKeys::UpRevenue)) {

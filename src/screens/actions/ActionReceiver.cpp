@@ -4,7 +4,6 @@
 #include "engine/core/Time.h"
 #include "engine/data/KeyValueStore.h"
 #include "engine/data/Prefs.h"
-#include "engine/scene/Engine.h"
 #include "foundation/config/Global.h"
 #include "foundation/events/EventManager.h"
 #include "foundation/utils/ScriptExtension.h"
@@ -44,14 +43,6 @@ const char* TypeName(ActionType type) {
 }
 
 }  // namespace
-
-ActionReceiver& ActionReceiver::Install() {
-    // The bus first, so that it outlives the handler when the world's storage is torn down.
-    EventManager::ListenerCount<ActionEvent>();
-    ActionReceiver& receiver = Engine::Current().Static<ActionReceiver>();
-    receiver.Init();
-    return receiver;
-}
 
 void ActionReceiver::Init() {
     if (_subscribed) return;

@@ -23,9 +23,6 @@ public:
 
     void OnActionReceived(ActionEvent& event);
 
-    // The handler of the current world, made and subscribed on the first call; start-up installs it.
-    static ActionReceiver& Install();
-
     Task<> ShowAdWarning();
     Task<> ShowAdAndToHome(std::string source, bool sendEvent, bool loseState);
     Task<> ShowAdAndReplay(std::string source, bool sendEvent, bool loseState);

@@ -2,12 +2,14 @@
 
 #include "screens/PanelKeys.h"
 #include "screens/settings/LocalizationSelectPanel.h"
+#include "services/analytics/TallyhubManager.h"
 #include "shell/ui/panels/PanelManager.h"
 
 namespace lf {
 
 void SettingPanel::OnLanguageButtonClicked() {
-    // TODO: TallyhubManager::Track("button_click", button_language, settings) once the wrapper lands.
+    TallyhubManager::Track("button_click", {TallyhubManager::Param("button_name", "button_language"),
+                                            TallyhubManager::Param("screen_name", "settings")});
     OpenLanguages().Forget();
 }
 

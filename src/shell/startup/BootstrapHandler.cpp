@@ -35,7 +35,9 @@
 #include "foundation/save/VideoDayCounter.h"
 #include "foundation/utils/sdk/ConfigHandler.h"
 #include "level/builder/RemoteLevelLoader.h"
+#include "meta/lives/LifeManager.h"
 #include "meta/offers/BonusCoinManager.h"
+#include "meta/offers/FreeGemManager.h"
 #include "meta/rewards/RewardHandler.h"
 #include "screens/actions/ActionReceiver.h"
 #include "screens/main/MainGamePanel.h"
@@ -309,7 +311,7 @@ Task<> BootstrapHandler::InitFacebook() {
 }
 
 Task<> BootstrapHandler::InitLifeSystem() {
-    // TODO: LifeManager.Init(Global.MaxLife, Global.DurationHeal, Global.EnabledLife), when lives land.
+    LifeManager::Instance().Init(Global::MaxLife(), Global::DurationHeal(), Global::EnabledLife());
     OnInitDone();
     co_return;
 }
@@ -326,7 +328,7 @@ Task<> BootstrapHandler::InitGameTracker() {
 }
 
 Task<> BootstrapHandler::InitVideoBar() {
-    // TODO: the free-gem manager, when it lands.
+    FreeGemManager::Instance().Init(SavePackage::Default().freeGemData.get(), Global::FreeGemPerDay());
     BonusCoinManager::Instance().Init(SavePackage::Default().bonusCoinData.get(), Global::BonusCoinPerDay());
     co_return;
 }
@@ -414,7 +416,7 @@ void BootstrapHandler::OnInit() {
     FirebaseRemoteConfigManager::Instance().onReady.Connect([this] { OnConfigFetched(); });
     NotificationManager::Instance().CreateDailyNotifications();
     InitDebugOption();
-    // TODO: LifeManager.UpdateLife(), when lives land.
+    LifeManager::Instance().UpdateLife();
     TrackerManager::Instance().StartTracker();
 }
 
@@ -507,14 +509,17 @@ void BootstrapHandler::OnConfigFetched() {
     run("remote levels", [this] { RebuildRemoteLevels(); });
     run("lives", [] {
         const bool enabled = ConfigValue("Enabled_Life", "").GetBool();
-        // TODO: LifeManager._lifeEnabled = enabled, when lives land.
+        LifeManager::Instance().SetLifeEnabled(enabled);
         EventManager::Raise(UpdateLifeEvent{enabled});
     });
     run("game values", [] {
         Global::SetGameTheme(-1);
         Global::UpdateConfig();
     });
-    // TODO: FreeGemManager._maxReward and BonusCoinManager.SetMaxReward, when the rewarded-video offers land.
+    run("video offers", [] {
+        FreeGemManager::Instance().SetMaxReward(Global::FreeGemPerDay());
+        BonusCoinManager::Instance().SetMaxReward(Global::BonusCoinPerDay());
+    });
 }
 
 }  // namespace lf

@@ -43,7 +43,9 @@ BossParts Human(const HumanLook& human) {
     parts.shoulderX = s.x * 0.5f + human.arm.thickness * 0.5f - human.shoulderInset;
     parts.shoulderY = s.y * 0.86f;
     parts.height = human.hipY + s.y + human.head.radius * 2;
-    parts.bodyRadius = std::max(s.x, s.z) * 0.62f;
+    // Narrower than the shoulders: a boss at its stop point fights with its skills and touches only a squad that
+    // has grown up to it.
+    parts.bodyRadius = std::max(s.x, s.z) * 0.48f;
     parts.pelvis = Part(
         [&](MeshBuilder& b) { b.SetColor(human.hips).RoundedBox({0, 0, 0}, {s.x * 0.92f, 0.4f, s.z * 0.9f}, 0.1f, 1); },
         human.dressPelvis);
@@ -231,7 +233,7 @@ BossParts Rider() {
     BossParts parts = Human(human);
     parts.seated = true;
     parts.height = human.hipY + human.torso.size.y + human.head.radius * 2 + 0.2f;
-    parts.bodyRadius = 1.1f;
+    parts.bodyRadius = 0.9f;
     // A chunky bike under the rider, its front toward +z.
     MeshBuilder bike;
     bike.SetColor(Color::Rgb(0x1B1D22));

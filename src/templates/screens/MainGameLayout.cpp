@@ -22,6 +22,7 @@
 #include "shell/ui/states/ObjectStateHandler.h"
 #include "templates/screens/ScreenLayouts.h"
 #include "templates/screens/UpgradeCard.h"
+#include "templates/screens/home/HomeLayouts.h"
 #include "templates/ui/UiKit.h"
 
 namespace lf {
@@ -158,6 +159,7 @@ void BuildStartView(MainGamePanel& panel, Transform& root) {
     panel.tutorialStartObject = Ref<SceneObject>(startHint.Owner());
     BuildUpgrades(panel, start);
     BuildSideButtons(panel, start);
+    PlaceHomeWidgets(start);
 }
 
 void BuildGameView(MainGamePanel& panel, Transform& root) {

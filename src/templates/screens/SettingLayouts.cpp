@@ -1,5 +1,5 @@
-// The pop-ups of the UI actions: pause, settings with the language list and the version label, the notice
-// before the first interstitial ad, and the rating prompt after a win.
+// The pop-ups of the UI actions: pause, settings with the language list and the version label, and the notice
+// before the first interstitial ad.
 #include <string>
 
 #include "engine/scene/SceneObject.h"
@@ -11,14 +11,12 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiImage.h"
 #include "screens/PanelKeys.h"
-#include "screens/dialogs/ReviewPanel.h"
 #include "screens/settings/AdWarningPanel.h"
 #include "screens/settings/LocalizationItem.h"
 #include "screens/settings/LocalizationSelectPanel.h"
 #include "screens/settings/PausePanel.h"
 #include "screens/settings/SettingPanel.h"
 #include "screens/settings/VersionText.h"
-#include "shell/ui/states/ObjectStateHandler.h"
 #include "templates/screens/ScreenLayouts.h"
 #include "templates/ui/UiKit.h"
 
@@ -100,43 +98,9 @@ void BuildAdWarningPanel(SceneObject& root) {
         .onClick.Connect<AdWarningPanel>(&panel, &AdWarningPanel::OnCloseButtonClicked);
 }
 
-void BuildReviewPanel(SceneObject& root) {
-    auto& panel = root.Add<ReviewPanel>();
-    RectTransform& body = UiDialog(root, "Enjoying the game?", {900, 860});
-    for (int i = 0; i < 5; ++i) {
-        Button& star = UiIconButton(body, "Star" + std::to_string(i + 1), "", Tone::Card, {-320.0f + 160.0f * i, 170});
-        auto& rate = star.Owner().Add<RateStar>();
-        Transform& face = star.targetGraphic->Owner().Tf();
-        RectTransform& dim = UiNode("Off", face, {0, 0});
-        dim.Stretch();
-        Text& off = UiText(dim, "Glyph", "\u2B50", 80, {140, 140});
-        off.color = Color{1, 1, 1, 0.3f};
-        RectTransform& lit = UiNode("On", face, {0, 0});
-        lit.Stretch();
-        UiText(lit, "Glyph", "\u2B50", 80, {140, 140});
-        star.Owner().Add<ObjectStateHandler>(
-            std::vector<Ref<SceneObject>>{Ref<SceneObject>(dim.Owner()), Ref<SceneObject>(lit.Owner())});
-        star.onClick.Connect<RateStar>(&rate, &RateStar::Select);
-        panel.starBtns.emplace_back(rate);
-    }
-    RectTransform& hand = UiNode("Hand", body, {140, 110}, {-320, 30});
-    UiText(hand, "Glyph", "\U0001F446", 70, {140, 110});
-    panel.handTut = Ref<SceneObject>(hand.Owner());
-    Text& hint = UiLocalizedText(body, "Hint", "Tap a star", 52, {700, 80}, {0, -130});
-    hint.color = ToneColor(Tone::Navy);
-    hint.outlineWidth = 0;
-    Button& rate = UiButton(body, "Rate", "Rate", Tone::Green, {0, -100}, {420, 150});
-    rate.onClick.Connect<ReviewPanel>(&panel, &ReviewPanel::Rate);
-    panel.objectStateHandler = Ref<ObjectStateHandler>(body.Owner().Add<ObjectStateHandler>(
-        std::vector<Ref<SceneObject>>{Ref<SceneObject>(hint.Owner()), Ref<SceneObject>(rate.Owner())}));
-    UiButton(body, "Close", "No, thanks", Tone::Blue, {0, -260}, {420, 130})
-        .onClick.Connect<ReviewPanel>(&panel, &ReviewPanel::Refuse);
-}
-
 }  // namespace
 
 void RegisterSettingLayouts() {
-    RegisterPanelTemplate(PanelKeys::Review, BuildReviewPanel);
     RegisterPanelTemplate(PanelKeys::Pause, BuildPausePanel);
     RegisterPanelTemplate(PanelKeys::Setting, BuildSettingPanel);
     RegisterPanelTemplate(PanelKeys::LocalizationSelect, BuildLocalizationSelectPanel);

@@ -3,10 +3,15 @@
 #include <gtest/gtest.h>
 
 #include "engine/data/KeyValueStore.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "foundation/config/ConfigValueManager.h"
 #include "foundation/config/Global.h"
 #include "game/run/MatchWorld.h"
 #include "meta/buffs/BuffManager.h"
 #include "run/state/GameRunManager.h"
+#include "screens/home/ReviewPanel.h"
+#include "screens/upgrades/UpRevenuePanel.h"
 #include "services/analytics/AttemptTracker.h"
 #include "services/analytics/PlayerDataTracker.h"
 
@@ -143,6 +148,37 @@ TEST_F(MatchControl, AWinAdvancesTheLevelAndReportsTheCoinsOfTheLevelWon) {
     EXPECT_EQ(PlayerDataTracker::PlayIndex(), 0);
     EXPECT_EQ(PlayerDataTracker::ReplayCountTotal(), 2);
     EXPECT_EQ(AttemptTracker::State().pendingLose.back().result, "win");
+}
+
+TEST_F(MatchControl, TheWinOfTheReviewLevelAsksForARatingOnceARefusalAsksAgain) {
+    SceneObject& canvas = SceneObject::CreateWith<RectTransform>("Panels");
+    canvas.Add<Canvas>();
+    PanelManager& panels = canvas.Add<PanelManager>();
+    ConfigValueManager::Instance().ConfigDictionary().SetValue("LevelStartReview", "5", false);
+    ConfigValueManager::Instance().ConfigDictionary().SetValue("LevelCoolDownReview", "0", false);
+    const auto winLevel = [&](int32_t level) {
+        Global::SetCurrentMainLevel(level);
+        InitRun();
+        StartRun();
+        Finish(true);
+        Run(1.2);
+        return panels.GetPanel<ReviewPanel>();
+    };
+    ReviewPanel* review = winLevel(5);
+    ASSERT_NE(review, nullptr);
+    review->Refuse();
+    Run(1);
+    EXPECT_FALSE(Store().HasKey(GameController::REVIEW_SAVE));
+    EXPECT_NE(panels.GetPanel<UpRevenuePanel>(), nullptr) << "the chain goes on to the revenue step";
+    panels.CloseAll();
+    Run(1);
+    EXPECT_EQ(winLevel(6), nullptr) << "only the start level is due with a cool-down of 0";
+    panels.CloseAll();
+    Run(1);
+    review = winLevel(5);
+    ASSERT_NE(review, nullptr) << "a refusal lets the prompt come again";
+    review->onRated(2);
+    EXPECT_EQ(Store().GetInt(GameController::REVIEW_SAVE), 1);
 }
 
 TEST_F(MatchControl, TheReviewIsDueAtTheStartLevelAndEveryCoolDownAfter) {

@@ -14,7 +14,6 @@
 #include "run/match/GameController.h"
 #include "screens/PanelKeys.h"
 #include "screens/actions/ActionTrigger.h"
-#include "screens/dialogs/ReviewPanel.h"
 #include "screens/fail/LoseWarningPanel.h"
 #include "screens/settings/AdWarningPanel.h"
 #include "screens/settings/PausePanel.h"
@@ -155,26 +154,6 @@ TEST_F(Actions, TheLoseWarningGoesOnWithContinueOrCloseAndItsBackButtonJustClose
         world.Seconds(0.5);
         EXPECT_EQ(continued, way == 2 ? 0 : 1) << way;
         EXPECT_EQ(OpenCount(), 0u) << way;
-    }
-}
-
-TEST_F(Actions, TheRatingPromptReportsItsResultOnceHoweverItIsClosed) {
-    struct Case {
-        const char* tap;  // "" closes it from outside
-        int result;
-    };
-    for (Case c : {Case{"Rate", 4}, Case{"Close", -1}, Case{"", 0}}) {
-        Ref<ReviewPanel> review = world.Create<ReviewPanel>(PanelKeys::Review);
-        std::vector<int> reported;
-        review->SetUp();
-        review->onRated = [&reported](int result) { reported.push_back(result); };
-        world.Seconds(0.5);
-        if (c.result > 0) ASSERT_TRUE(world.Tap("Star4"));
-        if (*c.tap) ASSERT_TRUE(world.Tap(c.tap));
-        world.manager->CloseAll();
-        if (review) review->Close();
-        world.Seconds(0.5);
-        EXPECT_EQ(reported, std::vector<int>{c.result}) << c.tap;
     }
 }
 

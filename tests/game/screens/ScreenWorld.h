@@ -112,15 +112,16 @@ public:
             if (reachable.name == name) return reachable.button.Get();
         return nullptr;
     }
-    // A finger's tap on the button of that name and a moment after it, as long as a player's next tap takes;
-    // fails the test when none is in reach.
-    bool Tap(const std::string& name) {
+    // A finger's tap on the button of that name, then one frame and `settle` seconds more; fails the test when
+    // none is in reach.
+    bool Tap(const std::string& name, double settle = 0) {
         for (const ReachableButton& reachable : UiSystem::Current().ReachableButtons()) {
             if (reachable.name != name) continue;
             engine->Pointer().Push({PointerEvent::Kind::Down, reachable.position});
             Frames(1);
             engine->Pointer().Push({PointerEvent::Kind::Up, reachable.position});
-            Seconds(0.3);
+            Frames(1);
+            Seconds(settle);
             return true;
         }
         ADD_FAILURE() << "no button named " << name << " in reach";

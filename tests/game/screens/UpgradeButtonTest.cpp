@@ -12,6 +12,9 @@
 namespace lf::test {
 namespace {
 
+// A button takes taps again a moment after the last.
+constexpr double kNextTap = 0.3;
+
 class UpgradeButtons : public ::testing::Test {
 protected:
     MainGamePanel& OpenPanel() {
@@ -40,17 +43,17 @@ TEST_F(UpgradeButtons, CoinsBuyTheGrowingPricesThenGemsTakeOverInARisingRun) {
     EXPECT_EQ(fireRate.coinText->GetText(), "<sprite=0> 50");
     EXPECT_TRUE(fireRate.arrowObject->ActiveSelf()) << "affordable";
 
-    ASSERT_TRUE(world.Tap("UpgradeFireRate"));  // 50 coins
+    ASSERT_TRUE(world.Tap("UpgradeFireRate", kNextTap));  // 50 coins
     EXPECT_EQ(Coins(), BigInt(90));
     EXPECT_EQ(Level(UpgradeType::FireRate), 1);
     EXPECT_EQ(fireRate.coinText->GetText(), "<sprite=0> 75");
-    ASSERT_TRUE(world.Tap("UpgradeFireRate"));  // 75 coins
+    ASSERT_TRUE(world.Tap("UpgradeFireRate", kNextTap));  // 75 coins
     EXPECT_EQ(Coins(), BigInt(15));
     // 112 is out of reach after a coin upgrade: the button asks for gems, 1, 2, 3 in a row.
     EXPECT_FALSE(fireRate.CoinOptionOn());
     for (int price = 1; price <= 3; ++price) {
         EXPECT_EQ(fireRate.diamondText->GetText(), "<sprite=1> " + std::to_string(price));
-        ASSERT_TRUE(world.Tap("UpgradeFireRate"));
+        ASSERT_TRUE(world.Tap("UpgradeFireRate", kNextTap));
     }
     EXPECT_EQ(Gems(), BigInt(4));
     EXPECT_EQ(Coins(), BigInt(15));

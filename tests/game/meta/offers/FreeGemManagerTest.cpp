@@ -1,0 +1,43 @@
+// The free-gem day counter: the first run's reset, the daily cap and the turn of the local day.
+#include <gtest/gtest.h>
+
+#include "foundation/save/SaveClock.h"
+#include "game/screens/ScreenWorld.h"
+#include "meta/offers/FreeGemManager.h"
+
+namespace lf::test {
+namespace {
+
+TEST(FreeGems, CountUpToTheCapAndStartOverAtLocalMidnight) {
+    ScreenWorld world;
+    FreeGemShopData& record = *world.Save().freeGemData;
+    record.SetAmountWatched(7);  // a stale count under the earliest date of a first run
+    FreeGemManager& gems = FreeGemManager::Instance();
+    int newDays = 0;
+    gems.OnChangeDay.Connect([&] { ++newDays; });
+    gems.Init(&record, 5);
+    EXPECT_EQ(gems.CurrentIndex(), 0) << "the first run starts today";
+    EXPECT_EQ(record.CurrentDay(), SaveClock::LocalNow().Date());
+    EXPECT_EQ(newDays, 1);
+    for (int i = 0; i < 5; ++i) gems.OnWatchedAd();
+    EXPECT_TRUE(gems.IsFull());
+
+    const int64_t toMidnight = gems.GetTimeRemain();
+    EXPECT_GT(toMidnight, 0);
+    EXPECT_LE(toMidnight, 24 * 3600);
+    world.host.MoveClock(static_cast<double>(toMidnight) + 0.5);
+    world.Seconds(1.1);
+    EXPECT_EQ(gems.CurrentIndex(), 0) << "the repeating day check turned the day";
+    EXPECT_FALSE(gems.IsFull());
+    EXPECT_EQ(newDays, 2);
+
+    // A month away, to the same day of the month, is still another day.
+    gems.OnWatchedAd();
+    const DateTime now = SaveClock::LocalNow();
+    world.host.MoveClock((now.AddMonths(1) - now).TotalSeconds());
+    gems.ActiveNewDay();
+    EXPECT_EQ(gems.CurrentIndex(), 0);
+}
+
+}  // namespace
+}  // namespace lf::test
