@@ -1,5 +1,7 @@
 #include "run/fallback/FpsDebug.h"
 
+#include <cmath>
+
 #include <fmt/format.h>
 
 #include "engine/core/Time.h"
@@ -12,7 +14,8 @@ void FpsDebug::Update() {
     _elapsedTime += Time::UnscaledDeltaTime();
     if (_elapsedTime < refreshTime) return;
     _fps = static_cast<float>(_frameCount) / _elapsedTime;
-    if (text) text->SetText(fmt::format("FPS: {:.0f}", _fps));
+    // Whole frames a second, halves rounded away from zero.
+    if (text) text->SetText(fmt::format("FPS: {}", std::lround(_fps)));
     _frameCount = 0;
     _elapsedTime = 0;
 }

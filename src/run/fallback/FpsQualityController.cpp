@@ -4,7 +4,6 @@
 #include "engine/core/Time.h"
 #include "engine/data/KeyValueStore.h"
 #include "engine/data/Prefs.h"
-#include "engine/render/RenderEnvironment.h"
 #include "engine/scene/SceneObject.h"
 
 namespace lf {
@@ -17,7 +16,6 @@ struct FallbackStatics {
     Ref<Component> game;
     bool (*isPlaying)(const Component&) = nullptr;
     int32_t levelVersion = 0;
-    Signal<> onOutlineDisabled;
 };
 
 FallbackStatics& Statics() { return Engine::Current().Static<FallbackStatics>(); }
@@ -34,7 +32,6 @@ void FpsQualityController::ResetStatics() {
     statics.game.Reset();
     statics.isPlaying = nullptr;
     statics.levelVersion = 0;
-    if (statics.outlineDisabled) RenderEnvironment::Current().outlines = false;
 }
 
 void FpsQualityController::Initialize() {
@@ -54,7 +51,6 @@ void FpsQualityController::BeginLevel(Ref<Component> game, PlayingProbe isPlayin
 
 bool FpsQualityController::OutlineDisabled() { return Statics().outlineDisabled; }
 bool FpsQualityController::UseNoOutlineThisLevel() { return Statics().useNoOutlineThisLevel; }
-Signal<>& FpsQualityController::OnOutlineDisabled() { return Statics().onOutlineDisabled; }
 
 void FpsQualityController::ResetMeasurement() {
     _lowFpsTime = 0;
@@ -101,10 +97,8 @@ void FpsQualityController::Trip() {
         store.SetInt(OutlineDisabledKey, 1);
         store.Flush();
     }
-    RenderEnvironment::Current().outlines = false;
     SetEnabled(false);
     Log::Info("FpsQualityController: frames stayed slow, enemy outlines are off from now on");
-    statics.onOutlineDisabled.Invoke();
 }
 
 void FpsQualityController::OnApplicationPause(bool paused) {

@@ -5,7 +5,6 @@
 #include <cstdint>
 
 #include "engine/core/Ref.h"
-#include "engine/core/Signal.h"
 #include "engine/scene/Component.h"
 
 namespace lf {
@@ -32,8 +31,6 @@ public:
     static bool OutlineDisabled();
     // What the enemies of the current level use.
     static bool UseNoOutlineThisLevel();
-    // Raised once, when the fallback trips during play, so that live enemies can change their look.
-    static Signal<>& OnOutlineDisabled();
 
     void ResetMeasurement();
     float LowFpsTime() const { return _lowFpsTime; }

@@ -34,6 +34,8 @@ public:
     void HandlePlay() { _isRunning = true; }
     void HandlePause() { _isRunning = false; }
     void HandleStop() { _isRunning = false; }
+    void HandlePlayFromGame() { _isRunning = true; }
+    void HandlePauseFromGame() { _isRunning = false; }
 
 private:
     void OnEnable() override;

@@ -82,15 +82,12 @@ private:
 TEST_F(FpsFallback, TripsAtTheThirtyNinthPlayingFrameOfFortyMilliseconds) {
     ASSERT_NE(Watcher(), nullptr);
     EXPECT_EQ(Watcher()->Owner().Name(), "FpsQualityController");
-    int raised = 0;
-    FpsQualityController::OnOutlineDisabled().Connect([&raised] { ++raised; });
     EXPECT_EQ(FramesUntilTrip(0.040, 60), 39);  // the first is not measured; 38 x 40 ms = 1.52 s
     EXPECT_TRUE(FpsQualityController::UseNoOutlineThisLevel());
-    EXPECT_FALSE(RenderEnvironment::Current().outlines);
+    EXPECT_TRUE(RenderEnvironment::Current().outlines);  // only enemies drop theirs; the squad keeps its own
     EXPECT_EQ(Prefs::Store().GetInt(FpsQualityController::OutlineDisabledKey), 1);
     EXPECT_FALSE(Prefs::Store().Dirty());  // flushed at once
     EXPECT_FALSE(Watcher()->Enabled());
-    EXPECT_EQ(raised, 1);
 }
 
 TEST_F(FpsFallback, OnlyAnUnbrokenRunOfFramesSlowerThanTwentyFiveMillisecondsCounts) {
@@ -140,7 +137,7 @@ TEST_F(FpsFallback, ATrippedDeviceStartsWithOutlinesOffAndNoWatcher) {
     Restart();
     EXPECT_TRUE(FpsQualityController::OutlineDisabled());
     EXPECT_TRUE(FpsQualityController::UseNoOutlineThisLevel());
-    EXPECT_FALSE(RenderEnvironment::Current().outlines);
+    EXPECT_TRUE(RenderEnvironment::Current().outlines);
     EXPECT_EQ(Watcher(), nullptr);
 }
 
