@@ -19,7 +19,6 @@
 #include "level/bosses/BossManager.h"
 #include "level/obstacles/CoinFormat.h"
 #include "meta/buffs/BuffManager.h"
-#include "meta/tutorials/TutorialManager.h"
 #include "run/camera/CameraShaker.h"
 #include "run/camera/FollowSmooth.h"
 #include "run/flow/MainController.h"
@@ -216,7 +215,7 @@ void GameController::StartGame() {
     ComputeClaimAmounts();
     // A run started with no pausing screen open is being played from its first frame, also after a replay.
     if (panels.empty() && !_replayPending) isPlaying = true;
-    TutorialManager::Instance().TutorialUnlockWeapon().Forget();
+    // TODO(TutorialManager): TutorialUnlockWeapon() without awaiting, when the tutorials exist.
 }
 
 void GameController::ComputeClaimAmounts() {
