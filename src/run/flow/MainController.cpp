@@ -14,7 +14,6 @@
 #include "level/bosses/BossManager.h"
 #include "level/builder/LevelSpawner.h"
 #include "level/crowd/EnemyCrowdManager.h"
-#include "meta/tutorials/TutorialManager.h"
 #include "run/match/GameController.h"
 #include "run/movers/MoverHooks.h"
 #include "run/state/GameRunManager.h"
@@ -98,10 +97,7 @@ Task<> MainController::InitLevel(int32_t level, int32_t build) {
     if (Superseded(build)) co_return;
     if (EnemyCrowdManager* crowd = EnemyCrowdManager::Current()) crowd->OnLevelSpawned();
     GameController::Instance().BeginLoadedLevelTime();
-    if (_isEndlessMode)
-        co_await TutorialManager::Instance().TutorialEndless();
-    else
-        co_await TutorialManager::Instance().TutorialStartGame();
+    // TODO(TutorialManager): await TutorialEndless() in endless mode, TutorialStartGame() in level mode.
 }
 
 // ---- Modes, replay and the way home ----------------------------------------------------------------------

@@ -20,7 +20,6 @@
 #include "level/obstacles/CoinFormat.h"
 #include "meta/buffs/BuffManager.h"
 #include "meta/quests/DailyQuestRuntime.h"
-#include "meta/tutorials/TutorialManager.h"
 #include "run/camera/CameraShaker.h"
 #include "run/camera/FollowSmooth.h"
 #include "run/flow/MainController.h"
@@ -217,7 +216,7 @@ void GameController::StartGame() {
     ComputeClaimAmounts();
     // A run started with no pausing screen open is being played from its first frame, also after a replay.
     if (panels.empty() && !_replayPending) isPlaying = true;
-    TutorialManager::Instance().TutorialUnlockWeapon().Forget();
+    // TODO(TutorialManager): TutorialUnlockWeapon() without awaiting, when the tutorials exist.
 }
 
 void GameController::ComputeClaimAmounts() {
