@@ -4,6 +4,7 @@
 
 #include "engine/physics/Collider.h"
 #include "engine/scene/Transform.h"
+#include "level/gates/GateHooks.h"
 #include "level/map/ConstValue.h"
 #include "run/projectiles/Projectile.h"
 #include "shell/audio/SoundData.h"
@@ -26,13 +27,20 @@ void GateHitBox::PlayHitSound() {
     _soundGuard.Schedule(kSoundGuard, Clock::Scaled, [this] { _playSound = false; });
 }
 
-void GateHitBox::OnEnable() { _playSound = false; }
+void GateHitBox::OnEnable() {
+    _playSound = false;
+    _questCounted = false;
+}
 
 void GateHitBox::OnDisable() { _soundGuard.Cancel(); }
 
 void GateHitBox::OnTriggerEnter(Collider& other) {
     if (Tf().Position().z < 0) return;  // already behind the squad
     if (!other.CompareTag(ConstValue::MainPlayerTag)) return;
+    if (!_questCounted) {
+        _questCounted = true;
+        if (const auto& passed = GateHooks::Current().questGatePassed) passed();
+    }
     onTriggerPlayer.Invoke();
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The shootable, touchable part of a gate or gate side: it turns each projectile that strikes it into whole
 // damage for its owner, uses the shot up with a burst and a hit sound, and tells its owner when the squad's
-// gate sensor runs into it while it is still ahead of the squad.
+// gate sensor runs into it while it is still ahead of the squad; the first such contact since it was last
+// enabled also counts one gate passed for the daily quests.
 #include <cstdint>
 
 #include "engine/core/DelayedCall.h"
@@ -32,6 +33,7 @@ private:
     void PlayHitSound();
 
     bool _playSound = false;
+    bool _questCounted = false;  // this pass has been reported to the daily quests
     DelayedCall _soundGuard;
 };
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "game/level/gates/GateFixture.h"
+#include "level/gates/GateHooks.h"
 
 namespace lf::test {
 namespace {
@@ -103,6 +104,23 @@ TEST_F(GateContact, AGateUsedAgainFromItsPoolAppliesItsNewValueOnce) {
     RunUntilReleased(*again);
     Run(0.5);
     EXPECT_EQ(crowd->AgentCount(), 9);
+}
+
+TEST_F(GateContact, EachGatePassedCountsOnceForTheDailyQuests) {
+    int passed = 0;
+    GateHooks::Current().questGatePassed = [&passed] { ++passed; };
+    StartRun(10);
+    GateSingle& first = Single(SingleData(2, kAhead));
+    RunUntilReleased(first);
+    EXPECT_EQ(passed, 1);
+    RunUntilReleased(Two(SidedData({3, -3}, kAhead + Vec3(kSideOffset, 0, 0))));
+    EXPECT_EQ(passed, 2) << "one split gate is one pass";
+    Single(SingleData(5, {0, 0, -0.3f}));
+    Run(0.2);
+    EXPECT_EQ(passed, 2) << "a gate behind the squad was not passed";
+    GateHooks::Current().questGatePassed = nullptr;
+    RunUntilReleased(Single(SingleData(1, kAhead)));
+    EXPECT_EQ(crowd->AgentCount(), 16) << "without a quest runtime the gate works as ever";
 }
 
 }  // namespace
