@@ -113,3 +113,49 @@ TEST_F(LevelSpawnerWorld, PlacesNoMoreThanABuildsShareOfAHugeLevel) {
 
 }  // namespace
 }  // namespace lf::test
+
+#include "level/bosses/BossController.h"
+#include "level/gates/GateSingle.h"
+#include "level/gates/GateTwo.h"
+
+namespace lf::test {
+namespace {
+
+// Two boss groups, the far one ending the run; a one-value gate and a two-value gate.
+const std::string kBossesAndGates = R"("bossDatas": [
+        {"bossDatas": [{"pos": {"x": 0, "y": 0, "z": 40}, "type": 1, "hp": 50}], "endGame": false, "stopBehind": true},
+        {"bossDatas": [{"pos": {"x": 0, "y": 0, "z": 90}, "type": 12, "hp": 80}], "endGame": true, "stopBehind": false}],
+    "gateDatas": [{"pos": {"x": 0, "y": 0, "z": 20}, "values": [5]},
+                  {"pos": {"x": 0, "y": 0, "z": 25}, "values": [5, -3]}])";
+
+TEST_F(LevelSpawnerWorld, PlacesBossesByTheLevelTypeAndGatesByTheirValueCount) {
+    const struct {
+        const char* levelType;
+        bool stopBehind[2], stopAtPlayer[2], attackWhileMoving[2];  // the near group, then the end group
+    } cases[] = {
+        {"2", {false, true}, {false, true}, {true, false}},  // the gate-mover lane type
+        {"0", {true, false}, {true, true}, {false, false}},
+    };
+    for (const auto& c : cases) {
+        std::string level = LevelText(3, kBossesAndGates, c.levelType);
+        for (const char* empty : {R"("bossDatas": [], )", R"("gateDatas": [], )"})
+            level.erase(level.find(empty), std::string(empty).size());
+        list.levelDatas = {Encoded(level)};
+        Await(spawner->SpawnLevel(1));
+        std::vector<BossController*> bosses = Live<BossController>();
+        ASSERT_EQ(bosses.size(), 2u) << c.levelType;
+        std::sort(bosses.begin(), bosses.end(),
+                  [](auto* a, auto* b) { return a->Tf().Position().z < b->Tf().Position().z; });
+        for (size_t i = 0; i < 2; ++i) {
+            EXPECT_EQ(bosses[i]->IsEndGame(), i == 1) << c.levelType << " boss " << i;
+            EXPECT_EQ(bosses[i]->IsStopBehind(), c.stopBehind[i]) << c.levelType << " boss " << i;
+            EXPECT_EQ(bosses[i]->StopAtPlayer(), c.stopAtPlayer[i]) << c.levelType << " boss " << i;
+            EXPECT_EQ(bosses[i]->AttackWhileMoving(), c.attackWhileMoving[i]) << c.levelType << " boss " << i;
+        }
+        EXPECT_EQ(Live<GateSingle>().size(), 1u) << c.levelType;
+        EXPECT_EQ(Live<GateTwo>().size(), 1u) << c.levelType;
+    }
+}
+
+}  // namespace
+}  // namespace lf::test
