@@ -10,6 +10,7 @@
 #include "engine/data/KeyValueStore.h"
 #include "engine/data/Prefs.h"
 #include "engine/host/Host.h"
+#include "engine/ui/Localization.h"
 #include "foundation/config/ConfigHooks.h"
 #include "foundation/config/ConfigTable.h"
 #include "foundation/config/ConfigValue.h"
@@ -44,7 +45,9 @@
 #include "meta/quests/DailyQuestManager.h"
 #include "meta/quests/DailyQuestRuntime.h"
 #include "meta/rewards/RewardHandler.h"
+#include "screens/PanelKeys.h"
 #include "screens/actions/ActionReceiver.h"
+#include "screens/home/QuickMessagePanel.h"
 #include "screens/main/MainGamePanel.h"
 #include "services/AppTrackingManager.h"
 #include "services/IOSAppTrackingManager.h"
@@ -80,6 +83,14 @@
 
 namespace lf {
 namespace {
+
+// The toast after a rewarded video that failed to show.
+Task<> ShowAdErrorMessage() {
+    Ref<QuickMessagePanel> panel =
+        co_await PanelManager::CreateAsync<QuickMessagePanel>(PanelKeys::QuickMessage, false, -1);
+    if (QuickMessagePanel* shown = panel.Get())
+        shown->SetUp(Localization::Current().Lookup(QuickMessagePanel::AdErrorKey));
+}
 
 constexpr auto kStageTwoDelay = 300ms;
 constexpr auto kAdManagerSettle = 1000ms;
@@ -417,8 +428,7 @@ void BootstrapHandler::OnInit() {
     });
     StartAttributionLater().Forget();
     ads.onADFailed.Connect([](PlacementType type) {
-        // TODO(QuickMessagePanel): the quick message "Error!\nPlease try again later", once the screens have it.
-        (void)type;
+        if (type == PlacementType::RewardedAd) ShowAdErrorMessage().Forget();
     });
     ReviewHandler::OnRequested().Connect(
         [] { AdManager::Instance().BlockAd(PlacementType::OpenAd, kReviewRequestedBlock); });
