@@ -5,6 +5,7 @@
 #include "foundation/events/EventManager.h"
 #include "foundation/events/GameEvents.h"
 #include "foundation/save/SavePackage.h"
+#include "meta/lives/LifeManager.h"
 #include "shell/audio/SoundData.h"
 #include "shell/audio/SoundManager.h"
 
@@ -21,8 +22,7 @@ std::string FirstOf(std::string_view given, std::string_view fallback) {
 
 bool PurchaseHandler::IsValid(ResourceType resourceType, int32_t value) {
     if (value < 0) return false;
-    // TODO: LifeToken asks LifeManager::HasLife(value) once the life manager exists; until then none are held.
-    if (resourceType == ResourceType::LifeToken) return false;
+    if (resourceType == ResourceType::LifeToken) return LifeManager::Instance().HasLife(value);
     return IsValid(resourceType, BigInt(value));
 }
 
@@ -39,8 +39,8 @@ bool PurchaseHandler::Purchase(ResourceType resourceType, const BigInt& value, b
     }
     ResourceData& wallet = *SavePackage::Default().resourceData;
     if (wallet.Get(resourceType) < value) return false;
-    // TODO: LifeToken pays with LifeManager::HasLife(1) once the life manager exists.
-    if (resourceType == ResourceType::LifeToken) return false;
+    // Lives are the life manager's: holding one is enough, and nothing is spent here.
+    if (resourceType == ResourceType::LifeToken) return LifeManager::Instance().HasLife(1);
     wallet.Add(resourceType, -value);
     wallet.Save();
     if (SoundManager::HasInstance() && SoundData::Default() && playSound)

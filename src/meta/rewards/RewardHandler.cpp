@@ -11,6 +11,7 @@
 #include "foundation/save/EnumNames.h"
 #include "foundation/save/SavePackage.h"
 #include "meta/buffs/BuffManager.h"
+#include "meta/lives/LifeManager.h"
 #include "meta/rewards/Saturating.h"
 #include "services/ads/AdManager.h"
 #include "services/analytics/AttemptTracker.h"
@@ -144,7 +145,7 @@ void RewardHandler::Grant(std::string_view source, std::string_view group, Resou
         case ResourceType::LifeTokenInf: {
             const int32_t seconds = SaturatingMul<int32_t>(value, 60);
             Log::Error("ADD LIFE INF: {}", seconds);
-            // TODO: LifeManager::Instance().AddInfLife(seconds) once the life manager exists.
+            LifeManager::Instance().AddInfLife(seconds);
             break;
         }
         case ResourceType::DamagePlus5Token:

@@ -8,6 +8,7 @@
 #include "meta/rewards/PurchaseHandler.h"
 #include "meta/rewards/RewardHandler.h"
 #include "run/match/GameController.h"
+#include "screens/rewards/ResourceCollectorPanel.h"
 #include "services/ads/AdManager.h"
 
 namespace lf {
@@ -38,8 +39,7 @@ void PurchaseBoosterPanel::OnPurchaseButtonClicked() {
 
 Task<> PurchaseBoosterPanel::GrantReward(int amount, std::string source, std::string group) {
     SavePackage::Default().resourceUnclaimData->Add(_resourceType, amount);
-    // TODO: show the collector overlay and await its ClaimReward(type, amount, 2) once it exists.
-    co_await NextFrame();
+    co_await ResourceCollectorPanel::FlyToCounter(_resourceType, BigInt(amount), amount, {});
     RewardHandler::GrantReward(
         source, group, _resourceType, amount, true,
         "purchase_booster_" + std::string(EnumName(_resourceType).value_or("None")) + "_" + std::to_string(amount));

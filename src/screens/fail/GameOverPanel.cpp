@@ -4,6 +4,7 @@
 #include "engine/ui/Text.h"
 #include "foundation/config/Global.h"
 #include "level/obstacles/CoinFormat.h"
+#include "meta/lives/LifeManager.h"
 #include "run/match/GameController.h"
 #include "screens/PanelKeys.h"
 #include "screens/fail/LoseWarningPanel.h"
@@ -41,7 +42,7 @@ Task<> GameOverPanel::OpenWarning() {
 
 void GameOverPanel::ActionCloseWarning() {
     PlayerDataTracker::SetResourceSpendReason("game_over");
-    // TODO: LifeManager::ConsumeLife(1) once the life manager exists.
+    LifeManager::Instance().ConsumeLife(1);
     Global::SetCurrentStreak(0);
 }
 

@@ -14,6 +14,7 @@
 #include "meta/offers/BonusCoinManager.h"
 #include "run/match/GameController.h"
 #include "screens/actions/ActionTrigger.h"
+#include "screens/rewards/ResourceCollectorPanel.h"
 #include "services/ads/AdManager.h"
 #include "services/analytics/AttemptTracker.h"
 #include "shell/audio/SoundManager.h"
@@ -85,9 +86,7 @@ Task<> LevelFailPanel::ClaimBonusReward(Ref<RectTransform> from) {
     EventManager::Raise(earned);
     // Credited at once, not after the flight, so that a kill meanwhile cannot lose the coins.
     SavePackage::Default().resourceData->Add(ResourceType::CoinToken, _amountCoin, "in_game");
-    // TODO: fly ten coins from `from` to the counter through the collector panel once it exists.
-    (void)from;
-    co_return;
+    co_await ResourceCollectorPanel::FlyToCounter(ResourceType::CoinToken, _amountCoin, 10, std::move(from));
 }
 
 void LevelFailPanel::OnReplayButtonClicked() {

@@ -24,6 +24,7 @@
 #include "screens/actions/ActionTrigger.h"
 #include "screens/results/RewardEndlessSO.h"
 #include "screens/results/RewardItemEndless.h"
+#include "screens/rewards/ResourceCollectorPanel.h"
 #include "services/ads/AdManager.h"
 #include "shell/audio/SoundManager.h"
 
@@ -244,7 +245,6 @@ Task<> EndGameEndlessPanel::CollectReachedRewards() {
 }
 
 Task<> EndGameEndlessPanel::ClaimBonusReward(Ref<RectTransform> from, BigInt amountCoin, bool adReward) {
-    (void)from;  // the coins fly from here once the collector overlay exists
     if (adReward) {
         ResourceEarnEvent earned;
         earned.resourceType = ResourceType::EndlessCoinToken;
@@ -258,8 +258,7 @@ Task<> EndGameEndlessPanel::ClaimBonusReward(Ref<RectTransform> from, BigInt amo
         // Credited at once, not after the flight, so that a kill meanwhile cannot lose the coins.
         SavePackage::Default().resourceData->Add(ResourceType::EndlessCoinToken, amountCoin, "in_game");
     }
-    // TODO: await the collector's CollectCoin(10, 10, from) once the reward fly-to-counter overlay exists.
-    co_await Delay(0.3s, Clock::Unscaled);
+    co_await ResourceCollectorPanel::FlyToCounter(ResourceType::EndlessCoinToken, BigInt(10), 10, from);
     if (!adReward) {
         const BigInt revealed = BigInt::Min(_unrevealedCoins, amountCoin);
         _unrevealedCoins -= revealed;

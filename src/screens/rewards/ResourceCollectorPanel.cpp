@@ -7,7 +7,9 @@
 #include "engine/scene/Tween.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
+#include "screens/PanelKeys.h"
 #include "screens/rewards/ResourceCollectObject.h"
+#include "shell/ui/panels/PanelManager.h"
 
 namespace lf {
 namespace {
@@ -94,6 +96,20 @@ Task<> ResourceCollectorPanel::ClaimReward(ResourceType resourceType, int amount
             if (auto* collect = icon->Get<ResourceCollectObject>())
                 icons.push_back(collect->Collect(from ? from : mid, to, i * 100));
     co_await WhenAll(std::move(icons));
+}
+
+Task<> ResourceCollectorPanel::FlyToCounter(ResourceType type, BigInt amount, int count, Ref<RectTransform> from) {
+    Ref<ResourceCollectorPanel> overlay =
+        co_await PanelManager::CreateAsync<ResourceCollectorPanel>(PanelKeys::ResourceCollect);
+    if (!overlay) co_return;
+    overlay->Show();
+    if (type == ResourceType::CoinToken || type == ResourceType::EndlessCoinToken)
+        co_await overlay->CollectCoin(std::move(amount), count, std::move(from), {});
+    else if (type == ResourceType::DiamondToken)
+        co_await overlay->CollectDiamond(std::move(amount), count, std::move(from), {});
+    else
+        co_await overlay->ClaimReward(type, count, 2, std::move(from), {});
+    if (overlay) overlay->Close();
 }
 
 Task<> ResourceCollectorPanel::Fade(float alpha) {

@@ -42,6 +42,10 @@ public:
 
     const std::vector<RewardEntity>& Rewards() const { return _rewards; }
 
+    // Opens the overlay, flies `count` icons of `type` from `from` to their counter, and closes it again.
+    // The amount is credited by the caller, before the flight.
+    static Task<> FlyToCounter(ResourceType type, BigInt amount, int count, Ref<RectTransform> from);
+
 private:
     void OnEnable() override;
     const std::string* TemplateOf(ResourceType type) const;

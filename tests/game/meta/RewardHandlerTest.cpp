@@ -8,6 +8,7 @@
 #include "foundation/events/GameEvents.h"
 #include "game/screens/ScreenWorld.h"
 #include "meta/buffs/BuffManager.h"
+#include "meta/lives/LifeManager.h"
 #include "meta/rewards/PurchaseHandler.h"
 #include "meta/rewards/RewardHandler.h"
 
@@ -131,6 +132,22 @@ TEST_F(Rewards, PaysOnlyWhatTheBalanceCoversAndRefusesNegativePrices) {
     EXPECT_EQ(spent[1].spendOnItem, "");
     EXPECT_EQ(spent[1].placementDetail, "unknown");
     EXPECT_EQ(spent[1].reason, "unknown");
+}
+
+// Lives belong to the life manager: holding them is asked of it, a "purchase" with them spends nothing, and
+// minutes of infinite life extend its window.
+TEST_F(Rewards, LivesAreAskedOfTheLifeManager) {
+    LifeManager& lives = LifeManager::Instance();
+    lives.Init(5, 1800, true);
+    lives.SetCurrentLife(2);
+    EXPECT_TRUE(PurchaseHandler::IsValid(ResourceType::LifeToken, 2));
+    EXPECT_FALSE(PurchaseHandler::IsValid(ResourceType::LifeToken, 3));
+    EXPECT_TRUE(PurchaseHandler::Purchase(ResourceType::LifeToken, BigInt(0), true, "replay"));
+    EXPECT_EQ(lives.CurrentLife(), 2);
+    EXPECT_TRUE(spent.empty());
+
+    RewardHandler::GrantReward("daily", "free_to_play", ResourceType::LifeTokenInf, 30, false);
+    EXPECT_EQ(lives.LifeInf(), 1800);
 }
 
 }  // namespace
