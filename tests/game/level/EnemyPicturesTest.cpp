@@ -11,33 +11,13 @@
 #include "engine/render/Light.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
+#include "game/PictureStage.h"
 #include "game/level/EnemyFixture.h"
 
 namespace lf::test {
 namespace {
 
 class EnemyPictures : public RenderTestOf<540, 960> {};
-
-// The camera high behind the squad, the sun, and a track of three lanes.
-Transform& BuildStage() {
-    SceneObject& eye = SceneObject::Create("Main Camera");
-    eye.SetTag("MainCamera");
-    eye.Tf().SetPosition({0, 8.5f, -7.5f});
-    eye.Tf().LookAt({0, 0, 7});
-    eye.Add<Camera>().fieldOfView = 55;
-    SceneObject::Create("Sun").Add<Light>().Tf().SetEulerAngles({50, -30, 0});
-    MeshBuilder ground;
-    ground.SetColor(Color::Rgb(0x7CC46A)).Plane({0, -0.02f, 40}, {40, 120});
-    ground.SetColor(Color::Rgb(0xE8D9B5)).Plane({0, 0, 40}, {9.6f, 120});
-    for (int i = 0; i < 40; ++i) {
-        ground.SetColor(Color::Rgb(0xFFFFFF)).Plane({-1.6f, 0.01f, i * 3.0f - 10}, {0.12f, 1.4f});
-        ground.Plane({1.6f, 0.01f, i * 3.0f - 10}, {0.12f, 1.4f});
-    }
-    auto& track = SceneObject::Create("Track").Add<MeshRenderer>();
-    track.mesh = ground.Build();
-    track.material = std::make_shared<Material>();
-    return eye.Tf();
-}
 
 // How many pixels differ from the empty stage's picture.
 int ChangedPixels(const Image& a, const Image& b) {
@@ -49,7 +29,7 @@ int ChangedPixels(const Image& a, const Image& b) {
 
 struct PictureWorld : EnemyWorldBase {
     PictureWorld() : EnemyWorldBase(31) {
-        eye = &BuildStage();
+        eye = &BuildPictureStage(120);
         StartRun(12, false);
         crowd->moveSpeed = 0.05f;  // they walk almost on the spot, so that the picture shows them where placed
     }

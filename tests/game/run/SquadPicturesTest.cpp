@@ -18,6 +18,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/scene/Templates.h"
+#include "game/PictureStage.h"
 #include "game/run/SquadFixture.h"
 #include "level/map/GameThemeController.h"
 #include "run/projectiles/ProjectileExplodeManager.h"
@@ -33,26 +34,6 @@ class SquadPictures : public RenderTestOf<540, 960> {
 protected:
     static Image Draw(const std::string& name) { return DrawScene(name); }
 };
-
-// The camera high behind the squad, the sun, and a track of three lanes with its markings.
-void BuildStage() {
-    SceneObject& eye = SceneObject::Create("Main Camera");
-    eye.SetTag("MainCamera");
-    eye.Tf().SetPosition({0, 8.5f, -7.5f});
-    eye.Tf().LookAt({0, 0, 7});
-    eye.Add<Camera>().fieldOfView = 55;
-    SceneObject::Create("Sun").Add<Light>().Tf().SetEulerAngles({50, -30, 0});
-    MeshBuilder ground;
-    ground.SetColor(Color::Rgb(0x7CC46A)).Plane({0, -0.02f, 40}, {40, 100});
-    ground.SetColor(Color::Rgb(0xE8D9B5)).Plane({0, 0, 40}, {9.6f, 100});
-    for (int i = 0; i < 34; ++i) {
-        ground.SetColor(Color::Rgb(0xFFFFFF)).Plane({-1.6f, 0.01f, i * 3.0f - 10}, {0.12f, 1.4f});
-        ground.Plane({1.6f, 0.01f, i * 3.0f - 10}, {0.12f, 1.4f});
-    }
-    auto& track = SceneObject::Create("Track").Add<MeshRenderer>();
-    track.mesh = ground.Build();
-    track.material = std::make_shared<Material>();
-}
 
 int PixelsNear(const Image& image, Color color, int tolerance = 40) {
     const Rgba8 expected = ToRgba8(color);
@@ -76,7 +57,7 @@ struct PictureWorld {
         SceneObject::Create("GameThemeController").Add<GameThemeController>();
         Templates::Instantiate(kProjectileExplosionsTemplate);
         SceneObject::Create("ProjectileMovementManager").Add<ProjectileMovementManager>();
-        BuildStage();
+        BuildPictureStage();
         player = &BuildPlayerSide(nullptr);
         engine.Frame(1.0 / 60);
         manager = player->Get<PlayerManager>();

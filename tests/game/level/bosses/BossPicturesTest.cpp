@@ -16,31 +16,12 @@
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Animator.h"
+#include "game/PictureStage.h"
 #include "game/level/bosses/BossFixture.h"
 #include "templates/bosses/BossModels.h"
 
 namespace lf::test {
 namespace {
-
-// The camera high behind the squad, the sun, and a track of three lanes.
-void BuildStage() {
-    SceneObject& eye = SceneObject::Create("Main Camera");
-    eye.SetTag("MainCamera");
-    eye.Tf().SetPosition({0, 8.5f, -7.5f});
-    eye.Tf().LookAt({0, 0, 7});
-    eye.Add<Camera>().fieldOfView = 55;
-    SceneObject::Create("Sun").Add<Light>().Tf().SetEulerAngles({50, -30, 0});
-    MeshBuilder ground;
-    ground.SetColor(Color::Rgb(0x7CC46A)).Plane({0, -0.02f, 40}, {40, 100});
-    ground.SetColor(Color::Rgb(0xE8D9B5)).Plane({0, 0, 40}, {9.6f, 100});
-    for (int i = 0; i < 34; ++i) {
-        ground.SetColor(Color::Rgb(0xFFFFFF)).Plane({-1.6f, 0.01f, i * 3.0f - 10}, {0.12f, 1.4f});
-        ground.Plane({1.6f, 0.01f, i * 3.0f - 10}, {0.12f, 1.4f});
-    }
-    auto& track = SceneObject::Create("Track").Add<MeshRenderer>();
-    track.mesh = ground.Build();
-    track.material = std::make_shared<Material>();
-}
 
 int RedMarkPixels(const Image& image) {
     int count = 0;
@@ -80,7 +61,7 @@ protected:
 TEST_P(BossPictures, WalksInWindsUpEveryAttackAndFalls) {
     const BossRecipe& recipe = BossRecipes()[GetParam()];
     const std::string name = "boss-" + recipe.templateKey;
-    BuildStage();
+    BuildPictureStage();
     BossController& boss = Place(At(recipe.poolKey, 12).Hp(5000));
     StartRun(12);
     Run(0.5);
