@@ -7,9 +7,9 @@
 
 #include "drive/Bot.h"
 #include "drive/Driver.h"
+#include "engine/data/BigInt.h"
 #include "engine/data/Json.h"
 #include "engine/host/HeadlessHost.h"
-#include "engine/data/BigInt.h"
 #include "run/match/GameController.h"
 #include "screens/upgrades/UpgradeButton.h"
 #include "shell/startup/App.h"
@@ -40,8 +40,7 @@ bool ReachStart(Driver& driver) {
     int idleLooks = 0;
     for (int look = 0; look < 2000; ++look) {
         const Json state = State(driver);
-        if (!state.At("loading").AsBool() && !state.At("started").AsBool() && Reachable(driver, "Start"))
-            return true;
+        if (!state.At("loading").AsBool() && !state.At("started").AsBool() && Reachable(driver, "Start")) return true;
         bool tapped = false;
         for (const char* name : kWaysOn)
             if (!tapped && Reachable(driver, name)) tapped = Tap(driver, name);
@@ -54,9 +53,12 @@ bool ReachStart(Driver& driver) {
 
 std::string UpgradeButtonName(UpgradeType type) {
     switch (type) {
-        case UpgradeType::FireRate: return "UpgradeFireRate";
-        case UpgradeType::Damage: return "UpgradeDamage";
-        case UpgradeType::Revenue: return "UpgradeRevenue";
+        case UpgradeType::FireRate:
+            return "UpgradeFireRate";
+        case UpgradeType::Damage:
+            return "UpgradeDamage";
+        case UpgradeType::Revenue:
+            return "UpgradeRevenue";
     }
     return {};
 }
@@ -130,7 +132,8 @@ CampaignResult RunCampaign(const CampaignOptions& options) {
         CampaignLevel level;
         level.level = number;
         while (level.attempts < options.attempts) {
-            if (!ReachStart(driver)) throw std::runtime_error("no way back to the start view: " + driver.Execute("buttons"));
+            if (!ReachStart(driver))
+                throw std::runtime_error("no way back to the start view: " + driver.Execute("buttons"));
             const int64_t shown = State(driver).At("level").AsInt64();
             if (shown != number)
                 throw std::runtime_error("level " + std::to_string(number) + " expected, the game shows " +
@@ -148,8 +151,7 @@ CampaignResult RunCampaign(const CampaignOptions& options) {
             level.lostSeconds.push_back(attempt.seconds);
         }
         result.levels.push_back(level);
-        std::fprintf(stderr, "level %d: %s after %d attempts\n", number, level.won ? "won" : "not won",
-                     level.attempts);
+        std::fprintf(stderr, "level %d: %s after %d attempts\n", number, level.won ? "won" : "not won", level.attempts);
         if (!level.won) break;
     }
     if (options.endlessRuns > 0 && ReachStart(driver)) {

@@ -9,20 +9,20 @@ namespace lf {
 
 struct CampaignOptions {
     int levels = 30;
-    int attempts = 8;        // allowed per level; the campaign stops at a level not won within them
-    bool idle = false;       // the squad neither steers nor upgrades
+    int attempts = 8;   // allowed per level; the campaign stops at a level not won within them
+    bool idle = false;  // the squad neither steers nor upgrades
     int endlessRuns = 0;
     uint64_t seed = 1;
-    std::string dataDir;     // an empty folder: the save starts fresh
+    std::string dataDir;  // an empty folder: the save starts fresh
 };
 
 struct CampaignLevel {
     int level = 0;
     int attempts = 0;
     bool won = false;
-    double winSeconds = 0;             // game time of the attempt that won
-    std::vector<double> lostSeconds;   // game time of each attempt that did not
-    std::vector<std::string> bought;   // upgrades bought before its attempts, in order
+    double winSeconds = 0;            // game time of the attempt that won
+    std::vector<double> lostSeconds;  // game time of each attempt that did not
+    std::vector<std::string> bought;  // upgrades bought before its attempts, in order
 };
 
 struct CampaignEndlessRun {

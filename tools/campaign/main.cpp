@@ -2,12 +2,12 @@
 // prints a table of how many attempts and seconds each level took. Between attempts it buys the cheapest
 // upgrade it can afford with coins. With --idle the squad neither steers nor upgrades. With --endless N it
 // then plays N endless runs and gives the metres of each.
+#include <unistd.h>
 #include <CLI/CLI.hpp>
 #include <cstdio>
 #include <filesystem>
 #include <string>
 #include <system_error>
-#include <unistd.h>
 
 #include "campaign/Campaign.h"
 #include "engine/core/Log.h"
