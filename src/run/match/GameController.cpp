@@ -427,9 +427,10 @@ Task<> GameController::RequestReview() {
 }
 
 bool GameController::CanShowRate(int32_t currentLevel, int32_t startLevel, int32_t coolDownLevel) {
-    const int32_t since = currentLevel - startLevel;
+    // In 64 bits: the start and cool-down are configuration, and any 32-bit value must give an answer.
+    const int64_t since = int64_t{currentLevel} - startLevel;
     // A cool-down of 0 makes only the start level due; the remainder logged is then the distance from it.
-    const int32_t remainder = coolDownLevel == 0 ? since : since % coolDownLevel;
+    const int64_t remainder = coolDownLevel == 0 ? since : since % coolDownLevel;
     Log::Info("{} {} {} {}", currentLevel, startLevel, coolDownLevel, remainder);
     if (startLevel == currentLevel) return true;
     if (startLevel > currentLevel) return false;
