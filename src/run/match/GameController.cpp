@@ -25,7 +25,6 @@
 #include "run/flow/MainController.h"
 #include "run/player/PlayerController.h"
 #include "run/player/PlayerManager.h"
-#include "run/squad/SquadHooks.h"
 #include "run/state/GameRunManager.h"
 #include "screens/PanelKeys.h"
 #include "screens/fail/LevelFailPanel.h"
@@ -67,10 +66,7 @@ Task<Ref<T>> CreatePanel(const char* key) {
 
 }  // namespace
 
-void GameController::OnEnable() {
-    SquadHooks::Current().recordAttemptSoldiers = [](int32_t soldiers) { AttemptTracker::RecordSoldiers(soldiers); };
-    Subscribe();
-}
+void GameController::OnEnable() { Subscribe(); }
 
 void GameController::Subscribe() {
     if (_subscribed) return;
