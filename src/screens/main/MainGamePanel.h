@@ -12,6 +12,7 @@
 namespace lf {
 
 class AddSoldierButton;
+class BaseSlideButton;
 class CanvasGroup;
 class ObjectStateHandler;
 class RectTransform;
@@ -60,6 +61,7 @@ private:
     Task<> TutorialUpgrade_Mode2();
     bool UpgradeHintDue() const;
     Task<> ShowGameView();
+    static void RefreshFeatureButton(BaseSlideButton* button);
     template <typename F>
     void ForEachUpgradeButton(F each);
 
