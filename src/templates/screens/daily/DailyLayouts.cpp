@@ -250,7 +250,9 @@ void PlaceDailyLaunchers(MainGamePanel& panel, Transform& startView) {
     const Vec2 topLeft{0, 1};
     Button& gift = UiIconButton(startView, "DailyGift", "\U0001F381", Tone::Gold, {110, -560}, topLeft, 150);
     auto& giftLauncher = gift.Owner().Add<DailyGiftLauncher>();
-    giftLauncher.notification = Ref<SceneObject>(NoticeDot(gift.targetGraphic->Owner().Tf()));
+    SceneObject& giftDot = NoticeDot(gift.targetGraphic->Owner().Tf());
+    giftDot.Add<DailyRewardNotice>()._group = Ref<CanvasGroup>(giftDot.Add<CanvasGroup>());
+    giftLauncher.notification = Ref<SceneObject>(giftDot);
     gift.onClick.Connect<DailyGiftLauncher>(&giftLauncher, &DailyGiftLauncher::OnClicked);
     gift.Owner().SetActive(false);
 
