@@ -23,6 +23,7 @@
 #include "shell/ui/states/ObjectStateHandler.h"
 #include "templates/screens/ScreenLayouts.h"
 #include "templates/screens/UpgradeCard.h"
+#include "templates/screens/daily/DailyLayouts.h"
 #include "templates/screens/home/HomeLayouts.h"
 #include "templates/ui/UiKit.h"
 
@@ -99,20 +100,21 @@ void BuildSideButtons(MainGamePanel& panel, Transform& startView) {
     soldier.onClick.Connect<AddSoldierButton>(&add, &AddSoldierButton::OnAddPlayerButtonClicked);
     panel.addSoldierButton = Ref<AddSoldierButton>(add);
 
-    Button& endless = UiButton(startView, "Endless", "Endless", Tone::Violet, {190, -560}, {320, 150});
+    // On the right, under the free gems; the daily gift and quests take the left.
+    Button& endless = UiButton(startView, "Endless", "Endless", Tone::Violet, {-190, -700}, {320, 150});
     auto& endlessRect = static_cast<RectTransform&>(endless.Owner().Tf());
-    endlessRect.SetAnchors(kTopLeft, kTopLeft);
-    endlessRect.SetAnchoredPosition({190, -560});
+    endlessRect.SetAnchors(kTopRight, kTopRight);
+    endlessRect.SetAnchoredPosition({-190, -700});
     endless.onClick.Connect<MainGamePanel>(&panel, &MainGamePanel::OnEndlessModeClicked);
     auto& endlessSwitch = endless.Owner().Add<EndlessModeButton>();
     endlessSwitch.mainGamePanel = Ref<MainGamePanel>(panel);
     panel.baseSlideButtons.emplace_back(endlessSwitch);
     panel.endlessModeButton = Ref<SceneObject>(endless.Owner());
     panel.endlessButton = Ref<RectTransform>(endlessRect);
-    Button& normal = UiButton(startView, "Normal", "Levels", Tone::Blue, {190, -560}, {320, 150});
+    Button& normal = UiButton(startView, "Normal", "Levels", Tone::Blue, {-190, -700}, {320, 150});
     auto& normalRect = static_cast<RectTransform&>(normal.Owner().Tf());
-    normalRect.SetAnchors(kTopLeft, kTopLeft);
-    normalRect.SetAnchoredPosition({190, -560});
+    normalRect.SetAnchors(kTopRight, kTopRight);
+    normalRect.SetAnchoredPosition({-190, -700});
     normal.onClick.Connect<MainGamePanel>(&panel, &MainGamePanel::OnNormalModeClicked);
     panel.normalModeButton = Ref<SceneObject>(normal.Owner());
     endless.Owner().SetActive(false);
@@ -166,6 +168,7 @@ void BuildStartView(MainGamePanel& panel, Transform& root) {
     BuildUpgrades(panel, start);
     BuildSideButtons(panel, start);
     PlaceHomeWidgets(start);
+    PlaceDailyLaunchers(panel, start);
 }
 
 // The run's progress under its title: a bar that fills toward the end boss, and the percent or the metres.
