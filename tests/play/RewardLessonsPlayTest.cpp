@@ -71,9 +71,7 @@ protected:
     bool PanelOpen(const std::string& key) { return Panels().find('"' + key + '"') != std::string::npos; }
     bool Reachable(const std::string& name) { return Do("buttons").find('"' + name + '"') != std::string::npos; }
     int64_t Coins() { return std::stoll(State().At("coins").AsString()); }
-    static int32_t Unclaimed() {
-        return SavePackage::Default().resourceUnclaimData->Get(ResourceType::CoinToken);
-    }
+    static int32_t Unclaimed() { return SavePackage::Default().resourceUnclaimData->Get(ResourceType::CoinToken); }
     // The driver's first picture of a game can miss parts of the screens, so each is taken after one more frame.
     void Picture(const std::string& name) {
         const char* dir = std::getenv("LANEFIRE_SHOT_DIR");
@@ -101,7 +99,8 @@ TEST_F(LessonPlay, EachCrateFormPaysOnceBeforeTheFirstFailScreenAndNeverAgain) {
                                                          {"3", PanelKeys::TutorialReward}};
     for (auto [mode, key] : forms) {
         SCOPED_TRACE(mode);
-        StartWith(Json::MakeObject({{"TutorialMode", mode}, {"RewardTutorial", "25"}}), {TutorialManager::StartGameKey});
+        StartWith(Json::MakeObject({{"TutorialMode", mode}, {"RewardTutorial", "25"}}),
+                  {TutorialManager::StartGameKey});
         auto& earnings = SceneObject::Create("CrateEarnings").Add<CrateEarnings>();
         LoseTheLevel();
         ASSERT_TRUE(StepUntil([&] { return PanelOpen(key); }, 120)) << Panels();

@@ -91,8 +91,6 @@ Task<> TutorialRewardPanel::Opening() {
 
 Task<> TutorialRewardPanel::Talk(std::string text) { co_await Type(soldierText, std::move(text), milliseconds(25)); }
 
-Task<> TutorialRewardPanel::Talk2(std::string text) {
-    co_await Type(soldier2Text, std::move(text), milliseconds(25));
-}
+Task<> TutorialRewardPanel::Talk2(std::string text) { co_await Type(soldier2Text, std::move(text), milliseconds(25)); }
 
 }  // namespace lf

@@ -61,8 +61,6 @@ Task<> TutorialRewardPanel_v2::Opening() {
     if (self) Close();
 }
 
-Task<> TutorialRewardPanel_v2::Talk(std::string text) {
-    co_await Type(soldierText, std::move(text), milliseconds(35));
-}
+Task<> TutorialRewardPanel_v2::Talk(std::string text) { co_await Type(soldierText, std::move(text), milliseconds(35)); }
 
 }  // namespace lf

@@ -3,12 +3,12 @@
 #include <memory>
 
 #include "engine/data/Assets.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Templates.h"
 #include "level/map/BgConfig.h"
-#include "engine/render/Camera.h"
 #include "level/map/GameMapController.h"
 #include "level/map/LevelMap.h"
 #include "templates/map/Backgrounds.h"

@@ -368,7 +368,8 @@ AudioClipPtr MakeCrateOpen() {
                .filter = {.kind = FilterKind::Bandpass, .hz = 1200.0f},
                .seed = 61});
     const char* run[] = {"G5", "C6", "E6", "G6", "C7"};
-    for (int i = 0; i < 5; ++i) sound.Add(Pluck(Wave::Triangle, run[i], 0.25f, 0.35f), 0.08f + 0.06f * static_cast<float>(i));
+    for (int i = 0; i < 5; ++i)
+        sound.Add(Pluck(Wave::Triangle, run[i], 0.25f, 0.35f), 0.08f + 0.06f * static_cast<float>(i));
     return sound.Normalize(kEffectPeak).Build();
 }
 

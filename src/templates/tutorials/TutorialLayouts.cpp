@@ -1,8 +1,8 @@
 // The lessons' layouts: the talking soldier beside a speech card near the bottom of the screen.
 #include "templates/tutorials/TutorialLayouts.h"
+#include "engine/scene/LayerNames.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
-#include "engine/scene/LayerNames.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"

@@ -113,8 +113,8 @@ TEST(TutorialCrates, EachFormPaysItsCoinsOnceInTenInstalmentsAndTheRest) {
 }
 
 TEST(TutorialCrates, ThePopUpShowsTheAmountAndANegativeSettingTakesNothing) {
-    const std::pair<const char*, const char*> cases[] = {{"100", "100 <sprite=0>"}, {"", "0 <sprite=0>"},
-                                                         {"-40", "0 <sprite=0>"}};
+    const std::pair<const char*, const char*> cases[] = {
+        {"100", "100 <sprite=0>"}, {"", "0 <sprite=0>"}, {"-40", "0 <sprite=0>"}};
     for (auto [setting, shown] : cases) {
         SCOPED_TRACE(setting);
         CrateWorld world(setting);
