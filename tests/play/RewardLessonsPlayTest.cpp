@@ -69,7 +69,6 @@ protected:
 
     std::string Panels() { return State().At("panels").Dump(); }
     bool PanelOpen(const std::string& key) { return Panels().find('"' + key + '"') != std::string::npos; }
-    bool Reachable(const std::string& name) { return Do("buttons").find('"' + name + '"') != std::string::npos; }
     int64_t Coins() { return std::stoll(State().At("coins").AsString()); }
     static int32_t Unclaimed() { return SavePackage::Default().resourceUnclaimData->Get(ResourceType::CoinToken); }
     // The driver's first picture of a game can miss parts of the screens, so each is taken after one more frame.
