@@ -13,11 +13,13 @@
 #include "engine/data/Json.h"
 #include "engine/data/KeyValueStore.h"
 #include "engine/scene/Engine.h"
+#include "foundation/config/Global.h"
 #include "foundation/events/EventManager.h"
 #include "foundation/events/GameEvents.h"
 #include "level/builder/RemoteLevelLoader.h"
 #include "play/GameFolderTest.h"
 #include "services/ads/AdManager.h"
+#include "services/analytics/TallyhubManager.h"
 #include "shell/debug/DebugConsole.h"
 #include "shell/debug/DebugConsoleInitializer.h"
 #include "shell/startup/App.h"
@@ -261,6 +263,30 @@ TEST_F(ServicesPlayTest, LowMemoryWarningsFreeWhatNothingUses) {
     driver.Execute("step 1");
     EXPECT_NE(driver.Execute("state").find(R"("failures":0)"), std::string::npos);
     driver.Game().World().RemoveSystem(&releases);
+}
+
+// A campaign's targeted values win over the plain remote ones once its conversion data has come, in the cached
+// values and the remote levels alike; the campaign also becomes the event analytics' source.
+TEST_F(ServicesPlayTest, CampaignTargetedValuesReapplyEverythingLevelsIncluded) {
+    GameOptions options = Options();
+    options.remoteConfigFile = WriteFile("targeted.json", R"({
+        "RemoteLevel_1": "plain level", "CoinPerEnemy": "3",
+        "vx__RemoteLevel_1": "[{\"campaign\": \"Spring\", \"value\": \"spring level\"}]",
+        "vx__CoinPerEnemy": "[{\"adgroup_id\": \"G1\", \"value\": 2}, {\"campaign\": \"spring\", \"value\": 7}]"
+    })");
+    options.conversionDataFile = WriteFile("spring.json", R"({"media_source":"ads_net","campaign":"Spring"})");
+    Driver driver(options);
+    driver.Execute("step 9");
+    EXPECT_EQ(RemoteLevelLoader::Instance().GetLevel(1), std::optional<std::string>("spring level"));
+    EXPECT_EQ(Global::CoinPerEnemy(), 7);
+    bool toldCampaign = false;
+    const Json sent = Sent(driver);
+    for (const Json& item : sent.AsArray())
+        if (item.At("name").AsString() == "user_property" && item.At("values").Find("campaign"))
+            toldCampaign = item.At("values").At("campaign").AsString() == "Spring";
+    EXPECT_TRUE(toldCampaign);
+    for (const auto& [key, value] : TallyhubManager::Instance().CommonProperties())
+        if (key == "ua_campaign") EXPECT_EQ(value.AsString(), "Spring");
 }
 
 }  // namespace
