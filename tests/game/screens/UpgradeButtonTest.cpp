@@ -17,12 +17,7 @@ constexpr double kNextTap = 0.3;
 
 class UpgradeButtons : public ::testing::Test {
 protected:
-    MainGamePanel& OpenPanel() {
-        Ref<MainGamePanel> panel = world.Create<MainGamePanel>(PanelKeys::MainGame);
-        panel->SetUp();
-        world.Frames(2);
-        return *panel;
-    }
+    MainGamePanel& OpenPanel() { return world.Open<MainGamePanel>(PanelKeys::MainGame); }
     UpgradeButton& Button(MainGamePanel& panel, UpgradeType type) {
         for (const Ref<UpgradeButton>& button : panel.upgradeButtons)
             if (button->type == type) return *button;
