@@ -14,6 +14,12 @@ bool EndlessModeButton::Unlocked(int32_t level, int32_t playIndex, int32_t day, 
     return (level > levelUnlock || playIndex >= playCountUnlock) && enabled && day >= dayUnlock;
 }
 
+EndlessModeButton::EndlessModeButton() {
+    levelUnlock = {"EndlessMode_LevelUnlock", "2"};
+    playCountUnlock = {"EndlessMode_ReplayCountUnlock", "20"};
+    dayUnlock = {"EndlessMode_DayUnlock", "0"};
+}
+
 bool EndlessModeButton::IsValidCondition() {
     return Unlocked(Global::CurrentMainLevel(), PlayerDataTracker::PlayIndex(), CurrentDay(), levelUnlock.GetInt(),
                     playCountUnlock.GetInt(), dayUnlock.GetInt(), Global::EndlessModeEnabled());

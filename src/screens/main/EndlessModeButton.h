@@ -9,19 +9,14 @@ namespace lf {
 
 class MainGamePanel;
 
-// Unlike the other feature buttons it does not read `eventEnable`: endless mode's own switch is part of its rule.
+// Unlike the other feature buttons it has no switch of its own (eventEnable): endless mode's is enough.
 class EndlessModeButton : public BaseSlideButton {
 public:
     static constexpr const char* TutorialKey = "TUTORIAL_ENDLESS_MODE";
 
     Ref<MainGamePanel> mainGamePanel;
 
-    EndlessModeButton() {
-        levelUnlock = {"EndlessMode_LevelUnlock", "2"};
-        playCountUnlock = {"EndlessMode_ReplayCountUnlock", "20"};
-        dayUnlock = {"EndlessMode_DayUnlock", "0"};
-    }
-
+    EndlessModeButton();
     void SetData() override;
     bool IsValidCondition() override;
     // The rule itself, for the level, the runs played and the days since the first start.

@@ -6,9 +6,14 @@
 #include <vector>
 
 #include "game/screens/ScreenPictures.h"
+#include "meta/lives/LifeManager.h"
 #include "screens/PanelKeys.h"
+#include "screens/fail/EndlessFailPanel.h"
+#include "screens/fail/GameOverPanel.h"
 #include "screens/fail/LevelFailPanel.h"
 #include "screens/fail/LoseWarningPanel.h"
+#include "screens/fail/MoreLifePanel.h"
+#include "screens/fail/OutOfLifePanel.h"
 #include "screens/home/ReviewPanel.h"
 #include "screens/main/MainGamePanel.h"
 #include "screens/results/EndGameEndlessPanel.h"
@@ -18,6 +23,7 @@
 #include "screens/settings/PausePanel.h"
 #include "screens/settings/SettingPanel.h"
 #include "screens/upgrades/UpRevenuePanel.h"
+#include "templates/screens/ScreenLayouts.h"
 
 namespace lf::test {
 namespace {
@@ -47,6 +53,20 @@ const std::vector<Screen>& Screens() {
         PanelScreen<ReviewPanel>("review", PanelKeys::Review, kSetUp),
         PanelScreen<AdWarningPanel>("adwarning", PanelKeys::AdWarning,
                                     [](AdWarningPanel& panel, ScreenWorld&) { panel.Setup(); }),
+        PanelScreen<MoreLifePanel>("morelife", PanelKeys::MoreLife,
+                                   [](MoreLifePanel& panel, ScreenWorld&) {
+                                       LifeManager::Instance().Init(5, 1800, true);
+                                       LifeManager::Instance().ConsumeLife(3);
+                                       panel.SetUp();
+                                   }),
+        PanelScreen<OutOfLifePanel>("outoflife", OutOfLifeTemplate,
+                                    [](OutOfLifePanel& panel, ScreenWorld&) {
+                                        LifeManager::Instance().ConsumeLife(2);
+                                        panel.SetUp();
+                                    }),
+        PanelScreen<EndlessFailPanel>("endlessfail", EndlessFailTemplate, kSetUp),
+        PanelScreen<GameOverPanel>("gameover", GameOverTemplate,
+                                   [](GameOverPanel& panel, ScreenWorld&) { panel.SetUp([](int) {}); }),
     };
     return screens;
 }

@@ -8,12 +8,18 @@
 
 #include "engine/data/Assets.h"
 #include "foundation/config/Global.h"
+#include "foundation/save/DailyQuestData.h"
+#include "foundation/save/DailyRewardData.h"
 #include "game/screens/ScreenPictures.h"
 #include "meta/buffs/BuffManager.h"
+#include "meta/daily/DailyRewardManager.h"
 #include "meta/lives/LifeManager.h"
 #include "meta/offers/FreeGemManager.h"
+#include "meta/quests/DailyQuestManager.h"
 #include "meta/rewards/RewardHandler.h"
 #include "screens/PanelKeys.h"
+#include "screens/daily/DailyQuestPanel.h"
+#include "screens/daily/DailyRewardPanel.h"
 #include "screens/home/MenuPanel.h"
 #include "screens/home/QuickMessagePanel.h"
 #include "screens/hud/GamePlayPanel.h"
@@ -28,36 +34,100 @@ namespace {
 
 std::vector<RewardEntity> Rewards(const char* text) { return *RewardHandler::GetRewards(text); }
 
+// The gift on its tenth check-in, cycle day 3, with the first milestone open; the quests on their first day, one
+// complete, one under way, one claimed.
+void StartDailyFeatures(ScreenWorld& world) {
+    world.store->SetString("dailyreward_enable", "true");
+    world.store->SetString("dailyquest_enable", "true");
+    Global::SetCurrentMainLevel(2);
+    DailyRewardData& gift = *world.Save().dailyRewardData;
+    DailyRewardManager::Instance().Init(&gift, [] { return true; });
+    gift.StartEvent();
+    gift.currentIndex = gift.highestStreak = 10;
+    gift.rewardIndex = 3;
+    DailyQuestManager& quests = DailyQuestManager::Instance();
+    quests.Init([] { return &SavePackage::Default().EnsureDailyQuestData(); },
+                Assets::Load<DailyQuestConfig>(DailyQuestConfig::AssetKey), [] { return true; },
+                [] { return std::optional<int32_t>(5); });
+    quests.RefreshDay();
+    if (quests.Data()->Quests()[0].amount > 0) return;
+    quests.Report(QuestObjective::DestroyTires, 5);
+    quests.Report(QuestObjective::PassGates, 4);
+    quests.Report(QuestObjective::WinLevels, 2);
+    quests.TryMarkClaimed(2, quests.Data()->CurrentPeriod(), quests.Definition(2)->id);
+}
+
 const std::vector<Screen>& Screens() {
     static const std::vector<Screen> screens = {
-        PanelScreen<MenuPanel>("home", HomeMenuTemplate, [](MenuPanel& menu, ScreenWorld&) { menu.Show(); }),
-        PanelScreen<RewardPanel>(
-            "claimreward", PanelKeys::ClaimReward,
-            [](RewardPanel& panel, ScreenWorld&) {
-                panel.SetUp(Rewards("CoinToken,5000;DiamondToken,30;LifeTokenInf,120;DamagePlus5Token,15"), true);
-            }),
-        PanelScreen<ClaimDailyRewardPanel>(
-            "claimdaily", PanelKeys::ClaimDailyReward,
-            [](ClaimDailyRewardPanel& panel, ScreenWorld&) {
-                const auto icon = [](const char* key) { return *Assets::Load<SpritePtr>(key); };
-                panel.SetUp({{icon("coin_big"), "x200", "CoinToken,200", TypeReward::Normal},
-                             {icon("revenue_big"), "30m", "Revenue15Token,30", TypeReward::Banner},
-                             {icon("ticket_big"), "x1", "AdFreeToken,1", TypeReward::Normal}});
-            }),
-        PanelScreen<QuickMessagePanel>("quickmessage", PanelKeys::QuickMessage,
-                                       [](QuickMessagePanel& panel, ScreenWorld&) {
-                                           panel.SetUp(Localization::Current().Lookup(QuickMessagePanel::AdErrorKey));
-                                       }),
-        PanelScreen<InternetPanel>("nointernet", PanelKeys::NoInternet,
-                                   [](InternetPanel& panel, ScreenWorld&) { panel.SetUp(true); }),
-        PanelScreen<MessagePanel>(
-            "message", MessageTemplate,
-            [](MessagePanel& panel, ScreenWorld&) { panel.SetUp(Localization::Current().Lookup("Coming soon")); }),
-        PanelScreen<GamePlayPanel>("gameplay", GamePlayTemplate,
-                                   [](GamePlayPanel& panel, ScreenWorld&) {
-                                       Global::SetCurrentMainLevel(2);  // the booster row shows from level 2 on
-                                       panel.SetUp(1);
-                                   }),
+        {"home",
+         [](ScreenWorld& world) -> Panel& {
+             auto& menu = *world.Create<MenuPanel>(HomeMenuTemplate);
+             menu.Show();
+             return menu;
+         }},
+        {"claimreward",
+         [](ScreenWorld& world) -> Panel& {
+             auto& panel = *world.Create<RewardPanel>(PanelKeys::ClaimReward);
+             panel.SetUp(Rewards("CoinToken,5000;DiamondToken,30;LifeTokenInf,120;DamagePlus5Token,15"), true);
+             return panel;
+         }},
+        {"claimdaily",
+         [](ScreenWorld& world) -> Panel& {
+             auto& panel = *world.Create<ClaimDailyRewardPanel>(PanelKeys::ClaimDailyReward);
+             const auto icon = [](const char* key) { return *Assets::Load<SpritePtr>(key); };
+             panel.SetUp({{icon("coin_big"), "x200", "CoinToken,200", TypeReward::Normal},
+                          {icon("revenue_big"), "30m", "Revenue15Token,30", TypeReward::Banner},
+                          {icon("ticket_big"), "x1", "AdFreeToken,1", TypeReward::Normal}});
+             return panel;
+         }},
+        {"quickmessage",
+         [](ScreenWorld& world) -> Panel& {
+             auto& panel = *world.Create<QuickMessagePanel>(PanelKeys::QuickMessage);
+             panel.SetUp(Localization::Current().Lookup(QuickMessagePanel::AdErrorKey));
+             return panel;
+         }},
+        {"nointernet",
+         [](ScreenWorld& world) -> Panel& {
+             auto& panel = *world.Create<InternetPanel>(PanelKeys::NoInternet);
+             panel.SetUp(true);
+             return panel;
+         }},
+        {"message",
+         [](ScreenWorld& world) -> Panel& {
+             auto& panel = *world.Create<MessagePanel>(MessageTemplate);
+             panel.SetUp(Localization::Current().Lookup("Coming soon"));
+             return panel;
+         }},
+        {"gameplay",
+         [](ScreenWorld& world) -> Panel& {
+             Global::SetCurrentMainLevel(2);  // the booster row shows from level 2 on
+             auto& panel = *world.Create<GamePlayPanel>(GamePlayTemplate);
+             panel.SetUp(1);
+             return panel;
+         }},
+        {"dailyreward",
+         [](ScreenWorld& world) -> Panel& {
+             StartDailyFeatures(world);
+             auto& panel = *world.Create<DailyRewardPanel>(PanelKeys::DailyReward);
+             panel.SetUp(false);
+             return panel;
+         }},
+        {"dailyreward-done",
+         [](ScreenWorld& world) -> Panel& {
+             StartDailyFeatures(world);
+             world.Save().dailyRewardData->claimed = true;
+             world.Save().dailyRewardData->claimCheckin = {1, 0, 0, 0};
+             auto& panel = *world.Create<DailyRewardPanel>(PanelKeys::DailyReward);
+             panel.SetUp(false);
+             return panel;
+         }},
+        {"dailyquest",
+         [](ScreenWorld& world) -> Panel& {
+             StartDailyFeatures(world);
+             auto& panel = *world.Create<DailyQuestPanel>(PanelKeys::DailyQuest);
+             panel.SetUp();
+             return panel;
+         }},
     };
     return screens;
 }
@@ -83,6 +153,7 @@ TEST(HomePictures, TheMainPanelHostsTheWidgetsInEveryLayout) {
             BuffManager::Instance().AddTimeRevenue(3);
             LifeManager::Instance().Init(5, 1800, true);
             LifeManager::Instance().ConsumeLife(1);
+            StartDailyFeatures(world);
             auto& panel = *world.Create<MainGamePanel>(PanelKeys::MainGame);
             panel.SetUp();
             world.Seconds(1.2);
@@ -90,7 +161,8 @@ TEST(HomePictures, TheMainPanelHostsTheWidgetsInEveryLayout) {
             world.Shot(name);
             EXPECT_EQ(UnfitTexts(panel), std::vector<std::string>{}) << name;
             EXPECT_EQ(OverlappingTexts(panel), std::vector<std::string>{}) << name;
-            for (const char* button : {"Lives", "WatchAd"}) EXPECT_TRUE(world.Reachable(button)) << name << button;
+            for (const char* button : {"Lives", "WatchAd", "DailyGift", "DailyQuest"})
+                EXPECT_TRUE(world.Reachable(button)) << name << button;
             EXPECT_EQ(Failures::Count(), 0u) << testing::PrintToString(world.errors);
         }
     }
