@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/save/UpgradeData.h"
 #include "game/screens/ScreenPictures.h"
 #include "meta/lives/LifeManager.h"
 #include "screens/PanelKeys.h"
@@ -39,7 +40,11 @@ const std::vector<Screen>& Screens() {
                                        world.Frames(2);
                                        world.Tap("Start");
                                    }),
-        PanelScreen<UpRevenuePanel>("uprevenue", PanelKeys::UpRevenue, kSetUp),
+        PanelScreen<UpRevenuePanel>("uprevenue", PanelKeys::UpRevenue,
+                                    [](UpRevenuePanel& panel, ScreenWorld& world) {
+                                        world.Save().upgradeData->SetRevenueBase(2);  // as the first win leaves it
+                                        panel.SetUp();
+                                    }),
         PanelScreen<EndGamePanel>("endgame", PanelKeys::EndGame, kSetUp),
         PanelScreen<LevelFailPanel>("levelfail", PanelKeys::LevelFail, kSetUp),
         PanelScreen<LoseWarningPanel>("losewarning", PanelKeys::LoseWarning,
