@@ -25,7 +25,6 @@
 #include "run/flow/MainController.h"
 #include "run/player/PlayerController.h"
 #include "run/player/PlayerManager.h"
-#include "run/squad/SquadHooks.h"
 #include "run/state/GameRunManager.h"
 #include "screens/PanelKeys.h"
 #include "screens/fail/LevelFailPanel.h"
@@ -67,10 +66,7 @@ Task<Ref<T>> CreatePanel(const char* key) {
 
 }  // namespace
 
-void GameController::OnEnable() {
-    SquadHooks::Current().recordAttemptSoldiers = [](int32_t soldiers) { AttemptTracker::RecordSoldiers(soldiers); };
-    Subscribe();
-}
+void GameController::OnEnable() { Subscribe(); }
 
 void GameController::Subscribe() {
     if (_subscribed) return;
@@ -427,9 +423,10 @@ Task<> GameController::RequestReview() {
 }
 
 bool GameController::CanShowRate(int32_t currentLevel, int32_t startLevel, int32_t coolDownLevel) {
-    const int32_t since = currentLevel - startLevel;
+    // In 64 bits: the start and cool-down are configuration, and any 32-bit value must give an answer.
+    const int64_t since = int64_t{currentLevel} - startLevel;
     // A cool-down of 0 makes only the start level due; the remainder logged is then the distance from it.
-    const int32_t remainder = coolDownLevel == 0 ? since : since % coolDownLevel;
+    const int64_t remainder = coolDownLevel == 0 ? since : since % coolDownLevel;
     Log::Info("{} {} {} {}", currentLevel, startLevel, coolDownLevel, remainder);
     if (startLevel == currentLevel) return true;
     if (startLevel > currentLevel) return false;

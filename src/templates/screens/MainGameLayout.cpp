@@ -13,6 +13,7 @@
 #include "screens/PanelKeys.h"
 #include "screens/actions/ActionTrigger.h"
 #include "screens/actions/ReplayButton.h"
+#include "screens/hud/LevelProgressText.h"
 #include "screens/main/AddSoldierButton.h"
 #include "screens/main/EndlessModeButton.h"
 #include "screens/main/LockWeaponButton.h"
@@ -105,7 +106,9 @@ void BuildSideButtons(MainGamePanel& panel, Transform& startView) {
     endlessRect.SetAnchors(kTopRight, kTopRight);
     endlessRect.SetAnchoredPosition({-190, -700});
     endless.onClick.Connect<MainGamePanel>(&panel, &MainGamePanel::OnEndlessModeClicked);
-    endless.Owner().Add<EndlessModeButton>().mainGamePanel = Ref<MainGamePanel>(panel);
+    auto& endlessSwitch = endless.Owner().Add<EndlessModeButton>();
+    endlessSwitch.mainGamePanel = Ref<MainGamePanel>(panel);
+    panel.baseSlideButtons.emplace_back(endlessSwitch);
     panel.endlessModeButton = Ref<SceneObject>(endless.Owner());
     panel.endlessButton = Ref<RectTransform>(endlessRect);
     Button& normal = UiButton(startView, "Normal", "Levels", Tone::Blue, {-190, -700}, {320, 150});
@@ -168,6 +171,26 @@ void BuildStartView(MainGamePanel& panel, Transform& root) {
     PlaceDailyLaunchers(panel, start);
 }
 
+// The run's progress under its title: a bar that fills toward the end boss, and the percent or the metres.
+void BuildProgressBar(MainGamePanel& panel, Transform& game) {
+    RectTransform& bar = UiNode("Progress", game, {700, 70}, {0, -345}, kTop);
+    auto& progress = bar.Owner().Add<LevelProgressText>();
+    RectTransform& track = UiNode("Track", bar, {520, 44}, {-80, 0});
+    auto& back = track.Owner().Add<UiImage>();
+    back.color = Color::Rgb(0x1B2A4A, 0.7f);
+    back.cornerRadius = 22;
+    RectTransform& fillRect = UiNode("Fill", track, {0, 0});
+    fillRect.Stretch({6, 6}, {-6, -6});
+    auto& fill = fillRect.Owner().Add<UiImage>();
+    fill.color = ToneColor(Tone::Green);
+    fill.type = UiImage::Type::Filled;
+    fill.fillMethod = UiImage::FillMethod::Horizontal;
+    fill.fillAmount = 0;
+    progress.fill = Ref<UiImage>(fill);
+    progress.progressText = Ref<Text>(UiText(bar, "Percent", "0%", 52, {160, 70}, {270, 0}));
+    panel.levelProgressText = Ref<LevelProgressText>(progress);
+}
+
 void BuildGameView(MainGamePanel& panel, Transform& root) {
     CanvasGroup& view = View(root, "GameView");
     panel.gameView = Ref<CanvasGroup>(view);
@@ -177,7 +200,8 @@ void BuildGameView(MainGamePanel& panel, Transform& root) {
     Button& replay = UiIconButton(game, "Replay", "\U0001F504", Tone::Gold, {280, -110}, kTopLeft);
     replay.Owner().Add<ReplayButton>();
     BuildLevelTitle(panel, game, true);
-    RectTransform& info = UiNode("PlayerInfo", game, {420, 200}, {230, -420}, kTopLeft);
+    BuildProgressBar(panel, game);
+    RectTransform& info = UiNode("PlayerInfo", game, {420, 200}, {230, -500}, kTopLeft);
     auto& player = info.Owner().Add<PlayerInfo>();
     UiText(info, "SoldierIcon", "\U0001FA96", 56, {80, 80}, {-160, 45});
     player.soldierText = Ref<Text>(UiText(info, "Soldiers", "0", 64, {260, 80}, {20, 45}));
