@@ -102,7 +102,8 @@ private:
 };
 
 TEST_F(DailyDays, AMonthOfGiftsPaysEachDayAndEachMilestoneOnce) {
-    ASSERT_TRUE(Reachable("DailyGift")) << Do("buttons");
+    // The gift opens by itself the first time the main panel is set up.
+    ASSERT_NE(Panels().find("prefab-ui-dailyreward"), std::string::npos) << Panels();
     const int64_t coins = Amount("coins"), gems = Amount("gems");
     int claims = 0;
     int64_t spent = 0;
