@@ -20,6 +20,9 @@
 #include "level/obstacles/CoinFormat.h"
 #include "meta/buffs/BuffManager.h"
 #include "meta/quests/DailyQuestRuntime.h"
+#include "meta/tutorials/TutorialManager.h"
+#include "meta/tutorials/TutorialRewardPanel.h"
+#include "meta/tutorials/TutorialRewardPanel_v2.h"
 #include "run/camera/CameraShaker.h"
 #include "run/camera/FollowSmooth.h"
 #include "run/flow/MainController.h"
@@ -62,6 +65,15 @@ Task<Ref<T>> CreatePanel(const char* key) {
         co_return Ref<T>();
     }
     co_return co_await PanelManager::CreateAsync<T>(key);
+}
+
+// The first-failure crate of template `key`, set up and waited for until it closes.
+template <typename T>
+Task<> ShowFailCrate(const char* key) {
+    Ref<T> crate = co_await CreatePanel<T>(key);
+    if (!crate) co_return;
+    crate->SetUp().Forget();
+    co_await crate->WaitForClose();
 }
 
 }  // namespace
@@ -212,7 +224,7 @@ void GameController::StartGame() {
     ComputeClaimAmounts();
     // A run started with no pausing screen open is being played from its first frame, also after a replay.
     if (panels.empty() && !_replayPending) isPlaying = true;
-    // TODO(TutorialManager): TutorialUnlockWeapon() without awaiting, when the tutorials exist.
+    TutorialManager::Instance().TutorialUnlockWeapon().Forget();
 }
 
 void GameController::ComputeClaimAmounts() {
@@ -480,8 +492,18 @@ Task<> GameController::ShowFailTutorial() {
         if (auto* follow = camera->Owner().GetInParent<FollowSmooth>()) follow->SnapToTarget();
     }
     Prefs::Store().SetInt(TutorialFailKey, 1);
-    // TODO(TutorialRewardPanel): close the main game panel and await the reward tutorial of mode 2 or 3.
-    co_return;
+    if (PanelManager* manager = PanelManager::Instance())
+        if (MainGamePanel* main = manager->GetPanel<MainGamePanel>()) main->Close();
+    switch (Global::TutorialMode()) {
+        case 2:
+            co_await ShowFailCrate<TutorialRewardPanel_v2>(PanelKeys::TutorialRewardV3);
+            break;
+        case 3:
+            co_await ShowFailCrate<TutorialRewardPanel>(PanelKeys::TutorialReward);
+            break;
+        default:
+            break;
+    }
 }
 
 void GameController::CompleteFailTracking() {

@@ -120,20 +120,7 @@ void BuildSideButtons(MainGamePanel& panel, Transform& startView) {
     endless.Owner().SetActive(false);
     normal.Owner().SetActive(false);
 
-    Button& lock = UiIconButton(startView, "LockWeapon", "", Tone::Navy, {-110, -560}, kTopRight, 170);
-    auto& weaponLock = lock.Owner().Add<LockWeaponButton>();
-    Transform& lockFace = lock.targetGraphic->Owner().Tf();
-    weaponLock.weaponIcon = Ref<Text>(UiText(lockFace, "Weapon", "", 64, {150, 80}, {0, 25}));
-    weaponLock.weaponSprites = {"\U0001F52B", "\U0001F52B", "\U0001F4A3",   "\U0001F9E8",
-                                "\u26A1",     "\U0001F525", "\u2744\uFE0F", "\U0001F680"};
-    weaponLock.weaponLevelText = Ref<Text>(UiText(lockFace, "Level", "", 30, {160, 40}, {0, -40}));
-    RectTransform& locked = UiNode("Locked", lockFace, {70, 70}, {55, 55});
-    UiText(locked, "Glyph", "\U0001F512", 50, {70, 70});
-    RectTransform& open = UiNode("Open", lockFace, {70, 70}, {55, 55});
-    UiText(open, "Glyph", "\U0001F513", 50, {70, 70});
-    weaponLock.lockObj = Ref<SceneObject>(locked.Owner());
-    weaponLock.unlockObj = Ref<SceneObject>(open.Owner());
-    lock.onClick.Connect<LockWeaponButton>(&weaponLock, &LockWeaponButton::OnClicked);
+    Button& lock = UiLockWeaponButton(startView);
     lock.Owner().SetActive(false);
     panel.lockWeaponButton = Ref<SceneObject>(lock.Owner());
 }
@@ -235,6 +222,24 @@ void BuildMainGamePanel(SceneObject& root) {
 }
 
 }  // namespace
+
+Button& UiLockWeaponButton(Transform& parent) {
+    Button& lock = UiIconButton(parent, "LockWeapon", "", Tone::Navy, kLockWeaponAt, kTopRight, 170);
+    auto& weaponLock = lock.Owner().Add<LockWeaponButton>();
+    Transform& lockFace = lock.targetGraphic->Owner().Tf();
+    weaponLock.weaponIcon = Ref<Text>(UiText(lockFace, "Weapon", "", 64, {150, 80}, {0, 25}));
+    weaponLock.weaponSprites = {"\U0001F52B", "\U0001F52B", "\U0001F4A3",   "\U0001F9E8",
+                                "\u26A1",     "\U0001F525", "\u2744\uFE0F", "\U0001F680"};
+    weaponLock.weaponLevelText = Ref<Text>(UiText(lockFace, "Level", "", 30, {160, 40}, {0, -40}));
+    RectTransform& locked = UiNode("Locked", lockFace, {70, 70}, {55, 55});
+    UiText(locked, "Glyph", "\U0001F512", 50, {70, 70});
+    RectTransform& open = UiNode("Open", lockFace, {70, 70}, {55, 55});
+    UiText(open, "Glyph", "\U0001F513", 50, {70, 70});
+    weaponLock.lockObj = Ref<SceneObject>(locked.Owner());
+    weaponLock.unlockObj = Ref<SceneObject>(open.Owner());
+    lock.onClick.Connect<LockWeaponButton>(&weaponLock, &LockWeaponButton::OnClicked);
+    return lock;
+}
 
 void RegisterMainGameLayout() { RegisterPanelTemplate(PanelKeys::MainGame, BuildMainGamePanel); }
 
