@@ -132,6 +132,10 @@ TEST_F(Runs, GoingHomeReloadsTheSceneAndTheGamePlaysOn) {
     const std::string coins = Coins();
     Press("Pause");
     Tap("Home");
+    // With lives on, the warning that the level is lost comes first.
+    ASSERT_TRUE(StepUntil([this] { return PanelOpen("prefab-ui-popup-losewarning"); }, 2)) << Do("state");
+    Step(0.5);
+    Tap("Continue");
     ASSERT_TRUE(StepUntil([this] { return State().At("loading").AsBool(); }, 3));
     ASSERT_TRUE(StepUntil([this] { return ReadyToStart(); }, 15)) << Do("state");
     EXPECT_FALSE(State().At("started").AsBool());
