@@ -18,6 +18,8 @@
 #include "screens/ScreenHelpers.h"
 #include "screens/hud/BaseSlideButton.h"
 #include "screens/hud/LevelProgressText.h"
+#include "screens/daily/DailyGiftLauncher.h"
+#include "screens/daily/DailyQuestLauncher.h"
 #include "screens/main/AddSoldierButton.h"
 #include "screens/main/LockWeaponButton.h"
 #include "screens/upgrades/UpgradeButton.h"
@@ -175,12 +177,17 @@ void MainGamePanel::RefreshEndlessModeButton() {
     SetShown(normalModeButton, enabled && endless);
 }
 
-void MainGamePanel::RefreshDailyQuestButton() {
-    // TODO: refresh the DailyQuestLauncher below the panel once the daily quests exist.
-}
+void MainGamePanel::RefreshDailyQuestButton() { RefreshFeatureButton(Owner().GetInChildren<DailyQuestLauncher>(true)); }
 
-void MainGamePanel::RefreshDailyGiftButton() {
-    // TODO: refresh the DailyGiftLauncher below the panel once the daily reward exists.
+void MainGamePanel::RefreshDailyGiftButton() { RefreshFeatureButton(Owner().GetInChildren<DailyGiftLauncher>(true)); }
+
+// A shown button reads its unlock again; a hidden one is switched on, whose enabling reads it.
+void MainGamePanel::RefreshFeatureButton(BaseSlideButton* button) {
+    if (!button) return;
+    if (button->Owner().ActiveSelf())
+        button->SetData();
+    else
+        button->Owner().SetActive(true);
 }
 
 void MainGamePanel::SetUpForTutorial() {

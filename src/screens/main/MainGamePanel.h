@@ -65,6 +65,7 @@ private:
     Task<> TutorialUpgrade_Mode2();
     bool UpgradeHintDue() const;
     Task<> ShowGameView();
+    static void RefreshFeatureButton(BaseSlideButton* button);
     template <typename F>
     void ForEachUpgradeButton(F each);
 
