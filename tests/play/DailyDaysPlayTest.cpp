@@ -100,7 +100,8 @@ private:
 };
 
 TEST_F(DailyDays, AMonthOfGiftsPaysEachDayAndEachMilestoneOnce) {
-    ASSERT_TRUE(Reachable("DailyGift")) << Do("buttons");
+    // The first time it is unlocked, the gift opens by itself before the run.
+    ASSERT_TRUE(Panels().find("prefab-ui-dailyreward") != std::string::npos) << Panels();
     const int64_t coins = Amount("coins"), gems = Amount("gems");
     int claims = 0;
     for (int day = 0; day < 31; ++day) {

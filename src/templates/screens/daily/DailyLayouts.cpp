@@ -261,7 +261,9 @@ void PlaceDailyLaunchers(MainGamePanel& panel, Transform& startView) {
     questLauncher.notification = Ref<SceneObject>(NoticeDot(quests.targetGraphic->Owner().Tf()));
     quests.onClick.Connect<DailyQuestLauncher>(&questLauncher, &DailyQuestLauncher::OnClicked);
     quests.Owner().SetActive(false);
-    (void)panel;
+    // Before a run the gift may open itself; the quests have no pop-up of their own.
+    panel.baseSlideButtons.emplace_back(giftLauncher);
+    panel.baseSlideButtons.emplace_back(questLauncher);
 }
 
 void RegisterDailyScreens() {
