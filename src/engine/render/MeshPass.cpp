@@ -103,11 +103,12 @@ void MeshPass::AddBatches(const std::vector<Visible>& items, bool outline) {
             if (last.mesh == item.mesh && last.material == draw.material && last.outline == outline &&
                 last.firstInstance + uint32_t(last.count) == _instances.size()) {
                 ++last.count;
+                last.nearest = std::min(last.nearest, item.depth);
                 _instances.push_back(instance);
                 continue;
             }
         }
-        _batches.push_back({item.mesh, draw.material, uint32_t(_instances.size()), 1, outline});
+        _batches.push_back({item.mesh, draw.material, uint32_t(_instances.size()), 1, outline, item.depth});
         _instances.push_back(instance);
     }
 }
@@ -172,8 +173,13 @@ void MeshPass::DrawBatches(const CameraContext& context, size_t from, size_t to,
 void MeshPass::DrawOpaque(const CameraContext& context, std::span<const MeshDraw> meshes, GpuResources& gpu,
                           RenderStats& stats) {
     Collect(context, meshes);
+    // Near to far within each batch and from batch to batch, so that what stands behind a figure fails the depth
+    // test before it is shaded: on the CPU's rasteriser every shaded pixel counts.
     auto byBatch = [](const Visible& a, const Visible& b) {
-        return std::tie(a.draw->material, a.mesh) < std::tie(b.draw->material, b.mesh);
+        return std::tie(a.draw->material, a.mesh, a.depth) < std::tie(b.draw->material, b.mesh, b.depth);
+    };
+    auto nearFirst = [](const Batch& a, const Batch& b) {
+        return std::tie(a.nearest, a.firstInstance) < std::tie(b.nearest, b.firstInstance);
     };
     std::sort(_opaque.begin(), _opaque.end(), byBatch);
     std::sort(_outlined.begin(), _outlined.end(), byBatch);
@@ -185,8 +191,10 @@ void MeshPass::DrawOpaque(const CameraContext& context, std::span<const MeshDraw
     _batches.clear();
     AddBatches(_opaque, false);
     const size_t opaqueEnd = _batches.size();
+    std::sort(_batches.begin(), _batches.end(), nearFirst);
     AddBatches(_outlined, true);
     const size_t outlineEnd = _batches.size();
+    std::sort(_batches.begin() + long(opaqueEnd), _batches.end(), nearFirst);
     AddBatches(_transparent, false);
     Upload();
     glEnable(GL_DEPTH_TEST);

@@ -42,6 +42,7 @@ private:
         uint32_t firstInstance;
         int count;
         bool outline;
+        float nearest;  // depth of the nearest instance
     };
 
     void Collect(const CameraContext& context, std::span<const MeshDraw> meshes);

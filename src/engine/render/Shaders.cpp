@@ -355,4 +355,45 @@ void main() {
 }
 )";
 
+// One triangle that covers the viewport, made from the vertex index alone.
+const char* const ScreenVertex = R"(
+out vec2 vUv;
+void main() {
+    vec2 corner = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
+    vUv = corner;
+    gl_Position = vec4(corner * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+// Smooths the stairs of the world's edges on a screen without multisampling. Four taps between pixels see the
+// 3x3 neighbourhood; where its brightness changes, the picture is blended along the edge (across the gradient),
+// over up to three pixels for a nearly level or upright edge. A blend that leaves the neighbourhood's range crossed
+// a second edge and falls back to the short one; flat areas and faint changes keep their pixel as it is.
+const char* const EdgeSmoothFragment = R"(
+in vec2 vUv;
+uniform sampler2D uScene;
+uniform vec2 uTexel;  // one pixel, in uv
+out vec4 fragColor;
+
+float Luma(vec3 c) { return dot(c, vec3(0.3, 0.59, 0.11)); }
+
+void main() {
+    vec4 centre = texture(uScene, vUv);
+    float nw = Luma(texture(uScene, vUv + vec2(-0.5, 0.5) * uTexel).rgb);
+    float ne = Luma(texture(uScene, vUv + vec2(0.5, 0.5) * uTexel).rgb);
+    float sw = Luma(texture(uScene, vUv + vec2(-0.5, -0.5) * uTexel).rgb);
+    float se = Luma(texture(uScene, vUv + vec2(0.5, -0.5) * uTexel).rgb);
+    float c = Luma(centre.rgb);
+    float lo = min(c, min(min(nw, ne), min(sw, se)));
+    float hi = max(c, max(max(nw, ne), max(sw, se)));
+    vec2 gradient = vec2((ne + se) - (nw + sw), (nw + ne) - (sw + se));
+    vec2 along = vec2(-gradient.y, gradient.x);
+    float damp = max((nw + ne + sw + se) * 0.03, 0.008);
+    along = clamp(along / (min(abs(along.x), abs(along.y)) + damp), -2.0, 2.0) * uTexel;
+    vec3 smoothed = 0.5 * (texture(uScene, vUv - along * 0.25).rgb + texture(uScene, vUv + along * 0.25).rgb);
+    float edge = step(max(0.06, hi * 0.2), hi - lo);
+    fragColor = vec4(mix(centre.rgb, smoothed, edge), centre.a);
+}
+)";
+
 }  // namespace lf::shaders
