@@ -13,6 +13,7 @@
 #include <cstddef>
 #include <numeric>
 #include <tuple>
+#include <utility>
 
 namespace lf {
 
@@ -31,6 +32,7 @@ struct Renderer::Impl {
     GlProgram smoothProgram{shaders::ScreenVertex, shaders::EdgeSmoothFragment};
     uint32_t smoothFramebuffer = 0, smoothColor = 0, smoothDepth = 0, emptyArray = 0;
     glm::ivec2 smoothSize{0, 0};
+    bool releaseIdle = false;
 
     Impl();
     ~Impl();
@@ -244,7 +246,12 @@ void Renderer::Draw(const RenderFrame& frame, glm::ivec2 drawableSize, PixelRect
     if (smooth) impl.SmoothOntoScreen(screen);
     if (frame.ui) impl.DrawUi(*frame.ui, screen);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    impl.gpu.EndFrame();
+    if (std::exchange(impl.releaseIdle, false))
+        impl.gpu.EndFrame(1);  // only what this frame drew stays
+    else
+        impl.gpu.EndFrame();
 }
+
+void Renderer::ReleaseIdleAfterNextDraw() { _impl->releaseIdle = true; }
 
 }  // namespace lf

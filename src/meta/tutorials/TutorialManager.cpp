@@ -15,6 +15,7 @@
 #include "meta/tutorials/TutorialPanel.h"
 #include "meta/tutorials/TutorialUnlockWeaponPanel.h"
 #include "run/flow/MainController.h"
+#include "run/match/GameController.h"
 #include "run/player/PlayerManager.h"
 #include "run/state/GameRunManager.h"
 #include "run/weapons/WeaponBonus.h"
@@ -110,7 +111,8 @@ Task<> TutorialManager::UnlockWeaponSteps(int32_t build) {
     const auto runGoes = [build] {
         const GameRunManager* run = GameRunManager::Current();
         const MainController* main = MainController::Current();
-        return !run || !run->IsStartGame() || !main || main->BuildCount() != build;
+        const GameController* match = GameController::Current();
+        return !run || !run->IsStartGame() || !main || main->BuildCount() != build || (match && match->loseGame);
     };
     for (int waited = 0; waited < UnlockWeaponDelayMs; waited += 50) {
         co_await Delay(std::chrono::milliseconds(std::min(50, UnlockWeaponDelayMs - waited)));

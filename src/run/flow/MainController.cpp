@@ -15,7 +15,6 @@
 #include "level/builder/LevelSpawner.h"
 #include "level/crowd/EnemyCrowdManager.h"
 #include "run/match/GameController.h"
-#include "run/movers/MoverHooks.h"
 #include "run/state/GameRunManager.h"
 #include "services/analytics/PlayerDataTracker.h"
 #include "shell/scenes/SceneLoader.h"
@@ -41,11 +40,6 @@ void SaveProgressAndFlush() {
 void MainController::Awake() {
     // A root that outlives the game scene.
     if (!Owner().Tf().Parent()) Owner().KeepAcrossLoads();
-    MoverHooks::Current().endlessMoveSpeed = []() -> std::optional<float> {
-        const MainController* main = Current();
-        if (!main || !main->IsEndlessMode()) return std::nullopt;
-        return main->EndlessMoveSpeed();
-    };
 }
 
 // ---- Starting a level ------------------------------------------------------------------------------------
@@ -60,7 +54,7 @@ Task<> MainController::SpawnLevel(int32_t level, bool) {
     if (_isEndlessMode && !Global::EndlessModeEnabled()) _isEndlessMode = false;
     Log::Info("ON GAME LOADED");
     const double now = Time::UnscaledTime();
-    if (now - _lastGameLoaded < SpawnGuardSeconds) co_return;
+    if (now - _lastGameLoaded < SpawnGuardSeconds - ClockResolutionSeconds) co_return;
     _lastGameLoaded = now;
     auto event = std::make_shared<StartLevelEvent>();
     EventManager::Raise(event);

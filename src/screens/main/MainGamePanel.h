@@ -12,7 +12,9 @@
 namespace lf {
 
 class AddSoldierButton;
+class BaseSlideButton;
 class CanvasGroup;
+class LevelProgressText;
 class ObjectStateHandler;
 class RectTransform;
 class UpgradeButton;
@@ -28,6 +30,7 @@ public:
     std::vector<Ref<UpgradeButton>> upgradeButtons;
     std::vector<Ref<UpgradeButton_v2>> upgradeButton_V2s;
     Ref<CanvasGroup> startView, gameView;
+    Ref<LevelProgressText> levelProgressText;
     Ref<SceneObject> tutorialStartObject, tutorialUpgrade, tapToStartText, rectLockObject;
     Ref<AddSoldierButton> addSoldierButton;
     Ref<SceneObject> endlessModeButton, normalModeButton;
@@ -36,6 +39,8 @@ public:
     Ref<SceneObject> lockWeaponButton;
     Ref<RectTransform> endlessButton;
     Ref<SceneObject> fog;
+    // The feature buttons whose start-game pop-ups run one after another at every set-up, in this order.
+    std::vector<Ref<BaseSlideButton>> baseSlideButtons;
 
     void SetUp();
     void OnStartGameButtonClicked();
@@ -60,6 +65,7 @@ private:
     Task<> TutorialUpgrade_Mode2();
     bool UpgradeHintDue() const;
     Task<> ShowGameView();
+    static void RefreshFeatureButton(BaseSlideButton* button);
     template <typename F>
     void ForEachUpgradeButton(F each);
 
