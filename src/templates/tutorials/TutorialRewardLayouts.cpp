@@ -55,7 +55,6 @@ void BuildCrateLooks(RectTransform& crate) {
         RectTransform& ray = Piece("Ray", glow, {80, 860}, Color::Rgb(0xFFD95A, 0.85f), {0, 0});
         ray.SetLocalEulerAngles({0, 0, 30.0f * static_cast<float>(i)});
     }
-    Piece("Halo", glow, {480, 480}, Color::Rgb(0xFFF3C4, 0.9f), {0, 0});
     glow.Owner().SetActive(false);
 
     RectTransform& body = UiNode("Body", crate, {400, 400}, {0, 0});
