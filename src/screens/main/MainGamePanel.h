@@ -15,6 +15,9 @@ class AddSoldierButton;
 class CanvasGroup;
 class ObjectStateHandler;
 class RectTransform;
+class Tutorial_V2;
+class TutorialEndless;
+class TutorialStartEndless;
 class UpgradeButton;
 class UpgradeButton_v2;
 
@@ -36,12 +39,17 @@ public:
     Ref<SceneObject> lockWeaponButton;
     Ref<RectTransform> endlessButton;
     Ref<SceneObject> fog;
+    Ref<Tutorial_V2> tutorial_V2;
+    Ref<TutorialStartEndless> tutorialStartEndless;
+    Ref<TutorialEndless> tutorialEndless;
 
     void SetUp();
     void OnStartGameButtonClicked();
     void OnEndlessModeClicked();
     void OnNormalModeClicked();
     void OnUpgrade();
+    // Every upgrade button set up again from the saved levels, with its price and cover.
+    void SetUpUpgradeButtons();
     void RefreshEndlessModeButton();
     void RefreshDailyQuestButton();
     void RefreshDailyGiftButton();
@@ -54,6 +62,7 @@ public:
     bool StartedGame() const { return _startGame; }
 
 private:
+    Task<> PresentEndlessButton();
     Task<> SetUpSteps();
     Task<> ShowPanelStartGame();
     void TutorialUpgrade_Mode1();

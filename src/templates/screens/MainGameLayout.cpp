@@ -23,6 +23,7 @@
 #include "templates/screens/ScreenLayouts.h"
 #include "templates/screens/UpgradeCard.h"
 #include "templates/screens/home/HomeLayouts.h"
+#include "templates/tutorials/MainPanelLessons.h"
 #include "templates/ui/UiKit.h"
 
 namespace lf {
@@ -163,6 +164,7 @@ void BuildStartView(MainGamePanel& panel, Transform& root) {
     BuildUpgrades(panel, start);
     BuildSideButtons(panel, start);
     PlaceHomeWidgets(start);
+    BuildMainPanelLessons(panel, start);
 }
 
 void BuildGameView(MainGamePanel& panel, Transform& root) {

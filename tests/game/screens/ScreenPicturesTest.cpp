@@ -168,6 +168,8 @@ TEST(ScreenPictures, EveryScreenFitsEveryShapeInEveryLanguage) {
             if (!world.draw) GTEST_SKIP();
             world.Wallet().Add(ResourceType::CoinToken, BigInt(1234));
             world.Wallet().Add(ResourceType::DiamondToken, BigInt(56));
+            // A player past the first upgrade lesson, which has pictures of its own.
+            Prefs::Store().SetInt(MainGamePanel::TutorialUpgradeKey, 1);
             LocalizationManager::Instance().SetLanguage(Localization::Current().IndexOf(language));
             for (const Screen& screen : Screens()) {
                 Panel& panel = screen.open(world);

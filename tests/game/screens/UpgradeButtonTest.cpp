@@ -18,6 +18,8 @@ constexpr double kNextTap = 0.3;
 class UpgradeButtons : public ::testing::Test {
 protected:
     MainGamePanel& OpenPanel() {
+        // A player past the first upgrade lesson, whose buttons stand over these while it runs.
+        Prefs::Store().SetInt(MainGamePanel::TutorialUpgradeKey, 1);
         Ref<MainGamePanel> panel = world.Create<MainGamePanel>(PanelKeys::MainGame);
         panel->SetUp();
         world.Frames(2);
