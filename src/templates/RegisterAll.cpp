@@ -24,6 +24,7 @@ void RegisterObstacleTemplates();
 void RegisterServiceTemplates();
 void RegisterBossTemplates();
 void RegisterDailyAssets();
+void RegisterDailyScreens();
 
 void RegisterAllTemplates() {
     RegisterShowcase();
@@ -48,6 +49,7 @@ void RegisterAllTemplates() {
     RegisterScreens();
     RegisterHomeScreens();
     RegisterTutorialLayouts();
+    RegisterDailyScreens();
 }
 
 }  // namespace lf

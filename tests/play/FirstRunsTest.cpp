@@ -167,7 +167,7 @@ private:
                 ++wonRuns;
                 return;
             }
-            for (const char* name : {"Claim", "Continue", "Replay", "Close"})
+            for (const char* name : {"Crate", "Claim", "Continue", "Replay", "Close", "LockWeapon"})
                 if (Tap(name)) return;
             Step(kTick);
             return;

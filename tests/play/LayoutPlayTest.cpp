@@ -4,6 +4,7 @@
 
 #include <fstream>
 
+#include "level/lanes/LevelLaneManager.h"
 #include "level/records/LevelDataInfo.h"
 #include "play/PlayWorld.h"
 #include "templates/levels/PackedLevels.h"
@@ -30,11 +31,22 @@ protected:
     }
 };
 
+// Which of the walls between the track and its side lanes stand: the left one, the pair, the right one.
+std::string WallsShown() {
+    const LevelLaneManager& lanes = LevelLaneManager::Instance();
+    std::string shown;
+    for (const Ref<SceneObject>& walls : {lanes.twoLaneWalls, lanes.threeLaneWalls, lanes.wall2LaneRight})
+        shown += walls && walls->ActiveInHierarchy() ? '1' : '0';
+    return shown;
+}
+
 TEST_F(LayoutPlay, EveryLayoutPlaysFromItsStartToAWinOrALoss) {
     // 001 Normal, 002 TwoLaneNormal, 003 TwoLaneGateMover, 004 ThreeLane, 005 TwoLaneRight.
+    const char* walls[] = {"000", "100", "000", "010", "001"};
     for (size_t index : {0u, 1u, 2u, 3u, 4u}) {
         SCOPED_TRACE(index);
         StartWithLevel(index);
+        EXPECT_EQ(WallsShown(), walls[index]);
         const Json answer = Json::Parse(Do("play 240"));
         const std::string outcome = answer.At("outcome").AsString();
         EXPECT_TRUE(outcome == "won" || outcome == "lost") << answer.Dump();

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/scene/Engine.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "foundation/events/EventManager.h"
 #include "foundation/events/GameEvents.h"
@@ -8,6 +10,7 @@
 #include "play/PlayWorld.h"
 #include "run/flow/MainController.h"
 #include "run/match/GameController.h"
+#include "run/movers/ForwardMover.h"
 #include "run/player/PlayerManager.h"
 #include "run/state/GameRunManager.h"
 #include "services/analytics/PlayerDataTracker.h"
@@ -49,7 +52,7 @@ TEST_F(LevelFlow, ASpawnWithinATenthOfASecondOfTheLastBuildsNothing) {
     Step(0.05);
     flow.SpawnLevel(1, false).Forget();
     EXPECT_EQ(flow.BuildCount(), builds + 1);
-    Step(0.06);  // a tenth of a second after the accepted one
+    Step(0.05);  // exactly a tenth of a second after the accepted one: it builds
     flow.SpawnLevel(1, false).Forget();
     EXPECT_EQ(flow.BuildCount(), builds + 2);
     Step(2);
@@ -77,6 +80,20 @@ protected:
         ASSERT_TRUE(StepUntil([&] { return State().At("metres").AsInt64() >= metres; }, 60)) << Do("state");
     }
     static ProgressData& Progress() { return *SavePackage::Default().progressData; }
+    // The movers that the run state drives, on the track now.
+    static std::vector<ForwardMover*> LiveMovers() {
+        std::vector<ForwardMover*> found;
+        Engine& engine = Engine::Current();
+        for (Scene* scene : {&engine.ActiveScene(), &engine.PersistentScene()})
+            for (SceneObject* root : scene->Roots()) Collect(root->Tf(), found);
+        return found;
+    }
+    static void Collect(Transform& at, std::vector<ForwardMover*>& found) {
+        if (!at.Owner().ActiveInHierarchy()) return;
+        if (ForwardMover* mover = at.Owner().Get<ForwardMover>(); mover && mover->controlledByGameRunManager)
+            found.push_back(mover);
+        for (size_t i = 0; i < at.ChildCount(); ++i) Collect(at.Child(i), found);
+    }
 };
 
 TEST_F(EndlessRecords, AReplayTakesBackTheBestThatAPauseSaved) {
@@ -102,6 +119,16 @@ TEST_F(EndlessRecords, ALostRunAddsItsDistanceToTheDayOnce) {
     Step(kEnterGame);
     StartEndlessRun();
     RunTo(10);
+    // Everything on the track moves at the endless track's speed, not at its own.
+    const std::optional<float> speed = MainController::CurrentEndlessMoveSpeed();
+    ASSERT_TRUE(speed.has_value());
+    EXPECT_GT(*speed, 0);
+    int movers = 0;
+    for (const ForwardMover* mover : LiveMovers()) {
+        EXPECT_EQ(mover->speed, *speed) << mover->Owner().Name();
+        ++movers;
+    }
+    EXPECT_GT(movers, 0);
     EventManager::Raise(GameFinishEvent{.result = true});  // a win means nothing in endless mode
     EXPECT_FALSE(GameController::Instance().winGame);
     EventManager::Raise(GameFinishEvent{.result = false, .cause = DefeatCause::Enemy});

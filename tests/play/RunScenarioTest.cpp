@@ -131,8 +131,11 @@ TEST_F(Runs, GoingHomeReloadsTheSceneAndTheGamePlaysOn) {
     Step(8);
     const std::string coins = Coins();
     Press("Pause");
-    Tap("Home");
-    ASSERT_TRUE(StepUntil([this] { return State().At("loading").AsBool(); }, 3));
+    // Leaving a run costs a life: the warning asks first, and the player leaves.
+    Press("Home");
+    ASSERT_TRUE(PanelOpen("prefab-ui-popup-losewarning")) << Do("state");
+    Tap("Continue");
+    ASSERT_TRUE(StepUntil([this] { return State().At("loading").AsBool(); }, 3)) << Do("state") << Do("buttons");
     ASSERT_TRUE(StepUntil([this] { return ReadyToStart(); }, 15)) << Do("state");
     EXPECT_FALSE(State().At("started").AsBool());
     EXPECT_EQ(Coins(), coins);

@@ -12,12 +12,15 @@
 #include "engine/core/Log.h"
 #include "engine/data/Json.h"
 #include "engine/data/KeyValueStore.h"
+#include "engine/scene/Engine.h"
 #include "foundation/events/EventManager.h"
 #include "foundation/events/GameEvents.h"
 #include "level/builder/RemoteLevelLoader.h"
 #include "play/GameFolderTest.h"
+#include "services/ads/AdManager.h"
 #include "shell/debug/DebugConsole.h"
 #include "shell/debug/DebugConsoleInitializer.h"
+#include "shell/startup/App.h"
 #include "shell/startup/GameOptions.h"
 
 namespace lf {
@@ -238,6 +241,30 @@ TEST_F(ServicesPlayTest, TheDebugConsoleOpensWithF1AndGoesWhenRemoteConfiguratio
     driver.Execute("step 9");
     EXPECT_TRUE(DebugConsoleInitializer::IsInitialized());  // started before the remote values came
     EXPECT_EQ(DebugConsoleInitializer::Console(), nullptr);
+}
+
+// Each low-memory warning of the device has the engine free what nothing uses; the fourth also gives up the
+// banner and app-open ads, and a later one gives up nothing more.
+TEST_F(ServicesPlayTest, LowMemoryWarningsFreeWhatNothingUses) {
+    struct Releases : EngineSystem {
+        int count = 0;
+        void OnReleaseUnused() override { ++count; }
+    } releases;
+    Driver driver(Options());
+    driver.Execute("step 9");
+    driver.Game().World().AddSystem(&releases);
+    const AdNetwork& network = *AdManager::Instance().Networks().at(0);
+    for (int warning = 0; warning < 3; ++warning) driver.Execute("low-memory");
+    EXPECT_EQ(releases.count, 3);
+    EXPECT_EQ(network.PlacementCount(), 4u);  // banner, interstitial, rewarded and app-open
+    driver.Execute("low-memory");
+    EXPECT_EQ(releases.count, 5) << "the fourth warning, and the ad manager giving up its formats";
+    EXPECT_EQ(network.PlacementCount(), 2u);
+    driver.Execute("low-memory");
+    EXPECT_EQ(releases.count, 6);
+    driver.Execute("step 1");
+    EXPECT_NE(driver.Execute("state").find(R"("failures":0)"), std::string::npos);
+    driver.Game().World().RemoveSystem(&releases);
 }
 
 }  // namespace

@@ -27,6 +27,10 @@ void DrawingSystem::DrawNow() {
     _scene.Draw(*_renderer, drawable, LetterboxRect(drawable, kWidestScreenAspect));
 }
 
+void DrawingSystem::OnReleaseUnused() {
+    if (_renderer) _renderer->ReleaseIdleAfterNextDraw();
+}
+
 void DrawingSystem::OnShutdown() {
     // GL objects go while their context still lives.
     if (_renderer && Host::HasCurrent() && Host::Current().Surface()) Host::Current().Surface()->MakeCurrent();

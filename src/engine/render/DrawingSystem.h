@@ -22,6 +22,8 @@ public:
 
     void OnDraw() override;
     void OnShutdown() override;
+    // The GPU copies that the next frame does not draw are freed after it.
+    void OnReleaseUnused() override;
 
     // Draws now, whether or not the host draws every frame (pictures of the driver).
     void DrawNow();

@@ -13,6 +13,7 @@
 #include <cstddef>
 #include <numeric>
 #include <tuple>
+#include <utility>
 
 namespace lf {
 
@@ -25,6 +26,7 @@ struct Renderer::Impl {
     Font* defaultFont = nullptr;
     RenderStats stats;
     std::vector<size_t> order;
+    bool releaseIdle = false;
 
     Impl();
     ~Impl();
@@ -170,7 +172,12 @@ void Renderer::Draw(const RenderFrame& frame, glm::ivec2 drawableSize, PixelRect
     for (size_t index : impl.order) impl.DrawCamera(frame.cameras[index], frame, screen);
     if (frame.ui) impl.DrawUi(*frame.ui, screen);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    impl.gpu.EndFrame();
+    if (std::exchange(impl.releaseIdle, false))
+        impl.gpu.EndFrame(1);  // only what this frame drew stays
+    else
+        impl.gpu.EndFrame();
 }
+
+void Renderer::ReleaseIdleAfterNextDraw() { _impl->releaseIdle = true; }
 
 }  // namespace lf

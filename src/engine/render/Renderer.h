@@ -37,6 +37,8 @@ public:
     }
     // What the last Draw did.
     const RenderStats& Stats() const;
+    // The end of the next Draw frees every GPU copy that it did not use, rather than those idle for a while.
+    void ReleaseIdleAfterNextDraw();
 
 private:
     struct Impl;

@@ -307,6 +307,10 @@ void Engine::SendLowMemory() {
     SendToAll(hook::LowMemory, [](Component& c) { c.OnLowMemory(); });
 }
 
+void Engine::ReleaseUnusedAssets() {
+    for (EngineSystem* system : std::vector<EngineSystem*>(_systems)) system->OnReleaseUnused();
+}
+
 void Engine::Shutdown() {
     if (_shutDown) return;
     _shutDown = true;

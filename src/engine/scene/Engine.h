@@ -36,6 +36,8 @@ public:
     virtual void OnDraw() {}         // after layout
     virtual void OnFrameEnd() {}     // after destruction
     virtual void OnShutdown() {}     // before the scenes are torn down
+    // Frees what nothing uses now and the system can make again when asked (memory is short).
+    virtual void OnReleaseUnused() {}
 };
 
 using SceneBuilder = std::function<void(Scene&)>;
@@ -95,6 +97,8 @@ public:
     void SendPause(bool paused);
     void SendQuit();
     void SendLowMemory();
+    // Asks every system to free what nothing uses now; what is asked for later is made again.
+    void ReleaseUnusedAssets();
 
     // Tears everything down: scenes, tasks and statics. Also done by the destructor.
     void Shutdown();

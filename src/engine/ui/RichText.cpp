@@ -2,6 +2,8 @@
 
 #include <charconv>
 #include <optional>
+#include <string_view>
+#include <utility>
 
 namespace lf {
 namespace {
@@ -21,6 +23,13 @@ std::optional<uint32_t> ParseHex(std::string_view digits) {
 
 std::optional<Color> ParseColor(std::string_view value) {
     if (value.size() >= 2 && value.front() == '"' && value.back() == '"') value = value.substr(1, value.size() - 2);
+    // The few colour names that markup written by hand uses.
+    static constexpr std::pair<std::string_view, uint32_t> named[] = {
+        {"white", 0xFFFFFF}, {"black", 0x000000}, {"red", 0xFF0000},
+        {"green", 0x00FF00}, {"blue", 0x0000FF},  {"yellow", 0xFFEB04},
+    };
+    for (auto [name, rgb] : named)
+        if (value == name) return Color::Rgb(rgb);
     if (value.empty() || value[0] != '#' || (value.size() != 7 && value.size() != 9)) return std::nullopt;
     auto rgb = ParseHex(value.substr(1, 6));
     if (!rgb) return std::nullopt;

@@ -18,8 +18,8 @@
 #include "level/bosses/HpFill.h"
 #include "level/obstacles/CoinSpawner.h"
 #include "run/camera/CameraShaker.h"
+#include "run/flow/MainController.h"
 #include "run/match/GameController.h"
-#include "run/movers/MoverHooks.h"
 #include "run/projectiles/Projectile.h"
 #include "run/squad/CrowdManager.h"
 #include "services/analytics/AttemptTracker.h"
@@ -198,7 +198,7 @@ void BossController::RefreshDisplay() {
 // --- walking ---------------------------------------------------------------------------------------------------
 
 void BossController::Update() {
-    if (std::optional<float> endless = MoverHooks::EndlessMoveSpeed()) moveSpeed = *endless;
+    if (std::optional<float> endless = MainController::CurrentEndlessMoveSpeed()) moveSpeed = *endless;
     if (_dead || _paused || (_reachedStopPoint && !_attackWhileMoving)) return;
     Walk();
     const float z = TF().Position().z;

@@ -6,7 +6,6 @@
 #include "foundation/events/EventManager.h"
 #include "foundation/events/GameEvents.h"
 #include "level/bosses/BossController.h"
-#include "run/squad/SquadHooks.h"
 #include "run/state/GameRunManager.h"
 
 namespace lf {
@@ -23,25 +22,6 @@ void Erase(std::vector<T*>& list, const T* item) {
 }
 
 }  // namespace
-
-void BossManager::OnStart() {
-    MonoSingleton::OnStart();
-    SquadHooks& hooks = SquadHooks::Current();
-    hooks.stopBosses = [] {
-        if (BossManager* manager = Current()) manager->OnStop();
-    };
-    hooks.levelProgress = [] {
-        const BossManager* manager = Current();
-        return manager ? manager->GetLevelProgress() : 0;
-    };
-}
-
-void BossManager::OnDestroy() {
-    if (Current() && Current() != this) return;
-    SquadHooks& hooks = SquadHooks::Current();
-    hooks.stopBosses = nullptr;
-    hooks.levelProgress = nullptr;
-}
 
 void BossManager::RegisterBoss(BossController* boss) {
     if (!boss || IsRegistered(boss)) return;

@@ -42,12 +42,7 @@ public:
     bool IsBlocking() const { return !_blockingBosses.empty(); }
     bool IsStarted() const { return _start; }
 
-protected:
-    void OnStart() override;
-
 private:
-    void OnDestroy() override;
-
     void OnBossReachPlayer(BossController* boss);
     void OnBossDestroyed(BossController* boss);
     bool IsRegistered(const BossController* boss) const;

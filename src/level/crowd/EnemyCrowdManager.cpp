@@ -11,8 +11,7 @@
 #include "foundation/config/Global.h"
 #include "level/enemies/Enemy.h"
 #include "run/fallback/FpsQualityController.h"
-#include "run/movers/MoverHooks.h"
-#include "run/squad/SquadHooks.h"
+#include "run/flow/MainController.h"
 #include "run/state/GameRunManager.h"
 #include "shell/audio/SoundData.h"
 #include "shell/audio/SoundManager.h"
@@ -244,13 +243,6 @@ void EnemyCrowdManager::Awake() {
     _subscribed = true;
 }
 
-void EnemyCrowdManager::OnStart() {
-    MonoSingleton::OnStart();
-    SquadHooks::Current().initEnemyCrowd = [](Transform* mainPlayer) {
-        if (EnemyCrowdManager* crowd = Current()) crowd->InitGame(mainPlayer);
-    };
-}
-
 void EnemyCrowdManager::OnDestroy() {
     if (_subscribed) {
         GameRunManager::OnPlay().Disconnect(this, &EnemyCrowdManager::OnPlay);
@@ -261,7 +253,6 @@ void EnemyCrowdManager::OnDestroy() {
     StopSounds();
     _grid.Clear();
     std::fill(_enemyAnimStates.begin(), _enemyAnimStates.end(), EnemyAnimState::None);
-    if (Current() == this) SquadHooks::Current().initEnemyCrowd = nullptr;
 }
 
 void EnemyCrowdManager::InitGame(Transform* mainPlayer) {
@@ -373,7 +364,7 @@ void EnemyCrowdManager::Step(float dt) {
     ProfileSample sample(UpdateMarker());
     CompactIfPending();
     if (!_isRunning) return;
-    if (std::optional<float> endless = MoverHooks::EndlessMoveSpeed()) moveSpeed = *endless;
+    if (std::optional<float> endless = MainController::CurrentEndlessMoveSpeed()) moveSpeed = *endless;
     Registry& registry = Agents();
     if (registry.registered <= 0 || dt <= 0) return;
 

@@ -111,9 +111,6 @@ public:
     // The push of separation for a mover at `p` among the cached movers; exposed for the crowd's tests.
     Vec3 SeparationPush(int32_t index, Vec3 p, const FrameData& frame) const;
 
-protected:
-    void OnStart() override;
-
 private:
     struct Registry;
     static Registry& Agents();

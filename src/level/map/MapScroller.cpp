@@ -5,13 +5,13 @@
 #include "engine/core/Time.h"
 #include "engine/scene/Transform.h"
 #include "foundation/config/Global.h"
-#include "run/movers/MoverHooks.h"
+#include "run/flow/MainController.h"
 #include "run/state/GameRunManager.h"
 
 namespace lf {
 
 float MapScroller::Speed() {
-    if (std::optional<float> endless = MoverHooks::EndlessMoveSpeed()) return *endless;
+    if (std::optional<float> endless = MainController::CurrentEndlessMoveSpeed()) return *endless;
     return static_cast<float>(Global::MoverSpeed()) / 10;  // configured in tenths, as the movers read it
 }
 

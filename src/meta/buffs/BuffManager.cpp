@@ -35,8 +35,8 @@ void BuffManager::Init(IBuffData* data) {
 }
 
 void BuffManager::AddTimeBuff(BuffType type, float minutes) {
-    if (type != BuffType::Damage && type != BuffType::Revenue) throw std::out_of_range("type: Unsupported buff type.");
     if (!(minutes > 0) || !_data) return;
+    if (type != BuffType::Damage && type != BuffType::Revenue) throw std::out_of_range("type: Unsupported buff type.");
     const DateTime now = SaveClock::UtcNow();
     const DateTime current = type == BuffType::Damage ? _data->DamageTimeEnd() : _data->RevenueTimeEnd();
     const DateTime end = AddMinutesHeld(std::max(current, now), minutes);

@@ -69,13 +69,18 @@ std::vector<RewardEntity> DailyGiftRewards::Parse(std::string_view value) {
     const ItemTable* table = Assets::Load<ItemTable>(ItemTable::AssetKey);
     if (IsBlank(value) || !table) return {};
     const std::string_view text = WithoutTrailingSeparators(value);
+    // Every item's form first, then every item's type, so that a malformed pack is reported as such.
+    std::vector<ResourceType> types;
     for (std::string_view item : Split(text, ';')) {
         const std::vector<std::string_view> fields = Split(item, ',');
-        if (fields.size() != 2 || !table->GetItem(fields[0]) || !IsPositiveWhole(fields[1])) {
+        const ItemEntity* entity = fields.size() == 2 ? table->GetItem(fields[0]) : nullptr;
+        if (!entity || !IsPositiveWhole(fields[1])) {
             Log::Error("Invalid daily reward. Expected ItemTableID,positiveAmount;... : {}", value);
             return {};
         }
-        const ResourceType type = table->GetItem(fields[0])->resourceType;
+        types.push_back(entity->resourceType);
+    }
+    for (ResourceType type : types) {
         if (std::find(std::begin(AllowedTypes), std::end(AllowedTypes), type) == std::end(AllowedTypes)) {
             Log::Error("Unsupported daily reward type: {}", EnumName(type).value_or("?"));
             return {};

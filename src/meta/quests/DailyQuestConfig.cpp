@@ -15,7 +15,7 @@ int32_t IntOf(const Json& object, std::string_view key, int32_t fallback) {
     return value ? value->AsInt32() : fallback;
 }
 
-DailyQuestDefinition ReadDefinition(const Json& row) {
+DailyQuestDefinition ReadDefinition(const Json& row, const IconResolver& icons) {
     DailyQuestDefinition quest;
     quest.id = TextOf(row, "id");
     const std::string objective = TextOf(row, "objective");
@@ -27,7 +27,7 @@ DailyQuestDefinition ReadDefinition(const Json& row) {
     if (quest.amountMax < 1) throw std::runtime_error("quest \"" + quest.id + "\" has a target below 1");
     quest.requiredSoldiers = IntOf(row, "requiredSoldiers", 0);
     if (const Json* packs = row.Find("rewards"))
-        for (const Json& pack : packs->AsArray()) quest.rewards.push_back(ReadDailyRewardPack(pack, {}));
+        for (const Json& pack : packs->AsArray()) quest.rewards.push_back(ReadDailyRewardPack(pack, icons));
     return quest;
 }
 
@@ -39,14 +39,14 @@ const DailyQuestDay* DailyQuestConfig::GetDay(int64_t index) const {
     return &days[static_cast<size_t>(((index % count) + count) % count)];
 }
 
-DailyQuestConfig DailyQuestConfig::FromJson(const Json& file) {
+DailyQuestConfig DailyQuestConfig::FromJson(const Json& file, const IconResolver& icons) {
     DailyQuestConfig config;
     config.resetHour = IntOf(file, "resetHour", 5);
     if (const Json* days = file.Find("days"))
         for (const Json& row : days->AsArray()) {
             DailyQuestDay day{TextOf(row, "day"), {}};
             if (const Json* quests = row.Find("quests"))
-                for (const Json& quest : quests->AsArray()) day.quests.push_back(ReadDefinition(quest));
+                for (const Json& quest : quests->AsArray()) day.quests.push_back(ReadDefinition(quest, icons));
             config.days.push_back(std::move(day));
         }
     return config;

@@ -35,8 +35,9 @@ public:
     // days[index mod count]; null when no day is configured.
     const DailyQuestDay* GetDay(int64_t index) const;
 
-    // Throws std::runtime_error on a malformed file (an unknown objective, a target below 1).
-    static DailyQuestConfig FromJson(const Json& file);
+    // The reward icons go through `icons`. Throws std::runtime_error on a malformed file (an unknown objective, a
+    // target below 1).
+    static DailyQuestConfig FromJson(const Json& file, const IconResolver& icons = {});
 };
 
 }  // namespace lf

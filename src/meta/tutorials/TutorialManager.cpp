@@ -16,6 +16,7 @@
 #include "meta/tutorials/TutorialUnlockWeaponPanel.h"
 #include "meta/tutorials/TutorialViews.h"
 #include "run/flow/MainController.h"
+#include "run/match/GameController.h"
 #include "run/player/PlayerManager.h"
 #include "run/state/GameRunManager.h"
 #include "run/weapons/WeaponBonus.h"
@@ -119,7 +120,8 @@ Task<> TutorialManager::UnlockWeaponSteps(int32_t build) {
     const auto runGoes = [build] {
         const GameRunManager* run = GameRunManager::Current();
         const MainController* main = MainController::Current();
-        return !run || !run->IsStartGame() || !main || main->BuildCount() != build;
+        const GameController* match = GameController::Current();
+        return !run || !run->IsStartGame() || !main || main->BuildCount() != build || (match && match->loseGame);
     };
     for (int waited = 0; waited < UnlockWeaponDelayMs; waited += 50) {
         co_await Delay(std::chrono::milliseconds(std::min(50, UnlockWeaponDelayMs - waited)));

@@ -16,7 +16,6 @@
 #include "level/crowd/EnemyCrowdManager.h"
 #include "meta/tutorials/TutorialManager.h"
 #include "run/match/GameController.h"
-#include "run/movers/MoverHooks.h"
 #include "run/state/GameRunManager.h"
 #include "services/analytics/PlayerDataTracker.h"
 #include "shell/scenes/SceneLoader.h"
@@ -42,11 +41,6 @@ void SaveProgressAndFlush() {
 void MainController::Awake() {
     // A root that outlives the game scene.
     if (!Owner().Tf().Parent()) Owner().KeepAcrossLoads();
-    MoverHooks::Current().endlessMoveSpeed = []() -> std::optional<float> {
-        const MainController* main = Current();
-        if (!main || !main->IsEndlessMode()) return std::nullopt;
-        return main->EndlessMoveSpeed();
-    };
 }
 
 // ---- Starting a level ------------------------------------------------------------------------------------
@@ -61,7 +55,7 @@ Task<> MainController::SpawnLevel(int32_t level, bool) {
     if (_isEndlessMode && !Global::EndlessModeEnabled()) _isEndlessMode = false;
     Log::Info("ON GAME LOADED");
     const double now = Time::UnscaledTime();
-    if (now - _lastGameLoaded < SpawnGuardSeconds) co_return;
+    if (now - _lastGameLoaded < SpawnGuardSeconds - ClockResolutionSeconds) co_return;
     _lastGameLoaded = now;
     auto event = std::make_shared<StartLevelEvent>();
     EventManager::Raise(event);

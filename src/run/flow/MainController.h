@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <limits>
+#include <optional>
 
 #include "engine/core/Ref.h"
 #include "engine/core/Signal.h"
@@ -17,7 +18,10 @@ class LevelSpawner;
 
 class MainController : public MonoSingleton<MainController> {
 public:
-    static constexpr float SpawnGuardSeconds = 0.1f;  // unscaled
+    static constexpr double SpawnGuardSeconds = 0.1;  // unscaled
+    // Clock readings are sums of frame times, so a spawn a tenth of a second after the last one may read a hair
+    // less; differences are taken to the microsecond.
+    static constexpr double ClockResolutionSeconds = 1e-6;
 
     // Distance of the running endless run, in whole metres.
     Signal<int32_t> EndlessScoreChanged;
@@ -52,6 +56,13 @@ public:
     int32_t EndlessBestScoreMeters() const;
     // Metres per second of the endless track; 0 in level mode or without a level builder.
     float EndlessMoveSpeed() const;
+    // The speed at which everything moves with the world in endless mode; none in level mode or without a main
+    // controller, where each mover keeps its own.
+    static std::optional<float> CurrentEndlessMoveSpeed() {
+        const MainController* current = Current();
+        if (!current || !current->IsEndlessMode()) return std::nullopt;
+        return current->EndlessMoveSpeed();
+    }
     int32_t EndlessLevelNumber() const;
 
     int32_t EndlessBestScoreBeforeRun() const { return _endlessBestScoreBeforeRun; }

@@ -20,12 +20,14 @@
 #include "level/obstacles/CoinFormat.h"
 #include "meta/buffs/BuffManager.h"
 #include "meta/quests/DailyQuestRuntime.h"
+#include "meta/tutorials/TutorialManager.h"
+#include "meta/tutorials/TutorialRewardPanel.h"
+#include "meta/tutorials/TutorialRewardPanel_v2.h"
 #include "run/camera/CameraShaker.h"
 #include "run/camera/FollowSmooth.h"
 #include "run/flow/MainController.h"
 #include "run/player/PlayerController.h"
 #include "run/player/PlayerManager.h"
-#include "run/squad/SquadHooks.h"
 #include "run/state/GameRunManager.h"
 #include "screens/PanelKeys.h"
 #include "screens/fail/LevelFailPanel.h"
@@ -65,12 +67,18 @@ Task<Ref<T>> CreatePanel(const char* key) {
     co_return co_await PanelManager::CreateAsync<T>(key);
 }
 
+// The first-failure crate of template `key`, set up and waited for until it closes.
+template <typename T>
+Task<> ShowFailCrate(const char* key) {
+    Ref<T> crate = co_await CreatePanel<T>(key);
+    if (!crate) co_return;
+    crate->SetUp().Forget();
+    co_await crate->WaitForClose();
+}
+
 }  // namespace
 
-void GameController::OnEnable() {
-    SquadHooks::Current().recordAttemptSoldiers = [](int32_t soldiers) { AttemptTracker::RecordSoldiers(soldiers); };
-    Subscribe();
-}
+void GameController::OnEnable() { Subscribe(); }
 
 void GameController::Subscribe() {
     if (_subscribed) return;
@@ -216,7 +224,7 @@ void GameController::StartGame() {
     ComputeClaimAmounts();
     // A run started with no pausing screen open is being played from its first frame, also after a replay.
     if (panels.empty() && !_replayPending) isPlaying = true;
-    // TODO(TutorialManager): TutorialUnlockWeapon() without awaiting, when the tutorials exist.
+    TutorialManager::Instance().TutorialUnlockWeapon().Forget();
 }
 
 void GameController::ComputeClaimAmounts() {
@@ -427,9 +435,10 @@ Task<> GameController::RequestReview() {
 }
 
 bool GameController::CanShowRate(int32_t currentLevel, int32_t startLevel, int32_t coolDownLevel) {
-    const int32_t since = currentLevel - startLevel;
+    // In 64 bits: the start and cool-down are configuration, and any 32-bit value must give an answer.
+    const int64_t since = int64_t{currentLevel} - startLevel;
     // A cool-down of 0 makes only the start level due; the remainder logged is then the distance from it.
-    const int32_t remainder = coolDownLevel == 0 ? since : since % coolDownLevel;
+    const int64_t remainder = coolDownLevel == 0 ? since : since % coolDownLevel;
     Log::Info("{} {} {} {}", currentLevel, startLevel, coolDownLevel, remainder);
     if (startLevel == currentLevel) return true;
     if (startLevel > currentLevel) return false;
@@ -483,8 +492,18 @@ Task<> GameController::ShowFailTutorial() {
         if (auto* follow = camera->Owner().GetInParent<FollowSmooth>()) follow->SnapToTarget();
     }
     Prefs::Store().SetInt(TutorialFailKey, 1);
-    // TODO(TutorialRewardPanel): close the main game panel and await the reward tutorial of mode 2 or 3.
-    co_return;
+    if (PanelManager* manager = PanelManager::Instance())
+        if (MainGamePanel* main = manager->GetPanel<MainGamePanel>()) main->Close();
+    switch (Global::TutorialMode()) {
+        case 2:
+            co_await ShowFailCrate<TutorialRewardPanel_v2>(PanelKeys::TutorialRewardV3);
+            break;
+        case 3:
+            co_await ShowFailCrate<TutorialRewardPanel>(PanelKeys::TutorialReward);
+            break;
+        default:
+            break;
+    }
 }
 
 void GameController::CompleteFailTracking() {

@@ -6,7 +6,7 @@
 #include "foundation/config/Global.h"
 #include "foundation/pools/PoolItem.h"
 #include "foundation/pools/PoolManager.h"
-#include "run/movers/MoverHooks.h"
+#include "run/flow/MainController.h"
 #include "run/state/GameRunManager.h"
 
 namespace lf {
@@ -59,7 +59,7 @@ void ForwardMover::ReceiveStartGame() {
 }
 
 void ForwardMover::Update() {
-    if (std::optional<float> endless = MoverHooks::EndlessMoveSpeed()) speed = *endless;
+    if (std::optional<float> endless = MainController::CurrentEndlessMoveSpeed()) speed = *endless;
     if (!MayMove()) return;
     const Vec3 direction = Direction();
     if (direction == Vec3(0.0f)) return;

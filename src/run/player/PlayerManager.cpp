@@ -1,11 +1,11 @@
 #include "run/player/PlayerManager.h"
 
+#include "level/crowd/EnemyCrowdManager.h"
 #include "run/camera/CameraShaker.h"
 #include "run/player/PlayerController.h"
 #include "run/player/SkinPlayer.h"
 #include "run/projectiles/ProjectileMovementManager.h"
 #include "run/squad/CrowdManager.h"
-#include "run/squad/SquadHooks.h"
 #include "run/weapons/CrowdConeShooter.h"
 #include "run/weapons/PlayerLoadoutController.h"
 #include "shell/haptics/Vibrator.h"
@@ -18,7 +18,7 @@ void PlayerManager::InitGame(int32_t amountInit) {
     if (playerController) playerController->InitGame();
     if (crowdConeShooter) crowdConeShooter->HandleStop();
     if (crowdManager) crowdManager->InitGame(amountInit);
-    if (const auto& initEnemyCrowd = SquadHooks::Current().initEnemyCrowd) initEnemyCrowd(player.Get());
+    if (EnemyCrowdManager* enemies = EnemyCrowdManager::Current()) enemies->InitGame(player.Get());
 }
 
 void PlayerManager::StartGame() {

@@ -13,6 +13,7 @@
 #include "foundation/events/EventManager.h"
 #include "foundation/events/GameEvents.h"
 #include "foundation/pools/PoolManager.h"
+#include "level/bosses/BossManager.h"
 #include "run/camera/CameraShaker.h"
 #include "run/player/PlayerController.h"
 #include "run/player/PlayerManager.h"
@@ -22,6 +23,7 @@
 #include "run/state/GameRunManager.h"
 #include "run/weapons/PlayerLoadout.h"
 #include "run/weapons/PlayerLoadoutController.h"
+#include "services/analytics/AttemptTracker.h"
 #include "shell/audio/SoundManager.h"
 #include "shell/haptics/Vibrator.h"
 
@@ -293,9 +295,8 @@ void CrowdManager::AddMany(int32_t count, bool playJuice) {
     while (added < count && AddSingle(root.TransformPoint(slots[static_cast<size_t>(first + added)]))) ++added;
     if (added == 0) return;
 
-    const SquadHooks& hooks = SquadHooks::Current();
-    if (hooks.recordAttemptSoldiers) hooks.recordAttemptSoldiers(AgentCount());
-    if (hooks.recordQuestSoldiers) hooks.recordQuestSoldiers(AgentCount());
+    AttemptTracker::RecordSoldiers(AgentCount());
+    if (const auto& recordQuestSoldiers = SquadHooks::Current().recordQuestSoldiers) recordQuestSoldiers(AgentCount());
     UpdateLeader();
     PlaySound(addPlayerSound);
     Vibrator::Vibrate(VibrationPresetType::TireDes);
@@ -423,9 +424,9 @@ void CrowdManager::FireDefeat(DefeatCause cause) {
     GameRunManager::Instance().Stop();
     PlayerManager::Instance().OnGameStop();
     if (controller) controller->Stop();
-    const SquadHooks& hooks = SquadHooks::Current();
-    if (hooks.stopBosses) hooks.stopBosses();
-    const int32_t progress = hooks.levelProgress ? hooks.levelProgress() : 0;
+    BossManager* bosses = BossManager::Current();
+    if (bosses) bosses->OnStop();
+    const int32_t progress = bosses ? bosses->GetLevelProgress() : 0;
     EventManager::Raise(GameFinishEvent{.result = false, .cause = cause, .progress = progress, .fireEvent = true});
 }
 

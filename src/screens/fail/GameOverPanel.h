@@ -14,6 +14,9 @@ class Text;
 
 class GameOverPanel : public Panel {
 public:
+    // The codes that the layout's buttons hand to the opener's action.
+    static constexpr int HomeCode = 0, ReplayCode = 1;
+
     Ref<Text> coinText;
     int price = 0;  // not read
     AudioClipPtr gameover;

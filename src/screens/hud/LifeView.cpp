@@ -8,9 +8,20 @@
 #include "foundation/events/GameEvents.h"
 #include "foundation/utils/Utility.h"
 #include "meta/lives/LifeManager.h"
+#include "screens/PanelKeys.h"
 #include "screens/ScreenHelpers.h"
+#include "screens/fail/MoreLifePanel.h"
+#include "shell/ui/panels/PanelManager.h"
 
 namespace lf {
+namespace {
+
+Task<> OpenMoreLives() {
+    Ref<MoreLifePanel> panel = co_await PanelManager::CreateAsync<MoreLifePanel>(PanelKeys::MoreLife);
+    panel->SetUp();
+}
+
+}  // namespace
 
 void LifeView::OnEnable() {
     LifeManager& lives = LifeManager::Instance();
@@ -102,7 +113,7 @@ void LifeView::OnUpdateLife(UpdateLifeEvent& event) {
 
 void LifeView::OnClick() {
     if (!_addIcon || !_addIcon->ActiveInHierarchy()) return;
-    // TODO(MoreLifePanel): open "prefab-ui-popup-morelife" and SetUp it, once the life screens are on main.
+    OpenMoreLives().Forget();
 }
 
 }  // namespace lf

@@ -6,7 +6,6 @@
 #include "foundation/config/Global.h"
 #include "screens/main/MainGamePanel.h"
 #include "services/analytics/PlayerDataTracker.h"
-#include "services/analytics/ProgressManager.h"
 
 namespace lf {
 
@@ -15,10 +14,15 @@ bool EndlessModeButton::Unlocked(int32_t level, int32_t playIndex, int32_t day, 
     return (level > levelUnlock || playIndex >= playCountUnlock) && enabled && day >= dayUnlock;
 }
 
-bool EndlessModeButton::IsValidCondition() const {
-    return Unlocked(Global::CurrentMainLevel(), PlayerDataTracker::PlayIndex(),
-                    ProgressManager::Instance().GetCurrentDay(), levelUnlock.GetInt(), playCountUnlock.GetInt(),
-                    dayUnlock.GetInt(), Global::EndlessModeEnabled());
+EndlessModeButton::EndlessModeButton() {
+    levelUnlock = {"EndlessMode_LevelUnlock", "2"};
+    playCountUnlock = {"EndlessMode_ReplayCountUnlock", "20"};
+    dayUnlock = {"EndlessMode_DayUnlock", "0"};
+}
+
+bool EndlessModeButton::IsValidCondition() {
+    return Unlocked(Global::CurrentMainLevel(), PlayerDataTracker::PlayIndex(), CurrentDay(), levelUnlock.GetInt(),
+                    playCountUnlock.GetInt(), dayUnlock.GetInt(), Global::EndlessModeEnabled());
 }
 
 void EndlessModeButton::SetData() {

@@ -3,30 +3,25 @@
 // runs, with endless mode switched on and enough days since the first start. The first time it shows, it
 // presents itself with the endless-mode hint.
 #include "engine/core/Ref.h"
-#include "engine/scene/Component.h"
-#include "foundation/config/ConfigValue.h"
+#include "screens/hud/BaseSlideButton.h"
 
 namespace lf {
 
 class MainGamePanel;
 
-class EndlessModeButton : public Component {
+// Unlike the other feature buttons it has no switch of its own (eventEnable): endless mode's is enough.
+class EndlessModeButton : public BaseSlideButton {
 public:
     static constexpr const char* TutorialKey = "TUTORIAL_ENDLESS_MODE";
 
     Ref<MainGamePanel> mainGamePanel;
-    ConfigValue levelUnlock{"EndlessMode_LevelUnlock", "2"};
-    ConfigValue playCountUnlock{"EndlessMode_ReplayCountUnlock", "20"};
-    ConfigValue dayUnlock{"EndlessMode_DayUnlock", "0"};
 
-    void SetData();
-    bool IsValidCondition() const;
+    EndlessModeButton();
+    void SetData() override;
+    bool IsValidCondition() override;
     // The rule itself, for the level, the runs played and the days since the first start.
     static bool Unlocked(int32_t level, int32_t playIndex, int32_t day, int32_t levelUnlock, int32_t playCountUnlock,
                          int32_t dayUnlock, bool enabled);
-
-private:
-    void OnEnable() override { SetData(); }
 };
 
 }  // namespace lf

@@ -1,5 +1,8 @@
 #include "screens/main/MainGamePanel.h"
 
+#include <exception>
+
+#include "engine/core/Log.h"
 #include "engine/data/KeyValueStore.h"
 #include "engine/data/Prefs.h"
 #include "engine/scene/Tween.h"
@@ -16,6 +19,10 @@
 #include "run/player/PlayerManager.h"
 #include "run/state/GameRunManager.h"
 #include "screens/ScreenHelpers.h"
+#include "screens/daily/DailyGiftLauncher.h"
+#include "screens/daily/DailyQuestLauncher.h"
+#include "screens/hud/BaseSlideButton.h"
+#include "screens/hud/LevelProgressText.h"
 #include "screens/main/AddSoldierButton.h"
 #include "screens/main/LockWeaponButton.h"
 #include "screens/upgrades/UpgradeButton.h"
@@ -69,7 +76,7 @@ Task<> MainGamePanel::SetUpSteps() {
     SetUpUpgradeButtons();
     SetView(startView, true, 1);
     SetView(gameView, false, 0);
-    // TODO: levelProgressText.Init() once the in-run progress text exists.
+    if (levelProgressText) levelProgressText->Init();
     Show();
     _startGame = false;
     RefreshEndlessModeButton();
@@ -82,10 +89,20 @@ Task<> MainGamePanel::SetUpSteps() {
 }
 
 Task<> MainGamePanel::ShowPanelStartGame() {
+    const Ref<MainGamePanel> self(this);
     SetShown(rectLockObject, true);
-    // TODO: await each feature button's ShowPanelStartGame in list order once the home feature buttons exist.
-    SetShown(rectLockObject, false);
-    co_return;
+    const std::vector<Ref<BaseSlideButton>> buttons = baseSlideButtons;
+    for (const Ref<BaseSlideButton>& button : buttons) {
+        if (!self) co_return;
+        if (!button) continue;
+        // One pop-up that fails must not keep the start view locked, nor the others from showing.
+        try {
+            co_await button->ShowPanelStartGame();
+        } catch (const std::exception& error) {
+            Log::Error("MainGamePanel: a start-game pop-up failed ({})", error.what());
+        }
+    }
+    if (self) SetShown(rectLockObject, false);
 }
 
 void MainGamePanel::OnStartGameButtonClicked() {
@@ -172,12 +189,17 @@ void MainGamePanel::RefreshEndlessModeButton() {
     SetShown(normalModeButton, enabled && endless);
 }
 
-void MainGamePanel::RefreshDailyQuestButton() {
-    // TODO: refresh the DailyQuestLauncher below the panel once the daily quests exist.
-}
+void MainGamePanel::RefreshDailyQuestButton() { RefreshFeatureButton(Owner().GetInChildren<DailyQuestLauncher>(true)); }
 
-void MainGamePanel::RefreshDailyGiftButton() {
-    // TODO: refresh the DailyGiftLauncher below the panel once the daily reward exists.
+void MainGamePanel::RefreshDailyGiftButton() { RefreshFeatureButton(Owner().GetInChildren<DailyGiftLauncher>(true)); }
+
+// A shown button reads its unlock again; a hidden one is switched on, whose enabling reads it.
+void MainGamePanel::RefreshFeatureButton(BaseSlideButton* button) {
+    if (!button) return;
+    if (button->Owner().ActiveSelf())
+        button->SetData();
+    else
+        button->Owner().SetActive(true);
 }
 
 void MainGamePanel::SetUpForTutorial() {

@@ -12,7 +12,9 @@
 namespace lf {
 
 class AddSoldierButton;
+class BaseSlideButton;
 class CanvasGroup;
+class LevelProgressText;
 class ObjectStateHandler;
 class RectTransform;
 class Tutorial_V2;
@@ -31,6 +33,7 @@ public:
     std::vector<Ref<UpgradeButton>> upgradeButtons;
     std::vector<Ref<UpgradeButton_v2>> upgradeButton_V2s;
     Ref<CanvasGroup> startView, gameView;
+    Ref<LevelProgressText> levelProgressText;
     Ref<SceneObject> tutorialStartObject, tutorialUpgrade, tapToStartText, rectLockObject;
     Ref<AddSoldierButton> addSoldierButton;
     Ref<SceneObject> endlessModeButton, normalModeButton;
@@ -42,6 +45,8 @@ public:
     Ref<Tutorial_V2> tutorial_V2;
     Ref<TutorialStartEndless> tutorialStartEndless;
     Ref<TutorialEndless> tutorialEndless;
+    // The feature buttons whose start-game pop-ups run one after another at every set-up, in this order.
+    std::vector<Ref<BaseSlideButton>> baseSlideButtons;
 
     void SetUp();
     void OnStartGameButtonClicked();
@@ -69,6 +74,7 @@ private:
     Task<> TutorialUpgrade_Mode2();
     bool UpgradeHintDue() const;
     Task<> ShowGameView();
+    static void RefreshFeatureButton(BaseSlideButton* button);
     template <typename F>
     void ForEachUpgradeButton(F each);
 

@@ -2,14 +2,31 @@
 
 #include <string>
 
+#include "meta/lives/LifeManager.h"
+#include "screens/PanelKeys.h"
 #include "screens/actions/ActionTrigger.h"
+#include "screens/fail/LoseWarningPanel.h"
+#include "shell/ui/panels/PanelManager.h"
 
 namespace lf {
+namespace {
+
+Task<> WarnBeforeHome() {
+    Ref<LoseWarningPanel> warning = co_await PanelManager::CreateAsync<LoseWarningPanel>(PanelKeys::LoseWarning);
+    warning->actionContinue = &PausePanel::SendToHomeEvent;
+    warning->SetUp(ActionType::Home);
+}
+
+}  // namespace
 
 void PausePanel::ToHome() {
-    // TODO: with LifeManager::LifeEnabled(), open the lose warning for Home with SendToHomeEvent as its
-    // continuation and close this panel; lives are off until the life manager exists.
-    SendToHomeEvent();
+    if (!LifeManager::Instance().LifeEnabled()) {
+        // Stays up until the menu is loaded.
+        SendToHomeEvent();
+        return;
+    }
+    WarnBeforeHome().Forget();
+    Close();
 }
 
 void PausePanel::SendToHomeEvent() {

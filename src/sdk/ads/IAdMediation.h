@@ -16,7 +16,7 @@ enum class MediationFormat { Banner, Interstitial, Rewarded, AppOpen };
 // What the service tells about one ad.
 struct MediationAdInfo {
     std::string adUnitId;
-    std::string adFormat;     // the service's own name of the format ("INTER", "REWARDED", ...)
+    std::string adFormat;     // the service's own name of the format
     std::string networkName;  // the network that filled the request
     std::string networkPlacement;
     std::string placement;  // the placement name given to Show

@@ -16,26 +16,55 @@ class Json;
 
 enum class PresetType : int32_t { Normal = 0, IAP = 1, Special = 2 };
 
+// The records below name their JSON keys once, in Fields, for reading and writing alike.
 struct AdCoolDownConfig {
     int32_t fromLevel = 0, toLevel = 0;  // inclusive at both ends
     int32_t coolDown = 0;                // seconds of game time
+
+    template <typename Self, typename Field>
+    static void Fields(Self& self, Field& field) {
+        field("fromLevel", self.fromLevel);
+        field("toLevel", self.toLevel);
+        field("coolDown", self.coolDown);
+    }
 };
 
 struct AdReplayCountConfig {
     int32_t fromLevel = 0, toLevel = 0;
     int32_t replayCount = 0;
+
+    template <typename Self, typename Field>
+    static void Fields(Self& self, Field& field) {
+        field("fromLevel", self.fromLevel);
+        field("toLevel", self.toLevel);
+        field("replayCount", self.replayCount);
+    }
 };
 
 struct AdConfigPreset {
     PresetType presetType = PresetType::Normal;
     std::vector<AdCoolDownConfig> coolDownConfigs;
     std::vector<AdReplayCountConfig> replayCountConfig;
+
+    template <typename Self, typename Field>
+    static void Fields(Self& self, Field& field) {
+        field("presetType", self.presetType);
+        field("coolDownConfigs", self.coolDownConfigs);
+        field("replayCountConfig", self.replayCountConfig);
+    }
 };
 
 struct AdMemoryRequire {
     PlacementType placementType = PlacementType::None;
     int32_t require = 0;         // megabytes needed to show
     int32_t preloadRequire = 0;  // megabytes needed to preload
+
+    template <typename Self, typename Field>
+    static void Fields(Self& self, Field& field) {
+        field("placementType", self.placementType);
+        field("require", self.require);
+        field("preloadRequire", self.preloadRequire);
+    }
 };
 
 class AdConfig {
@@ -66,6 +95,31 @@ public:
 
     static std::vector<AdMemoryRequire> DefaultMemoryRequires();
 
+    template <typename Self, typename Field>
+    static void Fields(Self& self, Field& field) {
+        field("configPresets", self.configPresets);
+        field("skipAd", self.skipAd);
+        field("adBreakEnable", self.adBreakEnable);
+        field("adBreakReward", self.adBreakReward);
+        field("adBreakRewardDescription", self.adBreakRewardDescription);
+        field("adCoolDown", self.adCoolDown);
+        field("replayCountFree", self.replayCountFree);
+        field("useReplayCountEachLevel", self.useReplayCountEachLevel);
+        field("interAdLoseLevelStart", self.interAdLoseLevelStart);
+        field("interAdLevelStart", self.interAdLevelStart);
+        field("interAdLevelCoolDown", self.interAdLevelCoolDown);
+        field("interAdDayStart", self.interAdDayStart);
+        field("openAdLevelStart", self.openAdLevelStart);
+        field("openAdCoolDown", self.openAdCoolDown);
+        field("openAdWaitTime", self.openAdWaitTime);
+        field("lowMemoryProtocal", self.lowMemoryProtocal);
+        field("lowMemoryWarningCount", self.lowMemoryWarningCount);
+        field("preloadAd_FirstDelay", self.preloadAd_FirstDelay);
+        field("preloadAdDelay", self.preloadAdDelay);
+        field("preloadAdLevelStart", self.preloadAdLevelStart);
+        field("adMemoryRequires", self.adMemoryRequires);
+    }
+
     // Throws JsonError when the text is not a JSON object or a known key holds a value of the wrong type.
     static AdConfig FromJsonText(std::string_view text);
     static AdConfig FromJson(const Json& value);
@@ -80,8 +134,11 @@ public:
     std::optional<int32_t> GetInterstitialAdReplayCount(int32_t currentLevel, PresetType presetType) const;
 
 private:
-    const AdMemoryRequire* MemoryRow(PlacementType placementType) const;
-    const AdConfigPreset* Preset(PresetType presetType) const;
+    // Whether the device has the megabytes that the format's row asks in `require` or `preloadRequire`.
+    bool HasMemoryFor(PlacementType placementType, int32_t AdMemoryRequire::* require) const;
+    // The first row of the preset that covers the level, or null.
+    template <typename Row>
+    const Row* PresetRow(int32_t currentLevel, PresetType presetType, std::vector<Row> AdConfigPreset::* rows) const;
 };
 
 }  // namespace lf

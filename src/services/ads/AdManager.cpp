@@ -47,7 +47,7 @@ void AdManager::Init(const sdk::Config& config, std::optional<AdConfig> remoteAd
         if (!row.active) continue;
         _adNetworks.push_back(AdNetworkFactory::Get(row.type));
         AdNetwork* network = _adNetworks.back().get();
-        Log::Info("{} Setting up network {} : {}", Owner().Name(), static_cast<int32_t>(row.type), row.placements);
+        Log::Info("{} Setting up network {} : {}", Owner().Name(), AdNetwork::TypeName(row.type), row.placements);
         Ref<AdManager> self(this);
         const int32_t placements = row.placements;
         network->Initialize(
@@ -71,7 +71,7 @@ void AdManager::Init(const sdk::Config& config, std::optional<AdConfig> remoteAd
 void AdManager::OnNetworkInitialized(AdNetwork& network) {
     (void)network;
     for (const auto& each : _adNetworks) {
-        Log::Info("{} ON NETWORK INTIALIZED {} {}", Owner().Name(), static_cast<int32_t>(each->Type()),
+        Log::Info("{} ON NETWORK INTIALIZED {} {}", Owner().Name(), AdNetwork::TypeName(each->Type()),
                   Flag(each->IsInitialized()));
         if (!each->IsInitialized()) return;
     }
@@ -80,7 +80,7 @@ void AdManager::OnNetworkInitialized(AdNetwork& network) {
 }
 
 void AdManager::OnNetworkInitializeFailed(AdNetwork& network) {
-    Log::Info("OnNetworkInitializeFailed{} {}", static_cast<int32_t>(network.Type()), Flag(network.IsInitialized()));
+    Log::Info("OnNetworkInitializeFailed{} {}", AdNetwork::TypeName(network.Type()), Flag(network.IsInitialized()));
     onADNotInitialized();
 }
 
@@ -289,6 +289,7 @@ void AdManager::HandleLowMemory() {
     const AdConfig policy = adConfig.value_or(AdConfig());
     if (!policy.lowMemoryProtocal || _warningCount < policy.lowMemoryWarningCount) return;
     Log::Info("{} LOW MEMORY!!!!!!!!!! DISPOSE NOW", Owner().Name());
+    Engine::Current().ReleaseUnusedAssets();
     RemovePlacement(PlacementType::Banner);
     RemovePlacement(PlacementType::OpenAd);
     RemovePlacement(PlacementType::NativeAd);

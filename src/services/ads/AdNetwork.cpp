@@ -26,7 +26,7 @@ void AdNetwork::Initialize(const sdk::Config& config, std::function<void()> onIn
     (void)config;
     onInit = std::move(onInitCallback);
     onInitFailed = std::move(onInitFailedCallback);
-    Log::Info("{} INITIALIZE {}", static_cast<int32_t>(_type), TypeName(_type));
+    Log::Info("{} INITIALIZE {}", TypeName(_type), TypeName(_type));
 }
 
 void AdNetwork::SdkInitializationCompletedEvent() {

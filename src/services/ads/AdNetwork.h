@@ -26,6 +26,8 @@ public:
     virtual ~AdNetwork() { *_alive = false; }
 
     AdNetworkType Type() const { return _type; }
+    // The name of a network type, or its number for a type without one.
+    static std::string TypeName(AdNetworkType type);
     bool IsInitialized() const { return isInitialized; }
 
     virtual void Initialize(const sdk::Config& config, std::function<void()> onInit,
@@ -52,7 +54,6 @@ public:
     size_t PlacementCount() const { return placements.size(); }
 
 protected:
-    static std::string TypeName(AdNetworkType type);
     void AddPlacement(std::unique_ptr<AdPlacement> placement);
     // Raises onInit after a log line.
     void SdkInitializationCompletedEvent();

@@ -30,6 +30,13 @@ Task<bool> AdPlacement::Show(std::string placement, std::string source) {
     co_return false;
 }
 
+Task<bool> AdPlacement::ShowSimulatedAd(std::string source) {
+    co_await Delay(1000ms);
+    Log::Info("SHOW FAKE AD {}", source.empty() ? "NULL" : source);
+    _lastShowTime = GameTime();
+    co_return true;
+}
+
 namespace {
 
 Task<> LoadLater(Seconds delay, std::shared_ptr<bool> alive, AdPlacement* placement) {

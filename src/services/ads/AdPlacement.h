@@ -39,6 +39,8 @@ protected:
     static float GameTime();
     // Pauses or resumes every sound of the game, as a video does while it plays.
     static void PauseAllAudio(bool paused);
+    // The simulated app-open ad and rewarded video: a second, then shown.
+    Task<bool> ShowSimulatedAd(std::string source);
     // Loads again after `delay` of game time, unless the placement is gone by then.
     void ReloadAfter(Seconds delay);
     // False once the placement is gone; waits that outlive it check it.

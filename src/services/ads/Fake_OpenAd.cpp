@@ -11,10 +11,7 @@ bool Fake_OpenAd::CanShowAd(const std::string& source) {
 
 Task<bool> Fake_OpenAd::Show(std::string placement, std::string source) {
     (void)placement;
-    co_await Delay(1000ms);
-    Log::Info("SHOW FAKE AD {}", source.empty() ? "NULL" : source);
-    _lastShowTime = GameTime();
-    co_return true;
+    return ShowSimulatedAd(std::move(source));
 }
 
 }  // namespace lf

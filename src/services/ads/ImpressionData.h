@@ -5,25 +5,16 @@
 
 namespace lf {
 
-// The mediation platforms, numbered as the attribution service numbers them; this game only uses ApplovinMax.
+// The mediation platforms, numbered 1 to 14 as the attribution service numbers them; this game only uses
+// ApplovinMax.
 enum class MediationNetwork : uint64_t {
     GoogleAdMob = 1,
-    IronSource = 2,
     ApplovinMax = 3,
-    Fyber = 4,
-    Appodeal = 5,
-    Admost = 6,
-    Topon = 7,
-    Tradplus = 8,
-    Yandex = 9,
-    ChartBoost = 10,
-    Unity = 11,
-    ToponPte = 12,
-    Custom = 13,
     DirectMonetization = 14,
 };
 
-const char* MediationNetworkName(MediationNetwork network);
+// The value's name, or its number for a value without one here.
+std::string MediationNetworkName(MediationNetwork network);
 
 struct ImpressionData {
     double revenue = 0;

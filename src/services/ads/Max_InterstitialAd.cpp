@@ -1,62 +1,15 @@
 #include "services/ads/Max_InterstitialAd.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include "engine/core/Log.h"
 #include "sdk/Sdk.h"
 #include "services/ads/AdEvents.h"
-#include "services/ads/AdTracker.h"
 #include "services/analytics/ProgressManager.h"
 #include "shell/audio/SoundManager.h"
 
 namespace lf {
-namespace {
-
-constexpr int32_t kMostBackOffPower = 6;
-
-}  // namespace
 
 Max_InterstitialAd::Max_InterstitialAd(const lf::AdConfig& config, std::string adUnitId)
-    : AdPlacement(PlacementType::Interstitial, config, adUnitId), _id(std::move(adUnitId)) {}
-
-void Max_InterstitialAd::LoadEvent() {
-    MediationEvents& events = Sdk::Ads().Events(MediationFormat::Interstitial);
-    _subscriptions.Add(events.loaded, [this](const MediationAdInfo& info) {
-        if (info.adUnitId == _id) OnLoaded(info);
-    });
-    _subscriptions.Add(events.loadFailed, [this](const std::string& unit, const MediationError& error) {
-        if (unit == _id) OnLoadFailed(unit, error);
-    });
-    _subscriptions.Add(events.displayed, [this](const MediationAdInfo& info) {
-        if (info.adUnitId == _id) OnDisplayed(info);
-    });
-    _subscriptions.Add(events.clicked, [this](const MediationAdInfo& info) {
-        if (info.adUnitId == _id) OnClicked(info);
-    });
-    _subscriptions.Add(events.revenuePaid, [this](const MediationAdInfo& info) {
-        if (info.adUnitId == _id) OnRevenuePaid(info);
-    });
-    _subscriptions.Add(events.displayFailed, [this](const MediationAdInfo& info, const MediationError& error) {
-        if (info.adUnitId == _id) OnDisplayFailed(info, error);
-    });
-    _subscriptions.Add(events.hidden, [this](const MediationAdInfo& info) {
-        if (info.adUnitId == _id) OnHidden(info);
-    });
-    _source = "start_game";
-    _sourceLoad = "start_game";
-}
-
-bool Max_InterstitialAd::IsLoaded(const std::string& placement) {
-    (void)placement;
-    return Sdk::Ads().IsReady(MediationFormat::Interstitial, _id);
-}
-
-void Max_InterstitialAd::Load(const std::string& placement) {
-    if (IsLoaded(placement)) return;
-    Sdk::Ads().Load(MediationFormat::Interstitial, _id);
-    _loadTimeStart = GameTime();
-}
+    : MediationFullScreenAd(PlacementType::Interstitial, MediationFormat::Interstitial, config, std::move(adUnitId)) {}
 
 bool Max_InterstitialAd::CanShowAd(const std::string& source) {
     const char* name = PlacementTypeName(_placementType).data();
@@ -87,26 +40,18 @@ bool Max_InterstitialAd::CanShowAd(const std::string& source) {
 }
 
 Task<bool> Max_InterstitialAd::Show(std::string placement, std::string source) {
-    if (!IsLoaded(placement)) co_return false;
-    _task = CompletionSource<bool>();
-    CompletionSource<bool> running = _task;
-    _source = source;
-    _sourceLoad = source;
-    Sdk::Ads().Show(MediationFormat::Interstitial, _id, placement);
-    co_return co_await running;
+    return ShowLoaded(_task, std::move(placement), std::move(source));
 }
 
 void Max_InterstitialAd::OnLoaded(const MediationAdInfo& info) {
-    AdEvents::Loaded(info, _sourceLoad, GameTime() - _loadTimeStart);
+    AdEvents::Loaded(info, _sourceLoad, SinceLoadStart());
     _retryAttempt = 0;
 }
 
-void Max_InterstitialAd::OnLoadFailed(const std::string& adUnitId, const MediationError& error) {
-    (void)adUnitId;
-    ++_retryAttempt;
+void Max_InterstitialAd::OnLoadFailed(const MediationError& error) {
     AdEvents::LoadFailed("interstitial", error.mediatedNetworkMessage, error.loadFailureInfo, error.code, _sourceLoad,
-                         GameTime() - _loadTimeStart);
-    ReloadAfter(Seconds(std::pow(2.0, std::min(kMostBackOffPower, _retryAttempt))));
+                         SinceLoadStart());
+    RetryLoad();
 }
 
 void Max_InterstitialAd::OnDisplayed(const MediationAdInfo& info) {
@@ -115,11 +60,6 @@ void Max_InterstitialAd::OnDisplayed(const MediationAdInfo& info) {
 }
 
 void Max_InterstitialAd::OnClicked(const MediationAdInfo& info) { AdEvents::Clicked(info, _source); }
-
-void Max_InterstitialAd::OnRevenuePaid(const MediationAdInfo& info) {
-    AdTracker::TrackAdImpression(&info, _source, info.adFormat);
-    _source.reset();
-}
 
 void Max_InterstitialAd::OnDisplayFailed(const MediationAdInfo& info, const MediationError& error) {
     (void)info, (void)error;

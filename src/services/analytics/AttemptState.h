@@ -15,6 +15,26 @@ struct SaveCodec<double> {
     static void Read(const Json& json, double& value) { value = json.AsDouble(); }
 };
 
+// A queued row names each member once, in the order of its analytics event: the name it is stored under (none
+// for a member stored already, or inside a nested record) and the parameter it is sent as (none for a member
+// that is only stored). Its stored fields follow from that list.
+template <typename Field>
+struct StoredColumns {
+    Field& field;
+    template <typename T>
+    void operator()(const char* stored, const char* sent, T& value) {
+        (void)sent;
+        if (stored) field(stored, value);
+    }
+};
+
+template <typename Row, typename Self, typename Field>
+void StoredFields(Self& self, Field& field) {
+    StoredColumns<Field> stored{field};
+    Row::Columns(self, stored);
+}
+
+// A "lose_progress" row.
 struct LoseProgress {
     int32_t level = 0, attempt = 0, progress = 0, bestProgress = 0;
     int32_t damage = 0, fireRate = 0, revenue = 0;
@@ -22,27 +42,33 @@ struct LoseProgress {
     double time = 0, balance = 0, coinAttempt = 0, coinTotal = 0;
     std::string result;  // "win", "fail" or "home"
 
+    template <typename Self, typename Column>
+    static void Columns(Self& self, Column& column) {
+        column("level", "level", self.level);
+        column("attempt", "attempt", self.attempt);
+        column("progress", "progress_last", self.progress);
+        column("bestProgress", "best_progress", self.bestProgress);
+        column(nullptr, "progress_level", self.progress);
+        column("time", "time_in_level", self.time);
+        column("balance", "coin_balance", self.balance);
+        column("coinAttempt", "coin_attemp", self.coinAttempt);
+        column("coinTotal", "coin_total", self.coinTotal);
+        column("damage", "start_damage", self.damage);
+        column("fireRate", "start_firerate", self.fireRate);
+        column("revenue", "start_revenue", self.revenue);
+        column("result", "result", self.result);
+        column("gate", "lose_by_gate", self.gate);
+        column("boss", "lose_by_boss", self.boss);
+        column("enemy", "lose_by_enemy", self.enemy);
+        column("obstacle", "lose_by_object", self.obstacle);
+    }
     template <typename Self, typename Field>
     static void Fields(Self& self, Field& field) {
-        field("level", self.level);
-        field("attempt", self.attempt);
-        field("progress", self.progress);
-        field("bestProgress", self.bestProgress);
-        field("damage", self.damage);
-        field("fireRate", self.fireRate);
-        field("revenue", self.revenue);
-        field("gate", self.gate);
-        field("boss", self.boss);
-        field("enemy", self.enemy);
-        field("obstacle", self.obstacle);
-        field("time", self.time);
-        field("balance", self.balance);
-        field("coinAttempt", self.coinAttempt);
-        field("coinTotal", self.coinTotal);
-        field("result", self.result);
+        StoredFields<LoseProgress>(self, field);
     }
 };
 
+// The figures of a level at one moment, as a rewarded-ad row reports them.
 struct ProgressCapture {
     int32_t level = 0, attempt = 0, progressLast = 0, bestProgress = 0;
     int32_t damage = 0, fireRate = 0, revenue = 0;
@@ -64,58 +90,83 @@ struct ProgressCapture {
     }
 };
 
+// A "reward_ads_progress" row.
 struct RewardAdsProgress {
     ProgressCapture progress;
     int32_t countLevel = 0;
     double totalCoin = 0, totalDiamond = 0;
     std::string rewardType;
 
+    template <typename Self, typename Column>
+    static void Columns(Self& self, Column& column) {
+        column("progress", nullptr, self.progress);
+        column(nullptr, "level", self.progress.level);
+        column("countLevel", "rewardads_count_level", self.countLevel);
+        column("totalCoin", "rewardads_totalcoin", self.totalCoin);
+        column("totalDiamond", "rewardads_totaldiamond", self.totalDiamond);
+        column("rewardType", "reward_type", self.rewardType);
+        column(nullptr, "progress_last", self.progress.progressLast);
+        column(nullptr, "best_progress", self.progress.bestProgress);
+        column(nullptr, "time_in_level", self.progress.timeInLevel);
+        column(nullptr, "coin_balance", self.progress.coinBalance);
+        column(nullptr, "coin_attemp", self.progress.coinAttempt);
+        column(nullptr, "coin_total", self.progress.coinTotal);
+        column(nullptr, "start_damage", self.progress.damage);
+        column(nullptr, "start_firerate", self.progress.fireRate);
+        column(nullptr, "start_revenue", self.progress.revenue);
+    }
     template <typename Self, typename Field>
     static void Fields(Self& self, Field& field) {
-        field("progress", self.progress);
-        field("countLevel", self.countLevel);
-        field("totalCoin", self.totalCoin);
-        field("totalDiamond", self.totalDiamond);
-        field("rewardType", self.rewardType);
+        StoredFields<RewardAdsProgress>(self, field);
     }
 };
 
+// An "attempt_end" row.
 struct Snapshot {
     double dps = 0;
     int32_t level = 0, attempt = 0, enemyKilled = 0, troopMax = 0;
     double coinAttempt = 0, coinTotal = 0, coinBalance = 0;
     int32_t damageLevel = 0, fireRateLevel = 0, revenueLevel = 0;
 
+    template <typename Self, typename Column>
+    static void Columns(Self& self, Column& column) {
+        column("dps", "dps", self.dps);
+        column("level", "level", self.level);
+        column("attempt", "attempt", self.attempt);
+        column("enemyKilled", "enemy_killed", self.enemyKilled);
+        column("troopMax", "troop_max", self.troopMax);
+        column("coinAttempt", "coin_attemp", self.coinAttempt);
+        column("coinTotal", "coin_total", self.coinTotal);
+        column("coinBalance", "coin_balance", self.coinBalance);
+        column("damageLevel", "damage_level", self.damageLevel);
+        column("fireRateLevel", "fire_rate_level", self.fireRateLevel);
+        column("revenueLevel", "revenue_level", self.revenueLevel);
+    }
     template <typename Self, typename Field>
     static void Fields(Self& self, Field& field) {
-        field("dps", self.dps);
-        field("level", self.level);
-        field("attempt", self.attempt);
-        field("enemyKilled", self.enemyKilled);
-        field("troopMax", self.troopMax);
-        field("coinAttempt", self.coinAttempt);
-        field("coinTotal", self.coinTotal);
-        field("coinBalance", self.coinBalance);
-        field("damageLevel", self.damageLevel);
-        field("fireRateLevel", self.fireRateLevel);
-        field("revenueLevel", self.revenueLevel);
+        StoredFields<Snapshot>(self, field);
     }
 };
 
+// A "progress_exit" row.
 struct ExitSnapshot {
     int32_t level = 0, attempt = 0, progress = 0, bestProgress = 0, damageLevel = 0, fireRateLevel = 0;
     double timeInLevel = 0, coinBalance = 0;
 
+    template <typename Self, typename Column>
+    static void Columns(Self& self, Column& column) {
+        column("level", "level", self.level);
+        column("attempt", "attempt", self.attempt);
+        column("progress", "progress_pct", self.progress);
+        column("bestProgress", "best_progress", self.bestProgress);
+        column("timeInLevel", "time_in_level", self.timeInLevel);
+        column("coinBalance", "coin_balance", self.coinBalance);
+        column("damageLevel", "damage_level", self.damageLevel);
+        column("fireRateLevel", "fire_rate_level", self.fireRateLevel);
+    }
     template <typename Self, typename Field>
     static void Fields(Self& self, Field& field) {
-        field("level", self.level);
-        field("attempt", self.attempt);
-        field("progress", self.progress);
-        field("bestProgress", self.bestProgress);
-        field("damageLevel", self.damageLevel);
-        field("fireRateLevel", self.fireRateLevel);
-        field("timeInLevel", self.timeInLevel);
-        field("coinBalance", self.coinBalance);
+        StoredFields<ExitSnapshot>(self, field);
     }
 };
 

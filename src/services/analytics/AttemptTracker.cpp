@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <type_traits>
 
 #include "engine/data/KeyValueStore.h"
 #include "engine/data/Prefs.h"
@@ -70,78 +71,25 @@ void Send(const AnalyticsRow& row) {
     event.Push();
 }
 
-void Add(AnalyticsRow& row, const char* name, int32_t value) { row.parameters.emplace_back(name, int64_t{value}); }
-void Add(AnalyticsRow& row, const char* name, double value) { row.parameters.emplace_back(name, value); }
-void Add(AnalyticsRow& row, const char* name, const std::string& value) { row.parameters.emplace_back(name, value); }
+// Puts each column that is sent into the row, typed as the service takes it.
+struct SentColumns {
+    AnalyticsRow& row;
+    template <typename T>
+    void operator()(const char* stored, const char* sent, const T& value) {
+        (void)stored;
+        if (!sent) return;
+        if constexpr (std::is_same_v<T, int32_t>)
+            row.parameters.emplace_back(sent, int64_t{value});
+        else if constexpr (std::is_same_v<T, double> || std::is_same_v<T, std::string>)
+            row.parameters.emplace_back(sent, value);
+    }
+};
 
-AnalyticsRow LoseRow(const LoseProgress& lose) {
-    AnalyticsRow row{"lose_progress", {}};
-    Add(row, "level", lose.level);
-    Add(row, "attempt", lose.attempt);
-    Add(row, "progress_last", lose.progress);
-    Add(row, "best_progress", lose.bestProgress);
-    Add(row, "progress_level", lose.progress);
-    Add(row, "time_in_level", lose.time);
-    Add(row, "coin_balance", lose.balance);
-    Add(row, "coin_attemp", lose.coinAttempt);
-    Add(row, "coin_total", lose.coinTotal);
-    Add(row, "start_damage", lose.damage);
-    Add(row, "start_firerate", lose.fireRate);
-    Add(row, "start_revenue", lose.revenue);
-    Add(row, "result", lose.result);
-    Add(row, "lose_by_gate", lose.gate);
-    Add(row, "lose_by_boss", lose.boss);
-    Add(row, "lose_by_enemy", lose.enemy);
-    Add(row, "lose_by_object", lose.obstacle);
-    return row;
-}
-
-AnalyticsRow RewardAdsRow(const RewardAdsProgress& reward) {
-    const ProgressCapture& capture = reward.progress;
-    AnalyticsRow row{"reward_ads_progress", {}};
-    Add(row, "level", capture.level);
-    Add(row, "rewardads_count_level", reward.countLevel);
-    Add(row, "rewardads_totalcoin", reward.totalCoin);
-    Add(row, "rewardads_totaldiamond", reward.totalDiamond);
-    Add(row, "reward_type", reward.rewardType);
-    Add(row, "progress_last", capture.progressLast);
-    Add(row, "best_progress", capture.bestProgress);
-    Add(row, "time_in_level", capture.timeInLevel);
-    Add(row, "coin_balance", capture.coinBalance);
-    Add(row, "coin_attemp", capture.coinAttempt);
-    Add(row, "coin_total", capture.coinTotal);
-    Add(row, "start_damage", capture.damage);
-    Add(row, "start_firerate", capture.fireRate);
-    Add(row, "start_revenue", capture.revenue);
-    return row;
-}
-
-AnalyticsRow AttemptEndRow(const Snapshot& snapshot) {
-    AnalyticsRow row{"attempt_end", {}};
-    Add(row, "dps", snapshot.dps);
-    Add(row, "level", snapshot.level);
-    Add(row, "attempt", snapshot.attempt);
-    Add(row, "enemy_killed", snapshot.enemyKilled);
-    Add(row, "troop_max", snapshot.troopMax);
-    Add(row, "coin_attemp", snapshot.coinAttempt);
-    Add(row, "coin_total", snapshot.coinTotal);
-    Add(row, "coin_balance", snapshot.coinBalance);
-    Add(row, "damage_level", snapshot.damageLevel);
-    Add(row, "fire_rate_level", snapshot.fireRateLevel);
-    Add(row, "revenue_level", snapshot.revenueLevel);
-    return row;
-}
-
-AnalyticsRow ExitRow(const ExitSnapshot& exit) {
-    AnalyticsRow row{"progress_exit", {}};
-    Add(row, "level", exit.level);
-    Add(row, "attempt", exit.attempt);
-    Add(row, "progress_pct", exit.progress);
-    Add(row, "best_progress", exit.bestProgress);
-    Add(row, "time_in_level", exit.timeInLevel);
-    Add(row, "coin_balance", exit.coinBalance);
-    Add(row, "damage_level", exit.damageLevel);
-    Add(row, "fire_rate_level", exit.fireRateLevel);
+template <typename Row>
+AnalyticsRow RowOf(const char* event, const Row& record) {
+    AnalyticsRow row{event, {}};
+    SentColumns sent{row};
+    Row::Columns(record, sent);
     return row;
 }
 
@@ -431,10 +379,10 @@ void AttemptTracker::CaptureAttemptEnd(const UpgradeData& upgrades) {
 std::vector<AnalyticsRow> AttemptTracker::PendingRows() {
     const AttemptState& state = LoadedState();
     std::vector<AnalyticsRow> rows;
-    for (const LoseProgress& lose : state.pendingLose) rows.push_back(LoseRow(lose));
-    for (const RewardAdsProgress& reward : state.pendingRewardAds) rows.push_back(RewardAdsRow(reward));
-    for (const Snapshot& snapshot : state.pending) rows.push_back(AttemptEndRow(snapshot));
-    for (const ExitSnapshot& exit : state.pendingExit) rows.push_back(ExitRow(exit));
+    for (const LoseProgress& lose : state.pendingLose) rows.push_back(RowOf("lose_progress", lose));
+    for (const RewardAdsProgress& reward : state.pendingRewardAds) rows.push_back(RowOf("reward_ads_progress", reward));
+    for (const Snapshot& snapshot : state.pending) rows.push_back(RowOf("attempt_end", snapshot));
+    for (const ExitSnapshot& exit : state.pendingExit) rows.push_back(RowOf("progress_exit", exit));
     return rows;
 }
 

@@ -10,6 +10,8 @@
 #include "engine/data/KeyValueStore.h"
 #include "engine/data/Prefs.h"
 #include "engine/host/Host.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/ui/Localization.h"
 #include "foundation/config/ConfigHooks.h"
 #include "foundation/config/ConfigTable.h"
@@ -83,6 +85,11 @@
 
 namespace lf {
 namespace {
+
+// On the device's low-memory warning, the engine frees what nothing uses now.
+class LowMemoryRelease : public Component {
+    void OnLowMemory() override { Engine::Current().ReleaseUnusedAssets(); }
+};
 
 // The toast after a rewarded video that failed to show.
 Task<> ShowAdErrorMessage() {
@@ -403,6 +410,9 @@ void BootstrapHandler::SetCommonProperties() {
 }
 
 void BootstrapHandler::OnInit() {
+    SceneObject& memory = SceneObject::Create("LowMemoryRelease");
+    memory.Add<LowMemoryRelease>();
+    memory.KeepAcrossLoads();
     AdManager& ads = AdManager::Instance();
     AdTracker::Instance().sendRevenueEvent.Connect([](const ImpressionData& data) {
         const int32_t level = Global::CurrentLevelAds();

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/data/Assets.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/SceneObject.h"
@@ -53,6 +54,15 @@ void BuildGameMapRoot(SceneObject& root) {
         controller.weathers.emplace_back(BuildWeather(weather.Tf(), first));
         controller.secondaryWeathers.emplace_back(BuildWeather(weather.Tf(), second));
     }
+    // The weapon lesson's highlight camera: it draws only the pickups that the lesson puts on its layer.
+    SceneObject& tutorialCamera = SceneObject::Create("CameraTutorial", &root.Tf());
+    auto& highlight = SceneObject::Create("HighlightCamera", &tutorialCamera.Tf()).Add<Camera>();
+    highlight.clearFlags = ClearFlags::ColorAndDepth;
+    highlight.backgroundColor = Color{0, 0, 0, 0};
+    highlight.cullingMask = 0;
+    highlight.SetEnabled(false);
+    tutorialCamera.SetActive(false);
+    controller.cameraTutorial = Ref<SceneObject>(tutorialCamera);
     controller.bgConfig = Assets::Load<BgConfig>(kBgConfigAsset);
     controller.maps[static_cast<size_t>(BgType::City)]->SetActive(true);
 }

@@ -19,6 +19,7 @@
 #include "run/state/GameRunManager.h"
 #include "shell/ui/panels/PanelManager.h"
 #include "templates/enemies/EnemyTemplates.h"
+#include "templates/map/LaneWalls.h"
 #include "templates/map/MapTemplates.h"
 #include "templates/run/ProjectileTemplates.h"
 #include "templates/run/SoldierTemplates.h"
@@ -41,7 +42,7 @@ void BuildManagers(SceneObject& root) {
     SceneObject::Create("LevelSpawner", &root.Tf()).Add<LevelSpawner>();
     BuildEnemyCrowd(&root.Tf());
     SceneObject::Create("BossManager", &root.Tf()).Add<BossManager>();
-    SceneObject::Create("LevelLaneManager", &root.Tf()).Add<LevelLaneManager>();
+    BuildLaneWalls(SceneObject::Create("LevelLaneManager", &root.Tf()).Add<LevelLaneManager>());
 }
 
 void BuildCameraRig(SceneObject& root, Transform& squad) {

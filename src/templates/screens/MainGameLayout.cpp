@@ -13,6 +13,7 @@
 #include "screens/PanelKeys.h"
 #include "screens/actions/ActionTrigger.h"
 #include "screens/actions/ReplayButton.h"
+#include "screens/hud/LevelProgressText.h"
 #include "screens/main/AddSoldierButton.h"
 #include "screens/main/EndlessModeButton.h"
 #include "screens/main/LockWeaponButton.h"
@@ -22,6 +23,7 @@
 #include "shell/ui/states/ObjectStateHandler.h"
 #include "templates/screens/ScreenLayouts.h"
 #include "templates/screens/UpgradeCard.h"
+#include "templates/screens/daily/DailyLayouts.h"
 #include "templates/screens/home/HomeLayouts.h"
 #include "templates/tutorials/MainPanelLessons.h"
 #include "templates/ui/UiKit.h"
@@ -99,37 +101,27 @@ void BuildSideButtons(MainGamePanel& panel, Transform& startView) {
     soldier.onClick.Connect<AddSoldierButton>(&add, &AddSoldierButton::OnAddPlayerButtonClicked);
     panel.addSoldierButton = Ref<AddSoldierButton>(add);
 
-    Button& endless = UiButton(startView, "Endless", "Endless", Tone::Violet, {190, -560}, {320, 150});
+    // On the right, under the free gems; the daily gift and quests take the left.
+    Button& endless = UiButton(startView, "Endless", "Endless", Tone::Violet, {-190, -700}, {320, 150});
     auto& endlessRect = static_cast<RectTransform&>(endless.Owner().Tf());
-    endlessRect.SetAnchors(kTopLeft, kTopLeft);
-    endlessRect.SetAnchoredPosition({190, -560});
+    endlessRect.SetAnchors(kTopRight, kTopRight);
+    endlessRect.SetAnchoredPosition({-190, -700});
     endless.onClick.Connect<MainGamePanel>(&panel, &MainGamePanel::OnEndlessModeClicked);
-    endless.Owner().Add<EndlessModeButton>().mainGamePanel = Ref<MainGamePanel>(panel);
+    auto& endlessSwitch = endless.Owner().Add<EndlessModeButton>();
+    endlessSwitch.mainGamePanel = Ref<MainGamePanel>(panel);
+    panel.baseSlideButtons.emplace_back(endlessSwitch);
     panel.endlessModeButton = Ref<SceneObject>(endless.Owner());
     panel.endlessButton = Ref<RectTransform>(endlessRect);
-    Button& normal = UiButton(startView, "Normal", "Levels", Tone::Blue, {190, -560}, {320, 150});
+    Button& normal = UiButton(startView, "Normal", "Levels", Tone::Blue, {-190, -700}, {320, 150});
     auto& normalRect = static_cast<RectTransform&>(normal.Owner().Tf());
-    normalRect.SetAnchors(kTopLeft, kTopLeft);
-    normalRect.SetAnchoredPosition({190, -560});
+    normalRect.SetAnchors(kTopRight, kTopRight);
+    normalRect.SetAnchoredPosition({-190, -700});
     normal.onClick.Connect<MainGamePanel>(&panel, &MainGamePanel::OnNormalModeClicked);
     panel.normalModeButton = Ref<SceneObject>(normal.Owner());
     endless.Owner().SetActive(false);
     normal.Owner().SetActive(false);
 
-    Button& lock = UiIconButton(startView, "LockWeapon", "", Tone::Navy, {-110, -560}, kTopRight, 170);
-    auto& weaponLock = lock.Owner().Add<LockWeaponButton>();
-    Transform& lockFace = lock.targetGraphic->Owner().Tf();
-    weaponLock.weaponIcon = Ref<Text>(UiText(lockFace, "Weapon", "", 64, {150, 80}, {0, 25}));
-    weaponLock.weaponSprites = {"\U0001F52B", "\U0001F52B", "\U0001F4A3",   "\U0001F9E8",
-                                "\u26A1",     "\U0001F525", "\u2744\uFE0F", "\U0001F680"};
-    weaponLock.weaponLevelText = Ref<Text>(UiText(lockFace, "Level", "", 30, {160, 40}, {0, -40}));
-    RectTransform& locked = UiNode("Locked", lockFace, {70, 70}, {55, 55});
-    UiText(locked, "Glyph", "\U0001F512", 50, {70, 70});
-    RectTransform& open = UiNode("Open", lockFace, {70, 70}, {55, 55});
-    UiText(open, "Glyph", "\U0001F513", 50, {70, 70});
-    weaponLock.lockObj = Ref<SceneObject>(locked.Owner());
-    weaponLock.unlockObj = Ref<SceneObject>(open.Owner());
-    lock.onClick.Connect<LockWeaponButton>(&weaponLock, &LockWeaponButton::OnClicked);
+    Button& lock = UiLockWeaponButton(startView);
     lock.Owner().SetActive(false);
     panel.lockWeaponButton = Ref<SceneObject>(lock.Owner());
 }
@@ -164,7 +156,28 @@ void BuildStartView(MainGamePanel& panel, Transform& root) {
     BuildUpgrades(panel, start);
     BuildSideButtons(panel, start);
     PlaceHomeWidgets(start);
+    PlaceDailyLaunchers(panel, start);
     BuildMainPanelLessons(panel, start);
+}
+
+// The run's progress under its title: a bar that fills toward the end boss, and the percent or the metres.
+void BuildProgressBar(MainGamePanel& panel, Transform& game) {
+    RectTransform& bar = UiNode("Progress", game, {700, 70}, {0, -345}, kTop);
+    auto& progress = bar.Owner().Add<LevelProgressText>();
+    RectTransform& track = UiNode("Track", bar, {520, 44}, {-80, 0});
+    auto& back = track.Owner().Add<UiImage>();
+    back.color = Color::Rgb(0x1B2A4A, 0.7f);
+    back.cornerRadius = 22;
+    RectTransform& fillRect = UiNode("Fill", track, {0, 0});
+    fillRect.Stretch({6, 6}, {-6, -6});
+    auto& fill = fillRect.Owner().Add<UiImage>();
+    fill.color = ToneColor(Tone::Green);
+    fill.type = UiImage::Type::Filled;
+    fill.fillMethod = UiImage::FillMethod::Horizontal;
+    fill.fillAmount = 0;
+    progress.fill = Ref<UiImage>(fill);
+    progress.progressText = Ref<Text>(UiText(bar, "Percent", "0%", 52, {160, 70}, {270, 0}));
+    panel.levelProgressText = Ref<LevelProgressText>(progress);
 }
 
 void BuildGameView(MainGamePanel& panel, Transform& root) {
@@ -176,7 +189,8 @@ void BuildGameView(MainGamePanel& panel, Transform& root) {
     Button& replay = UiIconButton(game, "Replay", "\U0001F504", Tone::Gold, {280, -110}, kTopLeft);
     replay.Owner().Add<ReplayButton>();
     BuildLevelTitle(panel, game, true);
-    RectTransform& info = UiNode("PlayerInfo", game, {420, 200}, {230, -420}, kTopLeft);
+    BuildProgressBar(panel, game);
+    RectTransform& info = UiNode("PlayerInfo", game, {420, 200}, {230, -500}, kTopLeft);
     auto& player = info.Owner().Add<PlayerInfo>();
     UiText(info, "SoldierIcon", "\U0001FA96", 56, {80, 80}, {-160, 45});
     player.soldierText = Ref<Text>(UiText(info, "Soldiers", "0", 64, {260, 80}, {20, 45}));
@@ -210,6 +224,24 @@ void BuildMainGamePanel(SceneObject& root) {
 }
 
 }  // namespace
+
+Button& UiLockWeaponButton(Transform& parent) {
+    Button& lock = UiIconButton(parent, "LockWeapon", "", Tone::Navy, kLockWeaponAt, kTopRight, 170);
+    auto& weaponLock = lock.Owner().Add<LockWeaponButton>();
+    Transform& lockFace = lock.targetGraphic->Owner().Tf();
+    weaponLock.weaponIcon = Ref<Text>(UiText(lockFace, "Weapon", "", 64, {150, 80}, {0, 25}));
+    weaponLock.weaponSprites = {"\U0001F52B", "\U0001F52B", "\U0001F4A3",   "\U0001F9E8",
+                                "\u26A1",     "\U0001F525", "\u2744\uFE0F", "\U0001F680"};
+    weaponLock.weaponLevelText = Ref<Text>(UiText(lockFace, "Level", "", 30, {160, 40}, {0, -40}));
+    RectTransform& locked = UiNode("Locked", lockFace, {70, 70}, {55, 55});
+    UiText(locked, "Glyph", "\U0001F512", 50, {70, 70});
+    RectTransform& open = UiNode("Open", lockFace, {70, 70}, {55, 55});
+    UiText(open, "Glyph", "\U0001F513", 50, {70, 70});
+    weaponLock.lockObj = Ref<SceneObject>(locked.Owner());
+    weaponLock.unlockObj = Ref<SceneObject>(open.Owner());
+    lock.onClick.Connect<LockWeaponButton>(&weaponLock, &LockWeaponButton::OnClicked);
+    return lock;
+}
 
 void RegisterMainGameLayout() { RegisterPanelTemplate(PanelKeys::MainGame, BuildMainGamePanel); }
 

@@ -107,6 +107,8 @@ void RegisterScreens() {
     RegisterMainGameLayout();
     RegisterResultLayouts();
     RegisterSettingLayouts();
+    RegisterLifeLayouts();
+    RegisterFailLayouts();
 }
 
 }  // namespace lf

@@ -315,6 +315,64 @@ AudioClipPtr MakeConfetti() {
     return sound.Normalize(kEffectPeak).Build();
 }
 
+AudioClipPtr MakeAlarm() {
+    // A two-tone wail, up and down, softened so that it can repeat every second without grating.
+    SoundBuilder sound("Alarm");
+    const std::pair<float, float> sweeps[] = {{660.0f, 880.0f}, {880.0f, 660.0f}};
+    for (int i = 0; i < 2; ++i)
+        sound.Add({.wave = Wave::Square,
+                   .hz = sweeps[i].first,
+                   .toHz = sweeps[i].second,
+                   .seconds = 0.4f,
+                   .volume = 0.5f,
+                   .duty = 0.35f,
+                   .envelope = {.attack = 0.02f, .decay = 0.1f, .sustain = 0.8f, .release = 0.08f},
+                   .filter = {.kind = FilterKind::Lowpass, .hz = 2200.0f}},
+                  0.42f * static_cast<float>(i));
+    return sound.Normalize(kBuzzPeak).Build();
+}
+
+AudioClipPtr MakeCrateDrop() {
+    // A heavy wooden thud with a little rattle.
+    return SoundBuilder("CrateDrop")
+        .Add({.wave = Wave::Sine,
+              .hz = 120.0f,
+              .toHz = 45.0f,
+              .seconds = 0.25f,
+              .volume = 1.0f,
+              .envelope = Envelope::Pluck(0.25f, 0.03f)})
+        .Add({.wave = Wave::Noise,
+              .seconds = 0.12f,
+              .volume = 0.5f,
+              .envelope = Envelope::Pluck(0.12f, 0.02f),
+              .filter = {.kind = FilterKind::Lowpass, .hz = 1400.0f, .toHz = 300.0f},
+              .seed = 53})
+        .Add({.wave = Wave::Noise,
+              .seconds = 0.05f,
+              .volume = 0.25f,
+              .envelope = Envelope::Pluck(0.05f),
+              .filter = {.kind = FilterKind::Bandpass, .hz = 900.0f},
+              .seed = 54},
+             0.12f)
+        .Normalize(kEventPeak)
+        .Build();
+}
+
+AudioClipPtr MakeCrateOpen() {
+    // The lid pops, then a rising shimmer of coins.
+    SoundBuilder sound("CrateOpen");
+    sound.Add({.wave = Wave::Noise,
+               .seconds = 0.06f,
+               .volume = 0.7f,
+               .envelope = Envelope::Pluck(0.06f),
+               .filter = {.kind = FilterKind::Bandpass, .hz = 1200.0f},
+               .seed = 61});
+    const char* run[] = {"G5", "C6", "E6", "G6", "C7"};
+    for (int i = 0; i < 5; ++i)
+        sound.Add(Pluck(Wave::Triangle, run[i], 0.25f, 0.35f), 0.08f + 0.06f * static_cast<float>(i));
+    return sound.Normalize(kEffectPeak).Build();
+}
+
 AudioClipPtr MakeClick(const char* name, float hz, float toHz) {
     // A rounded tick; opening clicks rise, closing ones fall.
     return SoundBuilder(name)
@@ -431,7 +489,8 @@ struct SoundLibrary {
                  bossDie = MakeBossDie(), coin = MakeCoin(), purchase = MakePurchase(), actionFail = MakeActionFail(),
                  playerWin = MakePlayerWin(), levelFail = MakeLevelFail(), confetti = MakeConfetti(),
                  click = MakeClick("Click", 1300.0f, 1100.0f), clickOpen = MakeClick("ClickOpen", 900.0f, 1500.0f),
-                 clickClose = MakeClick("ClickClose", 1500.0f, 800.0f);
+                 clickClose = MakeClick("ClickClose", 1500.0f, 800.0f), alarm = MakeAlarm(),
+                 crateDrop = MakeCrateDrop(), crateOpen = MakeCrateOpen();
     std::vector<SoundTime> enemyAmbience = MakeEnemyAmbience();
     std::vector<AudioClipPtr> themes;
 };
@@ -491,6 +550,9 @@ AudioClipPtr GameSounds::Confetti() { return Library().confetti; }
 AudioClipPtr GameSounds::Click() { return Library().click; }
 AudioClipPtr GameSounds::ClickOpen() { return Library().clickOpen; }
 AudioClipPtr GameSounds::ClickClose() { return Library().clickClose; }
+AudioClipPtr GameSounds::Alarm() { return Library().alarm; }
+AudioClipPtr GameSounds::CrateDrop() { return Library().crateDrop; }
+AudioClipPtr GameSounds::CrateOpen() { return Library().crateOpen; }
 const std::vector<AudioClipPtr>& GameSounds::Themes() { return Library().themes; }
 const std::vector<SoundTime>& GameSounds::EnemyAmbience() { return Library().enemyAmbience; }
 
@@ -500,7 +562,8 @@ std::vector<AudioClipPtr> GameSounds::All() {
         library.shot,      library.soldierGain, library.soldierLoss, library.changeWeapon, library.soldierTalk,
         library.gateHit,   library.burst,       library.podCrack,    library.podBurst,     library.enemyDie,
         library.bossDie,   library.coin,        library.purchase,    library.actionFail,   library.playerWin,
-        library.levelFail, library.confetti,    library.click,       library.clickOpen,    library.clickClose};
+        library.levelFail, library.confetti,    library.click,       library.clickOpen,    library.clickClose,
+        library.alarm,     library.crateDrop,   library.crateOpen};
     clips.insert(clips.end(), library.themes.begin(), library.themes.end());
     for (const SoundTime& entry : library.enemyAmbience) clips.push_back(entry.sound);
     return clips;

@@ -39,6 +39,9 @@ public:
     static AudioClipPtr Click();
     static AudioClipPtr ClickOpen();
     static AudioClipPtr ClickClose();
+    static AudioClipPtr Alarm();      // one wail of the backup call
+    static AudioClipPtr CrateDrop();  // a crate landing
+    static AudioClipPtr CrateOpen();  // a crate bursting open
 
     // Music and ambience.
     static const std::vector<AudioClipPtr>& Themes();

@@ -1,14 +1,17 @@
 // The lessons' layouts: the talking soldier beside a speech card near the bottom of the screen.
 #include "templates/tutorials/TutorialLayouts.h"
+#include "engine/scene/LayerNames.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiImage.h"
 #include "meta/tutorials/TutorialPanel.h"
 #include "meta/tutorials/TutorialUnlockWeaponPanel.h"
 #include "screens/PanelKeys.h"
+#include "templates/screens/ScreenLayouts.h"
 #include "templates/ui/UiKit.h"
 
 namespace lf {
@@ -49,12 +52,34 @@ void BuildTutorialStartPanel(SceneObject& root) {
     panel.text = Ref<Text>(UiSpeech(talk, {130, 0}, {680, 260}));
 }
 
+// The weapon lock of the second stop, in the place and look of the main panel's own, with a hand at it.
+SceneObject& BuildLessonLock(TutorialUnlockWeaponPanel& panel, Transform& root) {
+    RectTransform& lock = UiNode("Lock", root, {0, 0});
+    lock.Stretch();
+    RectTransform& ring = UiCard("Ring", lock, {210, 210}, Tone::Gold, kLockWeaponAt);
+    ring.SetAnchors({1, 1}, {1, 1});
+    ring.Owner().Get<UiImage>()->raycastTarget = false;
+    Button& button = UiLockWeaponButton(lock);
+    button.onClick.Connect<Panel>(&panel, &Panel::Close);
+    Text& hand = UiText(lock, "Hand", "\U0001F446", 140, {170, 170}, kLockWeaponAt + Vec2(0, -200), {1, 1});
+    hand.raycastTarget = false;
+    lock.Owner().SetActive(false);
+    return lock.Owner();
+}
+
 void BuildTutorialUnlockWeaponPanel(SceneObject& root) {
     auto& panel = root.Add<TutorialUnlockWeaponPanel>();
     RectTransform& dimmer = UiNode("Dimmer", root.Tf(), {0, 0});
     dimmer.Stretch();
-    dimmer.Owner().Add<UiImage>().color = Color::Rgb(0x1B2A4A, 0.45f);
+    dimmer.Owner().Add<UiImage>().color = Color::Rgb(0x1B2A4A, 0.55f);
     panel.cg = Ref<CanvasGroup>(root.Add<CanvasGroup>());
+    // The highlight camera's picture of the pickups, fitted over the game when a stop starts.
+    RectTransform& highlight = UiNode("HighlightWeapon", root.Tf(), {0, 0});
+    highlight.Stretch();
+    auto& picture = highlight.Owner().Add<RawImage>();
+    picture.raycastTarget = false;
+    highlight.Owner().SetActive(false);
+    panel.hightLightWeapon = Ref<RawImage>(picture);
     RectTransform& talk = UiNode("Talk", root.Tf(), {1000, 340}, {0, 620}, {0.5f, 0});
     panel.soldier = Ref<SceneObject>(UiTalkingSoldier(talk, {-350, 0}).Owner());
     panel.content = Ref<Text>(UiSpeech(talk, {130, 0}, {680, 260}));
@@ -62,11 +87,7 @@ void BuildTutorialUnlockWeaponPanel(SceneObject& root) {
     static_cast<RectTransform&>(close.Owner().Tf()).SetAnchors({0.5f, 0}, {0.5f, 0});
     close.onClick.Connect<Panel>(&panel, &Panel::Close);
     panel.buttonClose = Ref<SceneObject>(close.Owner());
-    RectTransform& lock = UiNode("Lock", root.Tf(), {520, 170}, {0, 380}, {0.5f, 0});
-    Button& lockClose = UiButton(lock, "Close", "\U0001F512 Lock it!", Tone::Gold, {0, 0}, {480, 150});
-    lockClose.onClick.Connect<Panel>(&panel, &Panel::Close);
-    lock.Owner().SetActive(false);
-    panel.lockButton = Ref<SceneObject>(lock.Owner());
+    panel.lockButton = Ref<SceneObject>(BuildLessonLock(panel, root.Tf()));
     RectTransform& blocker = UiNode("InputLock", root.Tf(), {0, 0});
     blocker.Stretch();
     blocker.Owner().Add<UiImage>().color = Color::Rgb(0, 0);
@@ -78,6 +99,8 @@ void BuildTutorialUnlockWeaponPanel(SceneObject& root) {
 void RegisterTutorialLayouts() {
     RegisterPanelTemplate(PanelKeys::TutorialStart, BuildTutorialStartPanel);
     RegisterPanelTemplate(PanelKeys::TutorialUnlockWeapon, BuildTutorialUnlockWeaponPanel);
+    RegisterTutorialRewardLayouts();
+    LayerNames::Set(kHighlightWeaponLayer, "HightlightWeapon");
 }
 
 }  // namespace lf

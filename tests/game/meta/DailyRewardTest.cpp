@@ -6,7 +6,9 @@
 #include <ctime>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "engine/core/Log.h"
 #include "foundation/events/EventManager.h"
 #include "foundation/events/GameEvents.h"
 #include "foundation/save/SaveClock.h"
@@ -89,6 +91,23 @@ TEST_F(DailyGift, PacksParseStrictlyAndOnlyTheAllowedTypes) {
         {"Revenue15Token,30;CoinToken,1", 2},
     };
     for (const auto& [text, lines] : cases) EXPECT_EQ(DailyGiftRewards::Parse(text).size(), lines) << text;
+}
+
+TEST_F(DailyGift, AMalformedPackIsReportedAsMalformedBeforeAnyTypeIsJudged) {
+    std::vector<std::string> lines;
+    Log::SetEnabled(true);
+    Log::SetSink([&](LogLevel level, std::string_view line) {
+        if (level == LogLevel::Error) lines.emplace_back(line);
+    });
+    DailyGiftRewards::Parse("LifeToken,1;CoinToken,0");
+    DailyGiftRewards::Parse("CoinToken,5;LifeToken,1;");
+    Log::SetSink({});
+    Log::SetEnabled(false);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_NE(lines[0].find("Invalid daily reward. Expected ItemTableID,positiveAmount;... : LifeToken,1;CoinToken,0"),
+              std::string::npos)
+        << lines[0];
+    EXPECT_NE(lines[1].find("Unsupported daily reward type: LifeToken"), std::string::npos) << lines[1];
 }
 
 TEST_F(DailyGift, TheShippedPacksAllParseAndABlankPackBlocksItsMilestone) {

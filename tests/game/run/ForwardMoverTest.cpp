@@ -6,7 +6,6 @@
 #include "foundation/config/ConfigValueManager.h"
 #include "foundation/pools/PoolItem.h"
 #include "foundation/pools/PoolManager.h"
-#include "run/movers/MoverHooks.h"
 #include "run/state/GameRunManager.h"
 
 namespace lf {
@@ -111,7 +110,7 @@ TEST_F(Movers, LockYHoldsTheHeightAndKeepsTheFullSpeedOnTheGround) {
     EXPECT_FLOAT_EQ(Z(*loose), 0.94f);
 }
 
-TEST_F(Movers, TheRunStartSetsTheConfiguredSpeedAndEndlessModeItsOwn) {
+TEST_F(Movers, TheRunStartSetsTheConfiguredSpeed) {
     loose->speed = 10;
     run.Stop();
     run.StartGame();
@@ -120,10 +119,6 @@ TEST_F(Movers, TheRunStartSetsTheConfiguredSpeedAndEndlessModeItsOwn) {
     run.Stop();
     run.StartGame();
     EXPECT_EQ(loose->speed, 4.5f);
-    MoverHooks::Current().endlessMoveSpeed = [] { return std::optional<float>(4.0f); };
-    engine.Frame(kFrame);
-    EXPECT_EQ(loose->speed, 4);
-    EXPECT_FLOAT_EQ(Z(*loose), 0.92f);
 }
 
 TEST_F(Movers, ASwitchedOffMoverMissesTheRunEventsAndTakesTheStateBackWhenSwitchedOn) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "engine/data/KeyValueStore.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
@@ -187,8 +189,19 @@ TEST_F(MatchControl, TheReviewIsDueAtTheStartLevelAndEveryCoolDownAfter) {
         bool due;
     };
     const Case cases[] = {
-        {5, 5, 3, true}, {8, 5, 3, true},  {11, 5, 3, true}, {6, 5, 3, false}, {4, 5, 3, false},
-        {5, 5, 0, true}, {8, 5, 0, false}, {1, 0, 0, false}, {3, 0, 0, false}, {9, 5, -1, true},
+        {5, 5, 3, true},
+        {8, 5, 3, true},
+        {11, 5, 3, true},
+        {6, 5, 3, false},
+        {4, 5, 3, false},
+        {5, 5, 0, true},
+        {8, 5, 0, false},
+        {1, 0, 0, false},
+        {3, 0, 0, false},
+        {9, 5, -1, true},
+        // A configured start far below every level: 7 - (-2^31) = 2147483655, a multiple of 5.
+        {7, std::numeric_limits<int32_t>::min(), 5, true},
+        {7, std::numeric_limits<int32_t>::min(), -1, true},
     };
     for (const Case& c : cases)
         EXPECT_EQ(GameController::CanShowRate(c.current, c.start, c.coolDown), c.due)

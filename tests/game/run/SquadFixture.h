@@ -18,7 +18,6 @@
 #include "run/player/PlayerManager.h"
 #include "run/squad/ChangeSoldierText.h"
 #include "run/squad/CrowdManager.h"
-#include "run/squad/SquadHooks.h"
 #include "run/state/GameRunManager.h"
 #include "run/weapons/CrowdConeShooter.h"
 #include "run/weapons/PlayerLoadoutController.h"

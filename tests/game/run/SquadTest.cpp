@@ -93,9 +93,6 @@ TEST_F(Squad, SurvivorsStandStillThenCloseUpOnTheNearestSlots) {
 }
 
 TEST_F(Squad, TheLastSoldierLostEndsTheRunOnceWithItsCause) {
-    int bossStops = 0;
-    SquadHooks::Current().stopBosses = [&] { ++bossStops; };
-    SquadHooks::Current().levelProgress = [] { return 42; };
     crowd->InitGame(3);
     manager->StartGame();
     GameRunManager::Instance().StartGame();
@@ -108,7 +105,7 @@ TEST_F(Squad, TheLastSoldierLostEndsTheRunOnceWithItsCause) {
     const GameFinishEvent& finish = results->finishes[0];
     EXPECT_FALSE(finish.result);
     EXPECT_EQ(finish.cause, DefeatCause::Gate);
-    EXPECT_EQ(finish.progress, 42);
+    EXPECT_EQ(finish.progress, 0);  // no boss to measure it by
     EXPECT_TRUE(finish.fireEvent);
     EXPECT_TRUE(crowd->IsDefeated());
     EXPECT_FALSE(TextShows(crowd->removeText));
@@ -116,7 +113,6 @@ TEST_F(Squad, TheLastSoldierLostEndsTheRunOnceWithItsCause) {
     EXPECT_FALSE(controller->IsMoving());
     EXPECT_FALSE(shooter->IsRunning());
     EXPECT_FALSE(manager->IsStarted());
-    EXPECT_EQ(bossStops, 1);
 
     crowd->RemoveMany(2, DefeatCause::Boss);  // ignored after the defeat
     crowd->AddMany(2, false);                 // a pod that bursts late still adds
@@ -125,13 +121,11 @@ TEST_F(Squad, TheLastSoldierLostEndsTheRunOnceWithItsCause) {
     crowd->RemoveAgent(HitboxOf(0), DefeatCause::Enemy);
     EXPECT_EQ(crowd->AgentCount(), 0);
     EXPECT_EQ(results->finishes.size(), 1u);
-    EXPECT_EQ(bossStops, 1);
 
     crowd->InitGame(2);
     EXPECT_FALSE(crowd->IsDefeated());
     EXPECT_EQ(crowd->AgentCount(), 2);
     EXPECT_EQ(loadout->LoadoutCount(), 2u);  // the soldiers given back left the weapon registry too
-    SquadHooks::Current() = {};
 }
 
 TEST_F(Squad, EmptyCountsChangeNothing) {

@@ -11,6 +11,7 @@
 #include "foundation/config/Global.h"
 #include "foundation/events/EventManager.h"
 #include "game/screens/ScreenWorld.h"
+#include "meta/lives/LifeManager.h"
 #include "run/match/GameController.h"
 #include "screens/PanelKeys.h"
 #include "screens/actions/ActionTrigger.h"
@@ -109,17 +110,28 @@ TEST_F(Actions, ALostRunCountsOneLossHoweverItIsLeft) {
     }
 }
 
-TEST_F(Actions, HomeFromThePauseCountsTheLossWithoutAReplay) {
-    Ref<PausePanel> pause = world.Create<PausePanel>(PanelKeys::Pause);
-    pause->SetUp();
-    world.Seconds(0.5);
-    PlayerDataTracker::SetLoseIndex(0);
-    const int32_t replays = PlayerDataTracker::ReplayCountTotal();
-    ASSERT_TRUE(world.Tap("Home"));
-    world.Frames(2);
-    EXPECT_EQ(PlayerDataTracker::LoseIndex(), 1);
-    EXPECT_EQ(PlayerDataTracker::ResourceSpendReason(), "to_home");
-    EXPECT_EQ(PlayerDataTracker::ReplayCountTotal(), replays);
+TEST_F(Actions, HomeFromThePauseWarnsWhileLivesAreOnAndCountsTheLossWithoutAReplay) {
+    for (bool livesOn : {true, false}) {
+        LifeManager::Instance().SetLifeEnabled(livesOn);
+        Ref<PausePanel> pause = world.Create<PausePanel>(PanelKeys::Pause);
+        pause->SetUp();
+        world.Seconds(0.5);
+        PlayerDataTracker::SetLoseIndex(0);
+        const int32_t replays = PlayerDataTracker::ReplayCountTotal();
+        ASSERT_TRUE(world.Tap("Home", 0.5)) << livesOn;
+        if (livesOn) {
+            EXPECT_EQ(PlayerDataTracker::LoseIndex(), 0) << "nothing is left before the warning's answer";
+            ASSERT_EQ(OpenCount(), 1u);
+            EXPECT_NE(world.manager->GetPanel<LoseWarningPanel>(), nullptr) << "the warning replaced the pause";
+            ASSERT_TRUE(world.Tap("Continue"));
+        }
+        world.Frames(2);
+        EXPECT_EQ(PlayerDataTracker::LoseIndex(), 1) << livesOn;
+        EXPECT_EQ(PlayerDataTracker::ResourceSpendReason(), "to_home");
+        EXPECT_EQ(PlayerDataTracker::ReplayCountTotal(), replays);
+        world.manager->CloseAll();
+        world.Seconds(0.5);
+    }
 }
 
 TEST_F(Actions, TheAdNoticeAnswersNoHoweverItIsClosed) {

@@ -1,13 +1,20 @@
-// The main game panel: its start, the unlock rule of the endless-mode button, the extra soldier's price and the
-// first upgrade hint.
+// The main game panel: its start, the unlock rule of the endless-mode button, the extra soldier's price, the
+// first upgrade hint and the feature buttons' start-game pop-ups.
 #include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "engine/data/KeyValueStore.h"
 #include "engine/data/Prefs.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Text.h"
 #include "game/screens/ScreenWorld.h"
 #include "run/state/GameRunManager.h"
 #include "screens/PanelKeys.h"
+#include "screens/hud/BaseSlideButton.h"
+#include "screens/hud/LevelProgressText.h"
 #include "screens/main/AddSoldierButton.h"
 #include "screens/main/EndlessModeButton.h"
 #include "screens/main/MainGamePanel.h"
@@ -77,6 +84,47 @@ TEST_F(MainPanel, TheFirstUpgradeHintOfTutorialModeOneIsStoredAtOnce) {
     ASSERT_TRUE(world.Tap("UpgradeFireRate"));
     EXPECT_FALSE(panel.tutorialUpgrade->ActiveSelf());
     EXPECT_TRUE(panel.tapToStartText->ActiveSelf());
+}
+
+// A feature button whose start-game pop-up stays up until the test closes it; it may fail instead.
+class PopUpButton : public BaseSlideButton {
+public:
+    std::vector<std::string>* shown = nullptr;
+    CompletionSource<> closed;
+    bool fails = false;
+
+    void SetData() override {}
+    Task<> ShowPanelStartGame() override {
+        shown->push_back(Owner().Name());
+        if (fails) throw std::runtime_error("the pop-up did not load");
+        co_await closed.Wait();
+    }
+};
+
+TEST_F(MainPanel, TheFeatureButtonsShowTheirPopUpsOneAfterAnotherBehindTheInputLock) {
+    Ref<MainGamePanel> panel = world.Create<MainGamePanel>(PanelKeys::MainGame);
+    std::vector<std::string> shown;
+    std::vector<PopUpButton*> buttons;
+    for (const char* name : {"Broken", "Gift", "Quests"}) {
+        auto& button = SceneObject::Create(name, &panel->Owner().Tf()).Add<PopUpButton>();
+        button.shown = &shown;
+        button.fails = std::string(name) == "Broken";
+        buttons.push_back(&button);
+    }
+    panel->baseSlideButtons = {Ref<BaseSlideButton>(*buttons[0]), Ref<BaseSlideButton>(*buttons[1]),
+                               Ref<BaseSlideButton>(*buttons[2])};
+    panel->SetUp();
+    world.Frames(2);
+    EXPECT_EQ(shown, (std::vector<std::string>{"Broken", "Gift"})) << "a failed pop-up does not stop the others";
+    EXPECT_TRUE(panel->rectLockObject->ActiveSelf());
+    buttons[1]->closed.TrySetResult();
+    world.Frames(1);
+    EXPECT_EQ(shown, (std::vector<std::string>{"Broken", "Gift", "Quests"}));
+    EXPECT_TRUE(panel->rectLockObject->ActiveSelf());
+    buttons[2]->closed.TrySetResult();
+    world.Frames(1);
+    EXPECT_FALSE(panel->rectLockObject->ActiveSelf());
+    EXPECT_EQ(panel->levelProgressText->progressText->GetText(), "0%") << "the progress text was set up";
 }
 
 }  // namespace

@@ -9,9 +9,14 @@
 #include "engine/ui/Rect2.h"
 #include "engine/ui/Text.h"
 #include "game/screens/ScreenWorld.h"
+#include "meta/lives/LifeManager.h"
 #include "screens/PanelKeys.h"
+#include "screens/fail/EndlessFailPanel.h"
+#include "screens/fail/GameOverPanel.h"
 #include "screens/fail/LevelFailPanel.h"
 #include "screens/fail/LoseWarningPanel.h"
+#include "screens/fail/MoreLifePanel.h"
+#include "screens/fail/OutOfLifePanel.h"
 #include "screens/home/ReviewPanel.h"
 #include "screens/main/MainGamePanel.h"
 #include "screens/results/EndGameEndlessPanel.h"
@@ -22,6 +27,7 @@
 #include "screens/settings/SettingPanel.h"
 #include "screens/upgrades/UpRevenuePanel.h"
 #include "shell/language/LocalizationManager.h"
+#include "templates/screens/ScreenLayouts.h"
 
 namespace lf::test {
 namespace {
@@ -155,6 +161,33 @@ const std::vector<Screen>& Screens() {
          [](ScreenWorld& world) -> Panel& {
              auto& panel = Opened<AdWarningPanel>(world, PanelKeys::AdWarning);
              panel.Setup();
+             return panel;
+         }},
+        {"morelife",
+         [](ScreenWorld& world) -> Panel& {
+             LifeManager::Instance().Init(5, 1800, true);
+             LifeManager::Instance().ConsumeLife(3);
+             auto& panel = Opened<MoreLifePanel>(world, PanelKeys::MoreLife);
+             panel.SetUp();
+             return panel;
+         }},
+        {"outoflife",
+         [](ScreenWorld& world) -> Panel& {
+             LifeManager::Instance().ConsumeLife(2);
+             auto& panel = Opened<OutOfLifePanel>(world, OutOfLifeTemplate);
+             panel.SetUp();
+             return panel;
+         }},
+        {"endlessfail",
+         [](ScreenWorld& world) -> Panel& {
+             auto& panel = Opened<EndlessFailPanel>(world, EndlessFailTemplate);
+             panel.SetUp();
+             return panel;
+         }},
+        {"gameover",
+         [](ScreenWorld& world) -> Panel& {
+             auto& panel = Opened<GameOverPanel>(world, GameOverTemplate);
+             panel.SetUp([](int) {});
              return panel;
          }},
     };

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "game/run/MatchWorld.h"
 
 namespace lf {
@@ -147,6 +149,85 @@ TEST_F(Attempts, RewardedAdRowsKeepTheirTotalsAndRefuseOtherTypes) {
     EXPECT_EQ(Parameter<double>(rows[1], "rewardads_totalcoin"), 50);
     EXPECT_EQ(Parameter<double>(rows[1], "rewardads_totaldiamond"), 5);
     EXPECT_EQ(Parameter<double>(rows[0], "coin_total"), 50);
+}
+
+// Every kind of row, queued across a restart, goes out with its parameters in the event's order and types.
+TEST_F(Attempts, EachRowGoesOutWithItsParametersInOrder) {
+    AttemptTracker::Begin(4, 6);
+    AttemptTracker::RecordRewardAdsProgress(4, "diamond", BigInt(0), BigInt(3));
+    AttemptTracker::RecordExit(*Records().upgradeData, BigInt(12));
+    AttemptTracker::Fail(*Records().upgradeData, 35, DefeatCause::Gate);
+    Restart();
+    using Kinds = std::vector<std::pair<std::string, char>>;  // name, and i(nteger), d(ouble) or t(ext)
+    const std::map<std::string, Kinds> expected = {
+        {"lose_progress",
+         {{"level", 'i'},
+          {"attempt", 'i'},
+          {"progress_last", 'i'},
+          {"best_progress", 'i'},
+          {"progress_level", 'i'},
+          {"time_in_level", 'd'},
+          {"coin_balance", 'd'},
+          {"coin_attemp", 'd'},
+          {"coin_total", 'd'},
+          {"start_damage", 'i'},
+          {"start_firerate", 'i'},
+          {"start_revenue", 'i'},
+          {"result", 't'},
+          {"lose_by_gate", 'i'},
+          {"lose_by_boss", 'i'},
+          {"lose_by_enemy", 'i'},
+          {"lose_by_object", 'i'}}},
+        {"reward_ads_progress",
+         {{"level", 'i'},
+          {"rewardads_count_level", 'i'},
+          {"rewardads_totalcoin", 'd'},
+          {"rewardads_totaldiamond", 'd'},
+          {"reward_type", 't'},
+          {"progress_last", 'i'},
+          {"best_progress", 'i'},
+          {"time_in_level", 'd'},
+          {"coin_balance", 'd'},
+          {"coin_attemp", 'd'},
+          {"coin_total", 'd'},
+          {"start_damage", 'i'},
+          {"start_firerate", 'i'},
+          {"start_revenue", 'i'}}},
+        {"attempt_end",
+         {{"dps", 'd'},
+          {"level", 'i'},
+          {"attempt", 'i'},
+          {"enemy_killed", 'i'},
+          {"troop_max", 'i'},
+          {"coin_attemp", 'd'},
+          {"coin_total", 'd'},
+          {"coin_balance", 'd'},
+          {"damage_level", 'i'},
+          {"fire_rate_level", 'i'},
+          {"revenue_level", 'i'}}},
+        {"progress_exit",
+         {{"level", 'i'},
+          {"attempt", 'i'},
+          {"progress_pct", 'i'},
+          {"best_progress", 'i'},
+          {"time_in_level", 'd'},
+          {"coin_balance", 'd'},
+          {"damage_level", 'i'},
+          {"fire_rate_level", 'i'}}},
+    };
+    const std::vector<AnalyticsRow> rows = AttemptTracker::PendingRows();
+    ASSERT_EQ(RowNames(),
+              (std::vector<std::string>{"lose_progress", "reward_ads_progress", "attempt_end", "progress_exit"}));
+    for (const AnalyticsRow& row : rows) {
+        Kinds kinds;
+        for (const auto& [key, value] : row.parameters) kinds.emplace_back(key, "idt"[value.index()]);
+        EXPECT_EQ(kinds, expected.at(row.name)) << row.name;
+    }
+    EXPECT_EQ(Parameter<int64_t>(rows[0], "progress_level"), 35);
+    EXPECT_EQ(Parameter<int64_t>(rows[0], "lose_by_gate"), 1);
+    EXPECT_EQ(Parameter<std::string>(rows[1], "reward_type"), "diamond");
+    EXPECT_EQ(Parameter<int64_t>(rows[1], "level"), 4);
+    EXPECT_EQ(Parameter<double>(rows[3], "coin_balance"), 12);
 }
 
 }  // namespace

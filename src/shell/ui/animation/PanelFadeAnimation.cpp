@@ -32,7 +32,10 @@ void PanelFadeAnimation::SetOpacity(float factor) {
 }
 
 void PanelFadeAnimation::OnDisable() {
+    // A running opening stops at its next frame; the next Show opens anew.
     isOpenning = false;
+    _opening = false;
+    ++_openRun;
     if (_outOfSight) {
         // Deactivated during the hidden frame: do not leave the panel far away.
         Tf().SetLocalPosition(_restPosition);

@@ -6,6 +6,7 @@
 
 #include "engine/data/Assets.h"
 #include "engine/data/Json.h"
+#include "engine/ui/Sprite.h"
 #include "meta/daily/DailyRewardConfig.h"
 #include "meta/quests/DailyQuestConfig.h"
 
@@ -18,14 +19,22 @@ Json ReadConfig(const std::string& file) {
     return Json::Parse(*text);
 }
 
+// An icon of a reward pack is the key of a big reward icon.
+SpritePtr Icon(const std::string& key) {
+    const SpritePtr* icon = Assets::Load<SpritePtr>(key);
+    return icon ? *icon : nullptr;
+}
+
 }  // namespace
 
 void RegisterDailyAssets() {
     Assets::Register<DailyQuestConfig>(DailyQuestConfig::AssetKey, [] {
-        return std::make_unique<DailyQuestConfig>(DailyQuestConfig::FromJson(ReadConfig("DailyQuestConfig.json")));
+        return std::make_unique<DailyQuestConfig>(
+            DailyQuestConfig::FromJson(ReadConfig("DailyQuestConfig.json"), Icon));
     });
     Assets::Register<DailyRewardConfig>(DailyRewardConfig::AssetKey, [] {
-        return std::make_unique<DailyRewardConfig>(DailyRewardConfig::FromJson(ReadConfig("DailyRewardConfig.json")));
+        return std::make_unique<DailyRewardConfig>(
+            DailyRewardConfig::FromJson(ReadConfig("DailyRewardConfig.json"), Icon));
     });
 }
 

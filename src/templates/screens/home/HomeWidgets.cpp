@@ -110,7 +110,7 @@ FreeGemGroup& UiFreeGemGroup(Transform& parent, Vec2 position, Vec2 anchor) {
 void PlaceHomeWidgets(Transform& startView) {
     UiLifeView(startView, {390, -110}, kTopLeft);
     UiFreeGemGroup(startView, {-170, -460}, kTopRight);
-    UiBuffView(startView, {170, -760}, kTopLeft);
+    UiBuffView(startView, {170, -900}, kTopLeft);
 }
 
 }  // namespace lf

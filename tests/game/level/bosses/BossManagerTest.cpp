@@ -152,8 +152,7 @@ TEST_F(BossManagerTest, TheSquadReadsTheEndBossProgressAndStopsTheBossesWhenItFa
     BossController& walker = Place(At(ObjectKey::RiderBoss, 30));
     StartRun(3);
     Run(2);  // 6 m of 40
-    ASSERT_TRUE(SquadHooks::Current().levelProgress);
-    EXPECT_EQ(SquadHooks::Current().levelProgress(), 15);
+    EXPECT_EQ(bosses->GetLevelProgress(), 15);
     crowd->RemoveMany(3, DefeatCause::Boss);
     ASSERT_EQ(results->finishes.size(), 1u);
     EXPECT_EQ(results->finishes[0].progress, 15);

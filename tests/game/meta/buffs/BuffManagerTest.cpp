@@ -52,6 +52,7 @@ TEST_F(Buffs, ExtendFromTheLaterOfTheirEndAndNow) {
     buffs.AddTimeDamage(0);
     buffs.AddTimeDamage(-3);
     buffs.AddTimeDamage(std::numeric_limits<float>::quiet_NaN());
+    EXPECT_NO_THROW(buffs.AddTimeBuff(static_cast<BuffType>(7), 0)) << "nothing to add: nothing to refuse";
     EXPECT_THROW(buffs.AddTimeBuff(static_cast<BuffType>(7), 5), std::out_of_range);
     EXPECT_NEAR(buffs.DamageSeconds(), left, 1) << "nothing added";
 }

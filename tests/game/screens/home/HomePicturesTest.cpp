@@ -11,12 +11,18 @@
 #include "engine/ui/Rect2.h"
 #include "engine/ui/Text.h"
 #include "foundation/config/Global.h"
+#include "foundation/save/DailyQuestData.h"
+#include "foundation/save/DailyRewardData.h"
 #include "game/screens/ScreenWorld.h"
 #include "meta/buffs/BuffManager.h"
+#include "meta/daily/DailyRewardManager.h"
 #include "meta/lives/LifeManager.h"
 #include "meta/offers/FreeGemManager.h"
+#include "meta/quests/DailyQuestManager.h"
 #include "meta/rewards/RewardHandler.h"
 #include "screens/PanelKeys.h"
+#include "screens/daily/DailyQuestPanel.h"
+#include "screens/daily/DailyRewardPanel.h"
 #include "screens/home/MenuPanel.h"
 #include "screens/home/QuickMessagePanel.h"
 #include "screens/home/ReviewPanel.h"
@@ -79,6 +85,29 @@ struct Screen {
 
 std::vector<RewardEntity> Rewards(const char* text) { return *RewardHandler::GetRewards(text); }
 
+// The gift on its tenth check-in, cycle day 3, with the first milestone open; the quests on their first day, one
+// complete, one under way, one claimed.
+void StartDailyFeatures(ScreenWorld& world) {
+    world.store->SetString("dailyreward_enable", "true");
+    world.store->SetString("dailyquest_enable", "true");
+    Global::SetCurrentMainLevel(2);
+    DailyRewardData& gift = *world.Save().dailyRewardData;
+    DailyRewardManager::Instance().Init(&gift, [] { return true; });
+    gift.StartEvent();
+    gift.currentIndex = gift.highestStreak = 10;
+    gift.rewardIndex = 3;
+    DailyQuestManager& quests = DailyQuestManager::Instance();
+    quests.Init([] { return &SavePackage::Default().EnsureDailyQuestData(); },
+                Assets::Load<DailyQuestConfig>(DailyQuestConfig::AssetKey), [] { return true; },
+                [] { return std::optional<int32_t>(5); });
+    quests.RefreshDay();
+    if (quests.Data()->Quests()[0].amount > 0) return;
+    quests.Report(QuestObjective::DestroyTires, 5);
+    quests.Report(QuestObjective::PassGates, 4);
+    quests.Report(QuestObjective::WinLevels, 2);
+    quests.TryMarkClaimed(2, quests.Data()->CurrentPeriod(), quests.Definition(2)->id);
+}
+
 const std::vector<Screen>& Screens() {
     static const std::vector<Screen> screens = {
         {"home",
@@ -133,6 +162,29 @@ const std::vector<Screen>& Screens() {
              panel.SetUp(1);
              return panel;
          }},
+        {"dailyreward",
+         [](ScreenWorld& world) -> Panel& {
+             StartDailyFeatures(world);
+             auto& panel = *world.Create<DailyRewardPanel>(PanelKeys::DailyReward);
+             panel.SetUp(false);
+             return panel;
+         }},
+        {"dailyreward-done",
+         [](ScreenWorld& world) -> Panel& {
+             StartDailyFeatures(world);
+             world.Save().dailyRewardData->claimed = true;
+             world.Save().dailyRewardData->claimCheckin = {1, 0, 0, 0};
+             auto& panel = *world.Create<DailyRewardPanel>(PanelKeys::DailyReward);
+             panel.SetUp(false);
+             return panel;
+         }},
+        {"dailyquest",
+         [](ScreenWorld& world) -> Panel& {
+             StartDailyFeatures(world);
+             auto& panel = *world.Create<DailyQuestPanel>(PanelKeys::DailyQuest);
+             panel.SetUp();
+             return panel;
+         }},
     };
     return screens;
 }
@@ -178,6 +230,7 @@ TEST(HomePictures, TheMainPanelHostsTheWidgetsInEveryLayout) {
             BuffManager::Instance().AddTimeRevenue(3);
             LifeManager::Instance().Init(5, 1800, true);
             LifeManager::Instance().ConsumeLife(1);
+            StartDailyFeatures(world);
             auto& panel = *world.Create<MainGamePanel>(PanelKeys::MainGame);
             panel.SetUp();
             world.Seconds(1.2);
@@ -185,7 +238,8 @@ TEST(HomePictures, TheMainPanelHostsTheWidgetsInEveryLayout) {
             world.Shot(name);
             EXPECT_EQ(UnfitTexts(panel), std::vector<std::string>{}) << name;
             EXPECT_EQ(OverlappingTexts(panel), std::vector<std::string>{}) << name;
-            for (const char* button : {"Lives", "WatchAd"}) EXPECT_TRUE(world.Reachable(button)) << name << button;
+            for (const char* button : {"Lives", "WatchAd", "DailyGift", "DailyQuest"})
+                EXPECT_TRUE(world.Reachable(button)) << name << button;
             EXPECT_EQ(Failures::Count(), 0u) << testing::PrintToString(world.errors);
         }
     }

@@ -157,6 +157,15 @@ TEST_F(PanelFade, DeactivatedWhileOpeningItIsPutBackWhole) {
     EXPECT_FALSE(fade.isOpenning);
     EXPECT_EQ(panel.Tf().LocalScale(), Vec3(1));
     EXPECT_FLOAT_EQ(card.color.a, 0.8f);
+
+    // Hidden halfway, it opens again in full the next time it is shown.
+    Frame();
+    fade.Show();
+    EXPECT_EQ(panel.Tf().LocalPosition().y, 100000);
+    int frames = 0;
+    for (Frame(); fade.OpeningRuns() && frames < 20; ++frames) Frame();
+    EXPECT_EQ(frames, 10);
+    EXPECT_EQ(panel.Tf().LocalPosition(), rest);
 }
 
 }  // namespace

@@ -1,0 +1,290 @@
+// The daily gift's and the daily quests' screens by taps: what a claim pays and shows, the order of the quest
+// list, the launchers' unlocks and the gift's opening by itself before a run.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/data/Assets.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiImage.h"
+#include "foundation/config/Global.h"
+#include "foundation/save/DailyQuestData.h"
+#include "foundation/save/DailyRewardData.h"
+#include "game/screens/ScreenWorld.h"
+#include "meta/daily/DailyGiftRewards.h"
+#include "meta/daily/DailyRewardConfig.h"
+#include "meta/daily/DailyRewardManager.h"
+#include "meta/quests/DailyQuestManager.h"
+#include "screens/PanelKeys.h"
+#include "screens/daily/DailyCheckinItem.h"
+#include "screens/daily/DailyGiftLauncher.h"
+#include "screens/daily/DailyQuestItem.h"
+#include "screens/daily/DailyQuestPanel.h"
+#include "screens/daily/DailyRewardItem.h"
+#include "screens/daily/DailyRewardPanel.h"
+#include "screens/rewards/ClaimDailyRewardPanel.h"
+#include "screens/rewards/RewardItem.h"
+#include "screens/rewards/RewardPanel.h"
+#include "services/analytics/PlayerDataTracker.h"
+#include "shell/ui/states/ObjectStateHandler.h"
+#include "shell/ui/states/StateHandler.h"
+
+namespace lf::test {
+namespace {
+
+BigInt Coins(ScreenWorld& world) { return world.Wallet().Get(ResourceType::CoinToken); }
+BigInt Gems(ScreenWorld& world) { return world.Wallet().Get(ResourceType::DiamondToken); }
+
+template <typename T>
+T* Open(ScreenWorld& world) {
+    for (const Ref<Panel>& panel : world.manager->Stack())
+        if (auto* found = dynamic_cast<T*>(panel.Get())) return found;
+    return nullptr;
+}
+
+// ---- The gift ----------------------------------------------------------------------------------------------
+
+class GiftScreens : public ::testing::Test {
+protected:
+    GiftScreens() {
+        DailyRewardManager::Instance().Init(&Record(), [] { return true; });
+        config = *DailyGiftRewards::Config();
+    }
+    DailyRewardData& Record() { return *world.Save().dailyRewardData; }
+    DailyRewardPanel& OpenGift() {
+        DailyRewardPanel& panel = *world.Create<DailyRewardPanel>(PanelKeys::DailyReward);
+        panel.dailyRewardData = &config;
+        panel.SetUp(false);
+        panel.dailyRewardData = &config;  // the set-up takes the shipped asset; these tests change their copy
+        panel.Refresh();
+        world.Seconds(0.5);
+        return panel;
+    }
+    // The record on check-in `count`, today's reward claimed or not.
+    void CheckIn(int32_t count, bool claimed) {
+        Record().StartEvent();
+        Record().currentIndex = count;
+        Record().highestStreak = count;
+        Record().claimed = claimed;
+    }
+
+    ScreenWorld world;
+    DailyRewardConfig config;
+};
+
+TEST_F(GiftScreens, TheClaimPaysTodayAndEveryOpenMilestoneOnceAndShowsThemTogether) {
+    CheckIn(8, false);
+    Record().rewardIndex = 1;
+    DailyRewardPanel& panel = OpenGift();
+    EXPECT_NEAR(panel.checkInFill->fillAmount, 8.0f / 29.0f, 1e-6);
+    ASSERT_TRUE(world.Tap("Claim", 0.5));
+    // Day 1 is 200 coins, the first milestone 1000 coins and 10 gems.
+    EXPECT_EQ(Coins(world), BigInt(1200));
+    EXPECT_EQ(Gems(world), BigInt(10));
+    EXPECT_TRUE(Record().Claimed());
+    EXPECT_EQ(Record().GetClaimCheckin(0), 1);
+    ClaimDailyRewardPanel* popUp = Open<ClaimDailyRewardPanel>(world);
+    ASSERT_NE(popUp, nullptr);
+    EXPECT_EQ(popUp->Rewards().size(), 2u) << "coins merged, then gems";
+    EXPECT_FALSE(world.Reachable("Claim") && world.Reachable("ClaimMilestone8"));
+
+    popUp->Close();
+    world.Seconds(3);
+    EXPECT_EQ(panel.buttonGroup->CurrentState(), 2) << "nothing more today";
+    EXPECT_EQ(Coins(world), BigInt(1200)) << "the pop-up only shows what was paid";
+}
+
+TEST_F(GiftScreens, WithTodayClaimedTheButtonTakesTheMilestoneAlone) {
+    CheckIn(15, true);
+    Record().claimCheckin = {1, 0, 0, 0};
+    DailyRewardPanel& panel = OpenGift();
+    EXPECT_EQ(panel.buttonGroup->CurrentState(), 0);
+    EXPECT_NEAR(panel.checkInFill->fillAmount, 15.0f / 29.0f, 1e-6);
+    ASSERT_TRUE(world.Tap("Claim", 0.5));
+    EXPECT_EQ(Coins(world), BigInt(2000));
+    EXPECT_EQ(world.Wallet().Get(ResourceType::AdFreeToken), BigInt(3));
+    EXPECT_EQ(Record().GetClaimCheckin(1), 1);
+    EXPECT_EQ(panel.buttonGroup->CurrentState(), 2);
+}
+
+TEST_F(GiftScreens, AFaultyDayPackHoldsBackTheClaimButAMilestoneCanBeClaimedAlone) {
+    CheckIn(8, false);
+    Record().rewardIndex = 3;
+    config.listRewards[2].rewards = "";
+    OpenGift();
+    ASSERT_TRUE(world.Tap("Claim", 0.5));
+    EXPECT_EQ(Coins(world), BigInt(0));
+    EXPECT_FALSE(Record().Claimed());
+    EXPECT_EQ(Record().GetClaimCheckin(0), 0);
+    EXPECT_EQ(Open<ClaimDailyRewardPanel>(world), nullptr);
+
+    ASSERT_TRUE(world.Tap("ClaimMilestone8", 0.5));
+    EXPECT_EQ(Coins(world), BigInt(1000));
+    EXPECT_EQ(Record().GetClaimCheckin(0), 1);
+    EXPECT_NE(Open<ClaimDailyRewardPanel>(world), nullptr);
+    EXPECT_FALSE(world.Reachable("ClaimMilestone8"));
+}
+
+TEST_F(GiftScreens, AMilestoneShowsACellForEachOfItsPacks) {
+    CheckIn(2, false);
+    config.dailyRewardCheckins[0].rewards.push_back(config.dailyRewardCheckins[1].rewards[1]);
+    DailyRewardPanel& panel = OpenGift();
+    ASSERT_TRUE(world.Tap("Milestone8", 0.5));
+    DailyCheckinItem& item = *panel.checkInItems[0];
+    ASSERT_EQ(item.rewardItems.size(), 3u);
+    for (const Ref<RewardItem>& cell : item.rewardItems) EXPECT_TRUE(cell->Owner().ActiveInHierarchy());
+    ASSERT_TRUE(world.Tap("Milestone15", 0.5));
+    EXPECT_FALSE(item.rewardDes->ActiveSelf()) << "one box at a time";
+}
+
+TEST_F(GiftScreens, TheDayCellsShowDoneTodayAndToCome) {
+    CheckIn(4, true);
+    Record().rewardIndex = 3;
+    DailyRewardPanel& panel = OpenGift();
+    std::vector<int> states;
+    for (const Ref<DailyRewardItem>& cell : panel.dailyRewardItems) states.push_back(cell->stateHandle->CurrentState());
+    EXPECT_EQ(states, (std::vector<int>{0, 0, 0, 2, 2, 2, 2}));
+    Record().claimed = false;
+    world.Seconds(1.2);
+    EXPECT_EQ(panel.dailyRewardItems[2]->stateHandle->CurrentState(), 1) << "redrawn when the claim flag changes";
+}
+
+// ---- The launchers ----------------------------------------------------------------------------------------
+
+TEST(GiftLauncher, ShowsWhenAnyOneUnlockIsReached) {
+    ScreenWorld world;
+    world.store->SetString("dailyreward_enable", "true");
+    struct Case {
+        int32_t level, replays;
+        bool shown;
+    };
+    // Unlocks at level 2, on day 1 or after 3 replays; the first day of a new player has neither.
+    const Case cases[] = {{1, 0, false}, {2, 0, true}, {1, 3, true}, {1, 2, false}};
+    for (const Case& c : cases) {
+        Global::SetCurrentMainLevel(c.level);
+        PlayerDataTracker::SetReplayCountTotal(c.replays);
+        SceneObject& button = SceneObject::Create("Gift");
+        auto& launcher = button.Add<DailyGiftLauncher>();
+        launcher.SetData();
+        EXPECT_EQ(button.ActiveSelf(), c.shown) << c.level << " " << c.replays;
+        SceneObject::Destroy(&button);
+    }
+    world.store->SetString("dailyreward_enable", "false");
+    Global::SetCurrentMainLevel(5);
+    SceneObject& button = SceneObject::Create("Gift");
+    button.Add<DailyGiftLauncher>().SetData();
+    EXPECT_FALSE(button.ActiveSelf()) << "switched off";
+}
+
+TEST(GiftLauncher, OpensByItselfTheFirstTimeThenAfterTenReplaysWhenSomethingWaits) {
+    ScreenWorld world;
+    world.store->SetString("dailyreward_enable", "true");
+    Global::SetCurrentMainLevel(2);
+    DailyRewardManager::Instance().Init(world.Save().dailyRewardData.get(), [] { return true; });
+    SceneObject& button = SceneObject::Create("Gift");
+    auto& launcher = button.Add<DailyGiftLauncher>();
+    const auto showBeforeRun = [&] {
+        Task<> showing = launcher.ShowPanelStartGame();
+        world.Frames(5);
+        const bool opened = Open<DailyRewardPanel>(world) != nullptr;
+        if (opened) Open<DailyRewardPanel>(world)->Close();
+        world.Seconds(0.5);
+        EXPECT_TRUE(showing.IsDone()) << "the wait ends with the panel";
+        return opened;
+    };
+    ASSERT_EQ(world.Save().dailyRewardData->CurrentDay().Ticks(), 0);
+    EXPECT_TRUE(showBeforeRun()) << "the first time, with the gift not yet started";
+    EXPECT_NE(world.Save().dailyRewardData->CurrentDay().Ticks(), 0) << "that opening starts day 1";
+    EXPECT_FALSE(showBeforeRun()) << "too few replays since";
+    PlayerDataTracker::SetReplayCountTotal(10);
+    EXPECT_TRUE(showBeforeRun());
+    world.Save().dailyRewardData->ClaimReward();
+    PlayerDataTracker::SetReplayCountTotal(25);
+    EXPECT_FALSE(showBeforeRun()) << "nothing to claim";
+}
+
+// ---- The quests -------------------------------------------------------------------------------------------
+
+DailyQuestDefinition Quest(std::string id, QuestObjective objective, int32_t target, std::string reward) {
+    return {std::move(id), objective, "QUEST_PASS_GATES", target, 0, {{nullptr, "x1", std::move(reward)}}};
+}
+
+class QuestScreens : public ::testing::Test {
+protected:
+    QuestScreens() {
+        config.days.push_back({"Day 1",
+                               {Quest("gates", QuestObjective::PassGates, 5, "CoinToken,100"),
+                                Quest("wins", QuestObjective::WinLevels, 1, "DiamondToken,5"),
+                                Quest("tires", QuestObjective::DestroyTires, 2, "CoinToken,300")}});
+        config.days.push_back({"Day 2", {Quest("boss", QuestObjective::KillBosses, 1, "CoinToken,50")}});
+        DailyQuestManager::Instance().Init([] { return &SavePackage::Default().EnsureDailyQuestData(); }, &config,
+                                           [] { return true; }, [] { return std::optional<int32_t>(5); });
+        DailyQuestManager::Instance().RefreshDay();
+    }
+    static DailyQuestManager& Quests() { return DailyQuestManager::Instance(); }
+    DailyQuestPanel& OpenQuests() {
+        DailyQuestPanel& panel = *world.Create<DailyQuestPanel>(PanelKeys::DailyQuest);
+        panel.SetUp();
+        world.Seconds(0.5);
+        return panel;
+    }
+
+    ScreenWorld world;
+    DailyQuestConfig config;
+};
+
+TEST_F(QuestScreens, ClaimableFirstThenInProgressThenClaimedAndAClaimShowsItsRewards) {
+    Quests().Report(QuestObjective::PassGates, 5);
+    Quests().Report(QuestObjective::DestroyTires, 2);
+    Quests().Report(QuestObjective::WinLevels, 0.5f);
+    DailyQuestPanel& panel = OpenQuests();
+    EXPECT_EQ(panel.DisplayOrder(), (std::vector<int32_t>{0, 2, 1}));
+    EXPECT_EQ(panel.questItems[2]->progressText->GetText(), "0/1");
+
+    // The first row is quest 0; claiming it moves it to the end.
+    ASSERT_TRUE(world.Tap("ClaimQuest", 0.5));
+    EXPECT_EQ(Coins(world), BigInt(100));
+    EXPECT_EQ(panel.DisplayOrder(), (std::vector<int32_t>{2, 1, 0}));
+    RewardPanel* popUp = Open<RewardPanel>(world);
+    ASSERT_NE(popUp, nullptr);
+    ASSERT_EQ(popUp->Rewards().size(), 1u);
+    EXPECT_EQ(popUp->Rewards()[0].value, 100);
+    EXPECT_EQ(panel.allTasksCompleteState->CurrentState(), 0);
+    Quests().Report(QuestObjective::WinLevels, 1);
+    EXPECT_EQ(panel.allTasksCompleteState->CurrentState(), 1) << "redrawn on the manager's change";
+}
+
+TEST_F(QuestScreens, AFaultyPackOrAScreenOfAnEarlierDayClaimsNothing) {
+    config.days[0].quests[2].rewards[0].rewards = "";
+    Quests().Report(QuestObjective::DestroyTires, 2);
+    Quests().Report(QuestObjective::PassGates, 5);
+    DailyQuestPanel& panel = OpenQuests();
+    const DateTime shown = Quests().Data()->CurrentPeriod();
+    panel.Claim(2, shown, config.days[0].quests[2]);
+    EXPECT_FALSE(Quests().Data()->Quests()[2].claimed);
+    EXPECT_EQ(Open<RewardPanel>(world), nullptr);
+
+    world.host.MoveClock(24 * 3600);  // the next quest day
+    panel.Claim(0, shown, config.days[0].quests[0]);
+    EXPECT_EQ(Coins(world), BigInt(0));
+    Quests().RefreshDay();
+    EXPECT_EQ(panel.DisplayOrder(), (std::vector<int32_t>{0})) << "the list follows the new day";
+    EXPECT_EQ(panel.questItems[0]->contentText->GetText(), "Pass 1 gates");
+}
+
+TEST(QuestTexts, CountdownAndProgressRead) {
+    EXPECT_EQ(DailyQuestPanel::FormatCountdown("Reset in", 3725), "Reset in 01:02:05");
+    EXPECT_EQ(DailyQuestPanel::FormatCountdown("Reset in", 100 * 3600), "Reset in 100:00:00");
+    EXPECT_EQ(DailyQuestPanel::FormatCountdown("Reset in", -3), "Reset in 00:00:00");
+}
+
+TEST_F(QuestScreens, APartAmountShowsItsWholePart) {
+    Quests().Report(QuestObjective::PassGates, 2.7f);
+    DailyQuestPanel& panel = OpenQuests();
+    EXPECT_EQ(panel.questItems[0]->progressText->GetText(), "2/5");
+    EXPECT_NEAR(panel.questItems[0]->fill->fillAmount, 2.7f / 5, 1e-6);
+}
+
+}  // namespace
+}  // namespace lf::test

@@ -1,0 +1,191 @@
+#include "campaign/Campaign.h"
+
+#include <cmath>
+#include <cstdio>
+#include <limits>
+#include <stdexcept>
+
+#include "drive/Bot.h"
+#include "drive/Driver.h"
+#include "engine/data/BigInt.h"
+#include "engine/data/Json.h"
+#include "engine/host/HeadlessHost.h"
+#include "run/match/GameController.h"
+#include "screens/upgrades/UpgradeButton.h"
+#include "shell/startup/App.h"
+#include "shell/ui/panels/PanelManager.h"
+
+namespace lf {
+namespace {
+
+constexpr double kRunLimit = 300;  // seconds of game time after which an attempt counts as lost
+constexpr double kLook = 0.25;     // seconds between looks at the screen while waiting to start
+// Buttons that lead on from a screen that stands between the player and the next start, best first. A video
+// is never watched.
+constexpr const char* kWaysOn[] = {"Next", "Replay", "Continue", "Close", "Claim"};
+
+Json State(Driver& driver) { return Json::Parse(driver.Execute("state")); }
+
+bool Reachable(Driver& driver, const std::string& name) {
+    return driver.Execute("buttons").find("\"" + name + "\"") != std::string::npos;
+}
+
+bool Tap(Driver& driver, const std::string& name) {
+    return driver.Execute("tap " + name).find("\"ok\":true") != std::string::npos;
+}
+
+// Taps through whatever screens stand before the start view until Start is in reach. A player who is out of
+// lives waits for them: the wall clock is moved on half an hour whenever nothing has led on for a while.
+bool ReachStart(Driver& driver) {
+    int idleLooks = 0;
+    for (int look = 0; look < 2000; ++look) {
+        const Json state = State(driver);
+        if (!state.At("loading").AsBool() && !state.At("started").AsBool() && Reachable(driver, "Start")) return true;
+        bool tapped = false;
+        for (const char* name : kWaysOn)
+            if (!tapped && Reachable(driver, name)) tapped = Tap(driver, name);
+        idleLooks = tapped ? 0 : idleLooks + 1;
+        if (idleLooks > 0 && idleLooks % 120 == 0) driver.Execute("clock 1800");
+        driver.Step(tapped ? 0.5 : kLook);
+    }
+    return false;
+}
+
+std::string UpgradeButtonName(UpgradeType type) {
+    switch (type) {
+        case UpgradeType::FireRate:
+            return "UpgradeFireRate";
+        case UpgradeType::Damage:
+            return "UpgradeDamage";
+        case UpgradeType::Revenue:
+            return "UpgradeRevenue";
+    }
+    return {};
+}
+
+// Reads the coin prices on the upgrade buttons in view and taps the cheapest that the wallet pays for; the
+// name of what was bought, or nothing.
+std::string BuyCheapestUpgrade(Driver& driver) {
+    const PanelManager* panels = PanelManager::Instance();
+    if (!panels) return {};
+    const UpgradeButtonBase* cheapest = nullptr;
+    for (const Ref<Panel>& panel : panels->Stack()) {
+        const Panel* open = panel.Get();
+        if (!open) continue;
+        std::vector<UpgradeButtonBase*> buttons;
+        open->Owner().GetAllInChildren<UpgradeButtonBase>(buttons);
+        for (const UpgradeButtonBase* button : buttons)
+            if (button->CoinOptionOn() && button->CanUpgrade() &&
+                (!cheapest || button->PriceCoinUpgrade() < cheapest->PriceCoinUpgrade()))
+                cheapest = button;
+    }
+    if (!cheapest) return {};
+    const std::string name = UpgradeButtonName(cheapest->type);
+    if (!Reachable(driver, name) || !Tap(driver, name)) return {};
+    driver.Step(0.5);
+    return name;
+}
+
+struct Attempt {
+    std::string outcome;
+    double seconds = 0;
+};
+
+Attempt PlayOnce(Driver& driver, bool idle) {
+    if (!idle) {
+        const Json answer = Json::Parse(Bot::Play(driver, kRunLimit));
+        return {answer.At("outcome").AsString(), answer.At("seconds").AsDouble()};
+    }
+    // Hands off: Start, then nothing until the run ends.
+    Tap(driver, "Start");
+    double seconds = 0;
+    for (; seconds < kRunLimit; seconds += HeadlessHost::kFrameSeconds) {
+        const GameController* match = GameController::Current();
+        if (match && match->winGame) return {"won", seconds};
+        if (match && match->loseGame) return {"lost", seconds};
+        driver.Game().Frame();
+    }
+    return {"time", seconds};
+}
+
+std::string SecondsText(double seconds) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.0f", seconds);
+    return text;
+}
+
+}  // namespace
+
+bool CampaignResult::AllWon() const {
+    for (const CampaignLevel& level : levels)
+        if (!level.won) return false;
+    return failures == 0;
+}
+
+CampaignResult RunCampaign(const CampaignOptions& options) {
+    GameOptions game;
+    game.dataDir = options.dataDir;
+    game.seed = options.seed;
+    Driver driver(game);
+    CampaignResult result;
+    for (int number = 1; number <= options.levels; ++number) {
+        CampaignLevel level;
+        level.level = number;
+        while (level.attempts < options.attempts) {
+            if (!ReachStart(driver))
+                throw std::runtime_error("no way back to the start view: " + driver.Execute("buttons"));
+            const int64_t shown = State(driver).At("level").AsInt64();
+            if (shown != number)
+                throw std::runtime_error("level " + std::to_string(number) + " expected, the game shows " +
+                                         std::to_string(shown));
+            if (!options.idle)
+                for (std::string bought = BuyCheapestUpgrade(driver); !bought.empty(); bought.clear())
+                    level.bought.push_back(bought);
+            ++level.attempts;
+            const Attempt attempt = PlayOnce(driver, options.idle);
+            if (attempt.outcome == "won") {
+                level.won = true;
+                level.winSeconds = attempt.seconds;
+                break;
+            }
+            level.lostSeconds.push_back(attempt.seconds);
+        }
+        result.levels.push_back(level);
+        std::fprintf(stderr, "level %d: %s after %d attempts\n", number, level.won ? "won" : "not won", level.attempts);
+        if (!level.won) break;
+    }
+    if (options.endlessRuns > 0 && ReachStart(driver)) {
+        if (!Tap(driver, "Endless")) throw std::runtime_error("the endless mode is not open");
+        for (int run = 0; run < options.endlessRuns; ++run) {
+            if (!ReachStart(driver)) throw std::runtime_error("no way back to the endless start");
+            const Attempt attempt = PlayOnce(driver, false);
+            result.endless.push_back({State(driver).At("metres").AsInt64(), attempt.seconds});
+        }
+    }
+    result.failures = State(driver).At("failures").AsInt64();
+    driver.Execute("quit");
+    return result;
+}
+
+std::string FormatCampaign(const CampaignResult& result) {
+    std::string out = "| level | attempts | won | seconds of the win | seconds of the losses | bought |\n";
+    out += "|---|---|---|---|---|---|\n";
+    for (const CampaignLevel& level : result.levels) {
+        std::string losses, bought;
+        for (double seconds : level.lostSeconds) losses += (losses.empty() ? "" : ", ") + SecondsText(seconds);
+        for (const std::string& name : level.bought) bought += (bought.empty() ? "" : ", ") + name;
+        out += "| " + std::to_string(level.level) + " | " + std::to_string(level.attempts) + " | " +
+               (level.won ? "yes" : "no") + " | " + (level.won ? SecondsText(level.winSeconds) : "") + " | " + losses +
+               " | " + bought + " |\n";
+    }
+    if (!result.endless.empty()) {
+        out += "\n| endless run | metres | seconds |\n|---|---|---|\n";
+        for (size_t i = 0; i < result.endless.size(); ++i)
+            out += "| " + std::to_string(i + 1) + " | " + std::to_string(result.endless[i].metres) + " | " +
+                   SecondsText(result.endless[i].seconds) + " |\n";
+    }
+    out += "\nfailures: " + std::to_string(result.failures) + "\n";
+    return out;
+}
+
+}  // namespace lf
