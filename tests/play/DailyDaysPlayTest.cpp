@@ -26,6 +26,7 @@ protected:
         setenv("TZ", "CET-1CEST,M3.5.0,M10.5.0/3", 1);  // summer time from 02:00 on the last Sunday of March
         tzset();
         GameFolderTest::SetUp();
+        SeeStartLesson();
         remote = folder + "-remote.json";
         std::ofstream(remote) << R"({"dailyreward_enable": "true", "dailyreward_unlocklevel": "1",)"
                                  R"( "dailyquest_enable": "true", "dailyquest_unlocklevel": "1"})";

@@ -154,7 +154,8 @@ TEST_F(LessonPlay, TheCoinsOfACrateLeftUnopenedArePaidAtTheNextStart) {
 class WeaponLesson : public LessonPlay {
 protected:
     void StartEndless() {
-        StartWith(Json::MakeObject({{"EndlessMode_Enable", "true"}}), {TutorialManager::StartGameKey});
+        StartWith(Json::MakeObject({{"EndlessMode_Enable", "true"}}),
+                  {TutorialManager::StartGameKey, TutorialManager::EndlessKey});
         MainController::Instance().SwitchMode(true).Forget();
         ASSERT_TRUE(StepUntil([&] { return !State().At("loading").AsBool() && Reachable("Start"); }, 10));
         ASSERT_TRUE(State().At("endless").AsBool());

@@ -164,6 +164,7 @@ TEST_F(Runs, TheSameSeedAndInputGiveTheSameRun) {
     const std::string first = play();
     driver.reset();
     std::filesystem::remove_all(folder);
+    SeeStartLesson();
     StartGame();
     EXPECT_EQ(play(), first);
 }

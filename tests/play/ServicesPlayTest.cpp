@@ -242,6 +242,10 @@ TEST_F(ServicesPlayTest, HostileRemoteValuesLeaveTheGamePlayableAndTheSaveIntact
     for (int start = 0; start < 2; ++start) {
         Driver driver(options);
         driver.Execute("step 9");
+        // The first start waits out the start lesson, which the remote flag does not skip.
+        for (int tenth = 0; tenth < 100 && driver.Execute("buttons").find(R"("name":"Start")") == std::string::npos;
+             ++tenth)
+            driver.Execute("step 0.1");
         const std::string state = driver.Execute("state");
         EXPECT_NE(state.find(R"("failures":0)"), std::string::npos) << "start " << start << " " << state;
         EXPECT_NE(driver.Execute("buttons").find(R"("name":"Start")"), std::string::npos) << "start " << start;
