@@ -65,7 +65,6 @@ protected:
         now = utc;
         Pass(1.5);  // the gift counts its day every second
     }
-    bool Reachable(const std::string& name) { return Do("buttons").find('"' + name + '"') != std::string::npos; }
     std::string Texts() { return Do("texts"); }
     std::string Panels() { return State().At("panels").Dump(); }
     int64_t Amount(const char* field) { return std::stoll(State().At(field).AsString()); }
