@@ -169,6 +169,7 @@ protected:
     void SetUp() override {
         test::GameFolderTest::SetUp();
         std::filesystem::create_directories(folder);
+        SeeStartLesson();
         const std::string config = folder + "/remote.json";
         std::ofstream(config) << R"({"EndlessMode_LevelUnlock": "0"})";
         options = Options();
