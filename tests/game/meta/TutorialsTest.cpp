@@ -238,5 +238,66 @@ TEST(TypedTalk, TypesAUnitEachQuarterOfATenthWithItsSizeFixedFromTheWholeLine) {
     EXPECT_EQ(text.GetText(), line);
 }
 
+// Every step of the lessons of the main panel, drawn, in both looks of the upgrade row.
+TEST(LessonPictures, EachStepIsDrawn) {
+    for (const char* version : {"0", "2"}) {
+        PanelWorld game(true);
+        if (!game.world.draw) GTEST_SKIP();
+        const std::string look = std::string("-ui") + version;
+        Prefs::Store().SetString("UIVersion", version);
+        game.world.Wallet().Add(ResourceType::CoinToken, BigInt(140));
+        game.world.Wallet().Add(ResourceType::DiamondToken, BigInt(12));
+        game.Open();
+        game.world.Seconds(0.6);
+        game.world.Shot("lesson-upgrade-damage" + look);
+        game.BuyWhileAsked("UpgradeDamage", Tutorial_V2::DamageStep);
+        game.world.Seconds(0.6);
+        game.world.Shot("lesson-upgrade-after" + look);
+    }
+    {
+        // The endless-mode button first shows at the third level, with its hint.
+        PanelWorld game(true);
+        Prefs::Store().SetString("EndlessMode_Enable", "true");
+        Global::SetCurrentMainLevel(3);
+        game.Open();
+        game.world.Seconds(1.6);
+        game.world.Shot("lesson-endless-hint-talk");
+        game.world.Seconds(3.2);
+        game.world.Shot("lesson-endless-hint-hand");
+        EXPECT_EQ(Failures::Count(), 0u);
+    }
+    {
+        PanelWorld game(true);
+        game.world.Wallet().Add(ResourceType::CoinToken, BigInt(1000));
+        game.Open();
+        game.world.Seconds(0.4);
+        game.BuyWhileAsked("UpgradeDamage", Tutorial_V2::DamageStep);
+        game.world.Seconds(0.4);
+        game.world.Shot("lesson-upgrade-firerate");
+    }
+    {
+        PanelWorld game(true);
+        Prefs::Store().SetString("EndlessMode_Enable", "true");
+        game.Open();
+        TutorialManager::Instance().TutorialEndless().Forget();
+        game.world.Seconds(1.5);
+        game.world.Shot("lesson-endless-intro-first");
+        game.world.Seconds(3.3);
+        game.world.Shot("lesson-endless-intro-second");
+    }
+    {
+        ScreenWorld world({540, 960}, true);
+        Ref<MainGamePanel> panel = world.Create<MainGamePanel>(PanelKeys::MainGame);
+        panel->SetUp();
+        world.Frames(2);
+        TutorialManager::Instance().TutorialStartGame().Forget();
+        world.Seconds(1.4);
+        world.Shot("lesson-start-line");
+        world.Seconds(2);
+        world.Shot("lesson-start-after");
+        EXPECT_EQ(Failures::Count(), 0u);
+    }
+}
+
 }  // namespace
 }  // namespace lf::test
