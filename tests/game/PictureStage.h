@@ -1,6 +1,6 @@
 #pragma once
 // The stage of the figure pictures: the camera high behind the squad, the sun, and a track of three lanes with
-// its markings, `length` metres long.
+// its markings, `length` metres long and `width` metres wide.
 #include <cmath>
 #include <memory>
 
@@ -13,7 +13,7 @@
 
 namespace lf::test {
 
-inline Transform& BuildPictureStage(float length = 100) {
+inline Transform& BuildPictureStage(float length = 100, float width = 9.6f) {
     SceneObject& eye = SceneObject::Create("Main Camera");
     eye.SetTag("MainCamera");
     eye.Tf().SetPosition({0, 8.5f, -7.5f});
@@ -22,11 +22,12 @@ inline Transform& BuildPictureStage(float length = 100) {
     SceneObject::Create("Sun").Add<Light>().Tf().SetEulerAngles({50, -30, 0});
     MeshBuilder ground;
     ground.SetColor(Color::Rgb(0x7CC46A)).Plane({0, -0.02f, 40}, {40, length});
-    ground.SetColor(Color::Rgb(0xE8D9B5)).Plane({0, 0, 40}, {9.6f, length});
+    ground.SetColor(Color::Rgb(0xE8D9B5)).Plane({0, 0, 40}, {width, length});
     const int markings = static_cast<int>(std::ceil(length / 3));
+    const float lane = width / 3;
     for (int i = 0; i < markings; ++i) {
-        ground.SetColor(Color::Rgb(0xFFFFFF)).Plane({-1.6f, 0.01f, i * 3.0f - 10}, {0.12f, 1.4f});
-        ground.Plane({1.6f, 0.01f, i * 3.0f - 10}, {0.12f, 1.4f});
+        ground.SetColor(Color::Rgb(0xFFFFFF)).Plane({-lane / 2, 0.01f, i * 3.0f - 10}, {0.12f, 1.4f});
+        ground.Plane({lane / 2, 0.01f, i * 3.0f - 10}, {0.12f, 1.4f});
     }
     auto& track = SceneObject::Create("Track").Add<MeshRenderer>();
     track.mesh = ground.Build();

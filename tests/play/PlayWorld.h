@@ -55,6 +55,8 @@ protected:
         }
         return done();
     }
+    // Whether a tap would reach a button of that name now.
+    bool Reachable(const std::string& name) { return Do("buttons").find('"' + name + '"') != std::string::npos; }
     int64_t Failures() { return State().At("failures").AsInt64(); }
 
     std::unique_ptr<Driver> driver;

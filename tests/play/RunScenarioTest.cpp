@@ -131,11 +131,12 @@ TEST_F(Runs, GoingHomeReloadsTheSceneAndTheGamePlaysOn) {
     Step(8);
     const std::string coins = Coins();
     Press("Pause");
-    // Leaving a run costs a life: the warning asks first, and the player leaves.
-    Press("Home");
-    ASSERT_TRUE(PanelOpen("prefab-ui-popup-losewarning")) << Do("state");
+    Tap("Home");
+    // Lives are on: leaving a run costs one, and the game asks first.
+    ASSERT_TRUE(StepUntil([this] { return Reachable("Continue"); }, 2)) << Do("buttons");
+    Step(0.6);  // the warning opens
     Tap("Continue");
-    ASSERT_TRUE(StepUntil([this] { return State().At("loading").AsBool(); }, 3)) << Do("state") << Do("buttons");
+    ASSERT_TRUE(StepUntil([this] { return State().At("loading").AsBool(); }, 3));
     ASSERT_TRUE(StepUntil([this] { return ReadyToStart(); }, 15)) << Do("state");
     EXPECT_FALSE(State().At("started").AsBool());
     EXPECT_EQ(Coins(), coins);

@@ -3,11 +3,13 @@
 // a restart reads back from the save.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "engine/data/Json.h"
-#include "foundation/save/SavePackage.h"
 #include "play/PlayWorld.h"
+#include "shell/startup/GameOptions.h"
 
 namespace lf {
 namespace {
@@ -19,7 +21,6 @@ protected:
     std::string Coins() { return State().At("coins").AsString(); }
     std::string Gems() { return State().At("gems").AsString(); }
     int64_t Level() { return State().At("level").AsInt64(); }
-    bool Reachable(const std::string& name) { return Do("buttons").find('"' + name + '"') != std::string::npos; }
 
     // Starts the level in front of the squad and lets it run, unsteered, until it is won.
     void WinTheLevel() {
@@ -140,9 +141,16 @@ TEST_F(ScreensPlay, ASoldierBoughtBeforeTheStartJoinsTheRunAndIsPaidInGems) {
     WinTheLevel();
     Tap("Next");
     ASSERT_TRUE(StepUntil([&] { return Level() == 2 && Reachable("Start"); }, 15));
-    // Gems come from rewards that are not part of a level run; the wallet is handed three.
-    SavePackage::Default().resourceData->Add(ResourceType::DiamondToken, BigInt(3));
+    // Gems come from the free-gem offer beside the track: a video watched to its end, then the claim pop-up.
+    const int64_t before = std::stoll(Gems());
+    Tap("WatchAd");
+    Step(4);
+    if (Reachable("CloseAd")) Tap("CloseAd");
+    ASSERT_TRUE(StepUntil([&] { return Reachable("Claim"); }, 5)) << Do("buttons");
     const int64_t gems = std::stoll(Gems());
+    EXPECT_EQ(gems, before + 10) << "the offer's gems are in the wallet before the claim";
+    Tap("Claim");
+    ASSERT_TRUE(StepUntil([&] { return Panels() == R"(["prefab-ui-maingame"])"; }, 5)) << Panels();
     const int64_t soldiers = State().At("soldiers").AsInt64();
     Tap("AddSoldier");
     Step(0.5);
@@ -153,6 +161,58 @@ TEST_F(ScreensPlay, ASoldierBoughtBeforeTheStartJoinsTheRunAndIsPaidInGems) {
     Step(kEnterGame);
     EXPECT_EQ(std::stoll(Gems()), gems - 1);
     EXPECT_EQ(State().At("soldiers").AsInt64(), soldiers + 1) << "the soldier waits for the coming run";
+}
+
+// Endless mode unlocked from the first level on, as the remote configuration may set it.
+class EndlessPlay : public ScreensPlay {
+protected:
+    void SetUp() override {
+        test::GameFolderTest::SetUp();
+        std::filesystem::create_directories(folder);
+        const std::string config = folder + "/remote.json";
+        std::ofstream(config) << R"({"EndlessMode_LevelUnlock": "0"})";
+        options = Options();
+        options.remoteConfigFile = config;
+        StartGame(options);
+    }
+    void Restart() {
+        Do("quit");
+        driver.reset();
+        StartGame(options);
+    }
+    std::string EndlessCoins() { return State().At("endlessCoins").AsString(); }
+
+    GameOptions options;
+};
+
+TEST_F(EndlessPlay, AnEndlessRunEndsInItsResultWhoseVideoPaysTheRunAgainBeforeTheNextRun) {
+    Step(kEnterGame);
+    ASSERT_TRUE(StepUntil([&] { return Reachable("Endless"); }, 5)) << Do("buttons");
+    Tap("Endless");
+    ASSERT_TRUE(StepUntil([&] { return State().At("endless").AsBool() && Reachable("Start"); }, 15)) << Panels();
+    EXPECT_TRUE(Reachable("Normal")) << "the way back to the levels";
+    Tap("Start");  // unsteered, the squad falls at last
+    ASSERT_TRUE(StepUntil([&] { return PanelOpen("prefab-ui-endgame-endless"); }, 240)) << Do("state");
+    EXPECT_FALSE(Reachable("Next")) << "the buttons wait for the count";
+    ASSERT_TRUE(StepUntil([&] { return Reachable("WatchAd") && Reachable("Next"); }, 6)) << Do("buttons");
+    Step(0.5);  // the buttons take taps once they have popped in
+    const std::string texts = Do("texts");
+    for (const char* shown : {"This run", "Today", "250m", "Reset in"})
+        EXPECT_NE(texts.find(shown), std::string::npos) << shown << texts;
+    const int64_t before = std::stoll(EndlessCoins());
+    ASSERT_GT(before, 0) << "the run paid its coins";
+
+    Tap("WatchAd");
+    Step(4);  // the video plays to its end
+    if (Reachable("CloseAd")) Tap("CloseAd");
+    ASSERT_TRUE(StepUntil([&] { return Reachable("Start"); }, 15)) << Panels();
+    EXPECT_TRUE(State().At("endless").AsBool()) << "the next run is endless too";
+    const int64_t after = std::stoll(EndlessCoins());
+    EXPECT_GT(after, before) << "the video paid the run's coins once more";
+    Restart();
+    Step(kEnterGame);
+    EXPECT_EQ(std::stoll(EndlessCoins()), after);
+    EXPECT_EQ(Failures(), 0);
 }
 
 }  // namespace

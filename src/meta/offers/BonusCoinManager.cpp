@@ -1,9 +1,7 @@
 #include "meta/offers/BonusCoinManager.h"
 
-#include <algorithm>
-
 #include "engine/scene/SceneObject.h"
-#include "foundation/save/SaveClock.h"
+#include "meta/offers/OfferDay.h"
 
 namespace lf {
 
@@ -37,21 +35,14 @@ void BonusCoinManager::SetMaxReward(int32_t maxReward) {
 void BonusCoinManager::OnWatchedAd() {
     if (!_handler) return;
     ActiveNewDay();
-    _handler->SetAmountWatched(_handler->AmountWatched() + 1);
+    CountWatchedVideo(*_handler);
     OnChanged();
 }
 
 void BonusCoinManager::ActiveNewDay() {
-    if (!_handler) return;
-    if (SaveClock::LocalNow().Date() == _handler->CurrentDay().Date()) return;
-    _handler->ActiveNewDay();
-    OnChanged();
+    if (_handler && StartNewOfferDay(*_handler)) OnChanged();
 }
 
-int64_t BonusCoinManager::GetTimeRemain() const {
-    const DateTime now = SaveClock::LocalNow();
-    const DateTime midnight = now.Date().AddDays(1);
-    return std::max<int64_t>(0, static_cast<int64_t>((midnight - now).TotalSeconds()));
-}
+int64_t BonusCoinManager::GetTimeRemain() const { return SecondsToLocalMidnight(); }
 
 }  // namespace lf

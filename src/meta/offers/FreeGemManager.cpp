@@ -1,9 +1,6 @@
 #include "meta/offers/FreeGemManager.h"
 
-#include <limits>
-
 #include "engine/scene/SceneObject.h"
-#include "foundation/save/SaveClock.h"
 #include "meta/offers/OfferDay.h"
 
 namespace lf {
@@ -20,16 +17,12 @@ void FreeGemManager::Init(IFreeGemShop* handler, int32_t maxReward) {
 
 void FreeGemManager::OnWatchedAd() {
     if (!_handler) return;
-    const int32_t watched = _handler->AmountWatched();
-    if (watched < std::numeric_limits<int32_t>::max()) _handler->SetAmountWatched(watched + 1);
+    CountWatchedVideo(*_handler);
     ActiveNewDay();
 }
 
 void FreeGemManager::ActiveNewDay() {
-    if (!_handler) return;
-    if (SaveClock::LocalNow().Date() == _handler->CurrentDay().Date()) return;
-    _handler->ActiveNewDay();
-    OnChangeDay();
+    if (_handler && StartNewOfferDay(*_handler)) OnChangeDay();
 }
 
 int64_t FreeGemManager::GetTimeRemain() const { return SecondsToLocalMidnight(); }

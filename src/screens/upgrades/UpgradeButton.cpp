@@ -15,6 +15,7 @@
 #include "run/flow/MainController.h"
 #include "screens/ScreenHelpers.h"
 #include "screens/upgrades/UpgradeDefineSO.h"
+#include "screens/widgets/SparkBurst.h"
 #include "shell/audio/SoundManager.h"
 #include "shell/ui/states/ObjectStateHandler.h"
 
@@ -148,6 +149,7 @@ void UpgradeButtonBase::OnUpgradeButtonClicked() {
     if (_onUpgrade) _onUpgrade();
     SetMaxState();
     if (SoundManager::HasInstance()) SoundManager::Instance().PlayOneShot(soundUp, 1.0f);
+    if (effect) effect->Play();
     Pop();
 }
 

@@ -16,6 +16,7 @@
 namespace lf {
 
 class ObjectStateHandler;
+class SparkBurst;
 class Text;
 class UiImage;
 class UpgradeDefineSO;
@@ -37,6 +38,7 @@ public:
     Ref<UiImage> bg;
     Ref<SceneObject> upgradeText, maxText, arrowObject;
     AudioClipPtr soundUp;
+    Ref<SparkBurst> effect;  // played after each upgrade
 
     void Init(std::function<void()> onUpgrade);
     void SetData(int32_t level);

@@ -108,6 +108,26 @@ void BuildMilestoneCell(EndGameEndlessPanel& panel, Transform& track) {
     panel.rewardItemEndlesses.emplace_back(item);
 }
 
+// The milestones slide from the right past a marker that stands for the day's distance; a milestone turns gold
+// as it reaches the marker, and the rail is gold on the marker's left, where the day has been.
+void BuildMilestoneTrack(EndGameEndlessPanel& panel, Transform& body) {
+    constexpr int kCells = 6;
+    constexpr float kMarkerX = 170, kRailY = -128;
+    RectTransform& window = UiNode("Track", body, {820, 280}, {0, -20});
+    window.Owner().Add<RectMask>();
+    RectTransform& now = UiNode("Now", window, {0, 280}, {kMarkerX, 0}, {0, 0.5f});
+    RectTransform& track = UiNode("Cells", now, {0, 260}, {0, 0}, {0, 0.5f});
+    panel.rewardRect = Ref<RectTransform>(track);
+    panel.coinRect = Ref<RectTransform>(now);  // milestone coins fly from where their milestone is reached
+    const float rail = RewardEndlessSO::CellSpacing * (kCells + 1);
+    RectTransform& ahead = UiCard("Rail", track, {rail, 12}, Tone::Navy, {rail / 2, kRailY});
+    ahead.Owner().Get<UiImage>()->color = Color::Rgb(0x1B2A4A, 0.35f);
+    for (int i = 0; i < kCells; ++i) BuildMilestoneCell(panel, track);
+    UiCard("Covered", now, {kMarkerX, 12}, Tone::Gold, {-kMarkerX / 2, kRailY});
+    RectTransform& marker = UiCard("Marker", now, {10, 250}, Tone::Navy, {0, -5});
+    marker.Owner().Get<UiImage>()->color = Color::Rgb(0x1B2A4A, 0.6f);
+}
+
 void BuildEndGameEndlessPanel(SceneObject& root) {
     auto& panel = root.Add<EndGameEndlessPanel>();
     RectTransform& body = UiDialog(root, "Endless run", {940, 1500});
@@ -120,11 +140,7 @@ void BuildEndGameEndlessPanel(SceneObject& root) {
     UiLocalizedText(total, "Word", "Today", 48, {380, 110}, {-170, 0});
     panel.totalScoreText = Ref<Text>(UiText(total, "Metres", "0", 64, {300, 110}, {200, 0}));
     panel.rectTotalScore = Ref<RectTransform>(total);
-    RectTransform& window = UiNode("Track", body, {820, 280}, {0, -20});
-    window.Owner().Add<RectMask>();
-    RectTransform& track = UiNode("Cells", window, {0, 260}, {410, 0}, {0, 0.5f});
-    panel.rewardRect = Ref<RectTransform>(track);
-    for (int i = 0; i < 6; ++i) BuildMilestoneCell(panel, track);
+    BuildMilestoneTrack(panel, body);
     panel.rewardText = Ref<Text>(UiText(body, "RunCoins", "", 60, {700, 80}, {0, -220}));
     Text& reset = UiText(body, "ResetTime", "", 36, {700, 50}, {0, -290});
     reset.color = ToneColor(Tone::Navy);
@@ -136,7 +152,6 @@ void BuildEndGameEndlessPanel(SceneObject& root) {
     Button& next = UiButton(body, "Next", "Next", Tone::Green, {190, -430}, {360, 160});
     next.onClick.Connect<EndGameEndlessPanel>(&panel, &EndGameEndlessPanel::OnNextButtonClicked);
     panel.buttonNext = Ref<RectTransform>(next.RectTf());
-    panel.coinRect = Ref<RectTransform>(track);
     RectTransform& blocker = UiNode("InputLock", root.Tf(), {0, 0});
     blocker.Stretch();
     blocker.Owner().Add<UiImage>().color = Color::Rgb(0, 0);

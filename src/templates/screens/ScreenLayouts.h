@@ -13,7 +13,7 @@ inline constexpr const char* EndlessFailTemplate = "ui-endless-fail";
 inline constexpr const char* GameOverTemplate = "ui-game-over";
 
 // Where the endless weapon lock sits, from the top right corner of the screen.
-inline constexpr Vec2 kLockWeaponAt{-110, -560};
+inline constexpr Vec2 kLockWeaponAt{-440, -700};
 
 // The endless weapon lock of the main panel, also shown by the weapon lesson: its weapon, level and lock glyph.
 Button& UiLockWeaponButton(Transform& parent);

@@ -38,15 +38,16 @@ void BuildPausePanel(SceneObject& root) {
 
 void BuildSettingPanel(SceneObject& root) {
     auto& panel = root.Add<SettingPanel>();
-    RectTransform& body = UiDialog(root, "Settings", {860, 1260});
-    UiSettingRow(body, SettingOptionType::Sound, "Sound", {0, 420});
-    UiSettingRow(body, SettingOptionType::Music, "Music", {0, 250});
-    UiSettingRow(body, SettingOptionType::Vibration, "Vibration", {0, 80});
-    UiButton(body, "Language", "Language", Tone::Blue, {0, -110}, {560, 150})
+    RectTransform& body = UiDialog(root, "Settings", {860, 1430});
+    UiSettingRow(body, SettingOptionType::Sound, "Sound", {0, 505});
+    UiSettingRow(body, SettingOptionType::Music, "Music", {0, 335});
+    UiSettingRow(body, SettingOptionType::Vibration, "Vibration", {0, 165});
+    UiSettingRow(body, SettingOptionType::Notification, "Notifications", {0, -5});
+    UiButton(body, "Language", "Language", Tone::Blue, {0, -195}, {560, 150})
         .onClick.Connect<SettingPanel>(&panel, &SettingPanel::OnLanguageButtonClicked);
-    UiButton(body, "Close", "Close", Tone::Green, {0, -290}, {440, 150}).onClick.Connect<Panel>(&panel, &Panel::Close);
+    UiButton(body, "Close", "Close", Tone::Green, {0, -375}, {440, 150}).onClick.Connect<Panel>(&panel, &Panel::Close);
     // The version label; taps on it count towards the debug switch.
-    RectTransform& label = UiNode("Version", body, {600, 60}, {0, -420});
+    RectTransform& label = UiNode("Version", body, {600, 60}, {0, -505});
     auto& image = label.Owner().Add<UiImage>();
     image.color = Color::Rgb(0, 0);
     auto& tap = label.Owner().Add<Button>();

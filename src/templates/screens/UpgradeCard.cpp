@@ -10,6 +10,7 @@
 #include "engine/ui/UiImage.h"
 #include "foundation/save/EnumNames.h"
 #include "screens/upgrades/UpgradeButton.h"
+#include "screens/widgets/SparkBurst.h"
 #include "shell/ui/states/ObjectStateHandler.h"
 #include "shell/ui/widgets/ButtonCustom.h"
 #include "templates/sounds/GameSounds.h"
@@ -69,6 +70,19 @@ void BuildPips(UpgradeButtonBase& card, Transform& face) {
     }
 }
 
+// Sparks that burst from the card's middle after an upgrade; hidden until then.
+SparkBurst& BuildSparks(Transform& card) {
+    RectTransform& burst = UiNode("Sparks", card, {0, 0});
+    auto& sparks = burst.Owner().Add<SparkBurst>();
+    for (int i = 0; i < 6; ++i) {
+        Text& spark = UiText(burst, "Spark", "\u2728", 56, {80, 80});
+        spark.raycastTarget = false;
+        spark.Owner().SetActive(false);
+        sparks.sparks.emplace_back(spark);
+    }
+    return sparks;
+}
+
 }  // namespace
 
 UpgradeButtonBase& BuildUpgradeCard(Transform& parent, UpgradeType type, int layout, float x) {
@@ -119,6 +133,7 @@ UpgradeButtonBase& BuildUpgradeCard(Transform& parent, UpgradeType type, int lay
     }
     card->arrowObject = Ref<SceneObject>(arrow.Owner());
     card->soundUp = GameSounds::Coin();
+    card->effect = Ref<SparkBurst>(BuildSparks(button.Owner().Tf()));
     button.onClick.Connect<UpgradeButtonBase>(card, &UpgradeButtonBase::OnUpgradeButtonClicked);
     return *card;
 }

@@ -71,6 +71,14 @@ Rgb Coin(float x, float y) {
     return y < 0.5f ? Hex(0xFFD45C) : Hex(0xFFB81F);
 }
 
+// The coin in greys: a coin price that the wallet cannot pay.
+Rgb GreyCoin(float x, float y) {
+    const Rgb color = Coin(x, y);
+    if (color.r < 0) return color;
+    const float grey = 0.35f + 0.55f * (0.3f * color.r + 0.59f * color.g + 0.11f * color.b);
+    return {grey, grey, grey * 1.04f};
+}
+
 // A cut gem: a flat crown over a pointed pavilion, lit from the upper left.
 Rgb Gem(float x, float y, Rgb light, Rgb mid, Rgb dark) {
     const float top = 0.16f, girdle = 0.38f, bottom = 0.9f;
@@ -115,8 +123,8 @@ std::shared_ptr<const SpriteSheet> InlineIcons() {
     icons->sprites.push_back(ToSprite("coin", Paint(Coin)));
     icons->sprites.push_back(ToSprite(
         "gem", Paint([](float x, float y) { return Gem(x, y, Hex(0xD9B8FF), Hex(0x9B5CFF), Hex(0x6A2FD6)); })));
-    icons->sprites.push_back(ToSprite(
-        "gem-grey", Paint([](float x, float y) { return Gem(x, y, Hex(0xE4E8F0), Hex(0xA9B1C2), Hex(0x7D8699)); })));
+    // Sprite 2 is the grey mark of the coin price shown under a gem price.
+    icons->sprites.push_back(ToSprite("coin-grey", Paint(GreyCoin)));
     icons->sprites.push_back(ToSprite("trophy", Paint(Trophy)));
     return icons;
 }

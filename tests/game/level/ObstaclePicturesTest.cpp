@@ -14,6 +14,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/TextMesh.h"
 #include "engine/scene/Templates.h"
+#include "game/PictureStage.h"
 #include "game/level/ObstacleFixture.h"
 #include "level/map/GameThemeController.h"
 #include "level/obstacles/CoinSpawner.h"
@@ -50,22 +51,7 @@ protected:
         SceneObject::Create("GameThemeController").Add<GameThemeController>();
         Templates::Instantiate(kProjectileExplosionsTemplate);
         SceneObject::Create("ProjectileMovementManager").Add<ProjectileMovementManager>();
-        eye = &SceneObject::Create("Main Camera");
-        eye->SetTag("MainCamera");
-        eye->Tf().SetPosition({0, 8.5f, -7.5f});
-        eye->Tf().LookAt({0, 0, 7});
-        eye->Add<Camera>().fieldOfView = 55;
-        SceneObject::Create("Sun").Add<Light>().Tf().SetEulerAngles({50, -30, 0});
-        MeshBuilder ground;
-        ground.SetColor(Color::Rgb(0x7CC46A)).Plane({0, -0.02f, 40}, {40, 100});
-        ground.SetColor(Color::Rgb(0xE8D9B5)).Plane({0, 0, 40}, {12, 100});
-        for (int i = 0; i < 34; ++i) {
-            ground.SetColor(Color::Rgb(0xFFFFFF)).Plane({-2, 0.01f, i * 3.0f - 10}, {0.12f, 1.4f});
-            ground.Plane({2, 0.01f, i * 3.0f - 10}, {0.12f, 1.4f});
-        }
-        auto& track = SceneObject::Create("Track").Add<MeshRenderer>();
-        track.mesh = ground.Build();
-        track.material = std::make_shared<Material>();
+        eye = &BuildPictureStage(100, 12).Owner();
         engine.Frame(1.0 / 60);
         manager->InitGame(8);
     }

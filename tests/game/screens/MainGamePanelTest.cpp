@@ -47,12 +47,7 @@ TEST(MainGamePanelRules, AnExtraSoldierCostsMoreForEverySoldierKept) {
 
 class MainPanel : public ::testing::Test {
 protected:
-    MainGamePanel& Open() {
-        Ref<MainGamePanel> panel = world.Create<MainGamePanel>(PanelKeys::MainGame);
-        panel->SetUp();
-        world.Frames(2);
-        return *panel;
-    }
+    MainGamePanel& Open() { return world.Open<MainGamePanel>(PanelKeys::MainGame); }
     ScreenWorld world;
 };
 

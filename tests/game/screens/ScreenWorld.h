@@ -106,6 +106,15 @@ public:
         return creating.await_resume();
     }
 
+    // The panel created under `key` and set up as its opener does, two frames on.
+    template <typename T>
+    T& Open(const std::string& key) {
+        Ref<T> panel = Create<T>(key);
+        panel->SetUp();
+        Frames(2);
+        return *panel;
+    }
+
     // The button of that name that a tap would reach now, or null.
     Button* Reachable(const std::string& name) const {
         for (const ReachableButton& reachable : UiSystem::Current().ReachableButtons())

@@ -37,12 +37,14 @@ TEST_F(Settings, ATapFlipsARowAndEveryLaterPopUpShowsTheStoredState) {
     EXPECT_FALSE(SoundManager::SfxEnable());
     ASSERT_TRUE(world.Tap("Vibration"));
     EXPECT_EQ(Prefs::Store().GetInt("Vibration", 1), 0);
+    ASSERT_TRUE(world.Tap("Notification"));
+    EXPECT_EQ(Prefs::Store().GetInt("Notification", 1), 0);
     ASSERT_TRUE(world.Tap("Close"));
     world.Seconds(0.5);
     Open();
     std::vector<SettingToggle*> rows;
     world.manager->Stack().back()->Owner().GetAllInChildren<SettingToggle>(rows);
-    ASSERT_EQ(rows.size(), 3u);
+    ASSERT_EQ(rows.size(), 4u);
     for (SettingToggle* row : rows)
         EXPECT_EQ(row->Owner().Get<StateHandler>()->CurrentState(), row->_type == SettingOptionType::Music ? 1 : 0);
     EXPECT_EQ(SettingOptionFactory::GetOption(static_cast<SettingOptionType>(4)), nullptr);

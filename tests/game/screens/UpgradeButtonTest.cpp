@@ -2,12 +2,16 @@
 // rising in a row once they run short, and every purchase in the wallet and the save.
 #include <gtest/gtest.h>
 
+#include "engine/data/Prefs.h"
 #include "engine/ui/Text.h"
 #include "foundation/save/SavePackage.h"
+#include "foundation/save/UpgradeData.h"
 #include "game/screens/ScreenWorld.h"
 #include "screens/PanelKeys.h"
 #include "screens/main/MainGamePanel.h"
+#include "screens/upgrades/UpRevenuePanel.h"
 #include "screens/upgrades/UpgradeButton.h"
+#include "screens/widgets/SparkBurst.h"
 
 namespace lf::test {
 namespace {
@@ -18,12 +22,9 @@ constexpr double kNextTap = 0.3;
 class UpgradeButtons : public ::testing::Test {
 protected:
     MainGamePanel& OpenPanel() {
-        // A player past the first upgrade lesson, whose buttons stand over these while it runs.
+        // A player past the first upgrade lesson, whose hands stand over these buttons while it runs.
         Prefs::Store().SetInt(MainGamePanel::TutorialUpgradeKey, 1);
-        Ref<MainGamePanel> panel = world.Create<MainGamePanel>(PanelKeys::MainGame);
-        panel->SetUp();
-        world.Frames(2);
-        return *panel;
+        return world.Open<MainGamePanel>(PanelKeys::MainGame);
     }
     UpgradeButton& Button(MainGamePanel& panel, UpgradeType type) {
         for (const Ref<UpgradeButton>& button : panel.upgradeButtons)
@@ -82,6 +83,39 @@ TEST_F(UpgradeButtons, AFreshPanelShortOfCoinsOffersTheCoinPriceUnderItsCover) {
     ASSERT_TRUE(world.Tap("UpgradeDamage"));
     EXPECT_EQ(Level(UpgradeType::Damage), 0) << "short of coins, the tap changes nothing";
     EXPECT_EQ(Gems(), BigInt(5));
+}
+
+TEST_F(UpgradeButtons, ABoughtUpgradeBurstsItsSparksOnceAndHidesThemAgain) {
+    world.Wallet().Add(ResourceType::CoinToken, BigInt(100));
+    MainGamePanel& panel = OpenPanel();
+    SparkBurst& sparks = *Button(panel, UpgradeType::Revenue).effect;
+    const auto shown = [&sparks] {
+        int count = 0;
+        for (const Ref<Text>& spark : sparks.sparks) count += spark->Owner().ActiveSelf() ? 1 : 0;
+        return count;
+    };
+    EXPECT_EQ(shown(), 0);
+    ASSERT_TRUE(world.Tap("UpgradeRevenue"));
+    EXPECT_EQ(shown(), static_cast<int>(sparks.sparks.size()));
+    world.Seconds(SparkBurst::FlightSeconds + 0.1);
+    EXPECT_EQ(shown(), 0);
+    ASSERT_TRUE(world.Tap("UpgradeRevenue"));
+    EXPECT_EQ(shown(), 0) << "a tap short of coins buys nothing and bursts nothing";
+}
+
+TEST_F(UpgradeButtons, TheRevenueStepUpTurnsToTheNewMultiplierMidwayAndClosesItself) {
+    world.Save().upgradeData->SetRevenueBase(3);  // the second win doubled the base to 4
+    Ref<UpRevenuePanel> panel = world.Create<UpRevenuePanel>(PanelKeys::UpRevenue);
+    panel->SetUp();
+    EXPECT_EQ(panel->revenueText->GetText(), "x2.0");
+    world.Seconds(1.6);  // pop in, rest, and most of the first turn (1.75 s in all)
+    EXPECT_EQ(panel->revenueText->GetText(), "x2.0");
+    world.Seconds(0.4);
+    EXPECT_EQ(panel->revenueText->GetText(), "x4.0") << "the new multiplier shows at three quarters of the turn";
+    world.Seconds(1.0);
+    EXPECT_FALSE(panel->IsClosing());
+    world.Seconds(0.5);
+    EXPECT_TRUE(!panel || panel->IsClosing()) << "it closes itself after about 3.2 s";
 }
 
 }  // namespace

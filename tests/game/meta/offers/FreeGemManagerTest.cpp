@@ -1,8 +1,9 @@
-// The free-gem day counter: the first run's reset, the daily cap and the turn of the local day.
+// The day counters of the video offers: the first run's reset, the daily caps and the turn of the local day.
 #include <gtest/gtest.h>
 
 #include "foundation/save/SaveClock.h"
 #include "game/screens/ScreenWorld.h"
+#include "meta/offers/BonusCoinManager.h"
 #include "meta/offers/FreeGemManager.h"
 
 namespace lf::test {
@@ -37,6 +38,28 @@ TEST(FreeGems, CountUpToTheCapAndStartOverAtLocalMidnight) {
     world.host.MoveClock((now.AddMonths(1) - now).TotalSeconds());
     gems.ActiveNewDay();
     EXPECT_EQ(gems.CurrentIndex(), 0);
+}
+
+TEST(BonusCoins, ANegativeCapNeverFillsAndANewDayStartsTheCountOver) {
+    ScreenWorld world;
+    BonusCoinManager& coins = BonusCoinManager::Instance();
+    EXPECT_TRUE(coins.IsFull()) << "no offer before the record is bound";
+    BonusCoinData& record = *world.Save().bonusCoinData;
+    int changes = 0;
+    coins.OnChanged.Connect([&] { ++changes; });
+    coins.Init(&record, 2);
+    EXPECT_EQ(changes, 1);
+    coins.OnWatchedAd();
+    coins.OnWatchedAd();
+    EXPECT_TRUE(coins.IsFull());
+    EXPECT_EQ(record.AmountWatched(), 2) << "each video is saved";
+    coins.SetMaxReward(-1);
+    EXPECT_FALSE(coins.IsFull());
+
+    coins.SetMaxReward(2);
+    world.host.MoveClock(static_cast<double>(coins.GetTimeRemain()) + 0.5);
+    EXPECT_EQ(coins.CurrentIndex(), 0) << "asking for the count checks the day first";
+    EXPECT_FALSE(coins.IsFull());
 }
 
 }  // namespace

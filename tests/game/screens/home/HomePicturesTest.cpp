@@ -3,17 +3,14 @@
 // pictures are kept under $LANEFIRE_SHOT_DIR.
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <string>
 #include <vector>
 
 #include "engine/data/Assets.h"
-#include "engine/ui/Rect2.h"
-#include "engine/ui/Text.h"
 #include "foundation/config/Global.h"
 #include "foundation/save/DailyQuestData.h"
 #include "foundation/save/DailyRewardData.h"
-#include "game/screens/ScreenWorld.h"
+#include "game/screens/ScreenPictures.h"
 #include "meta/buffs/BuffManager.h"
 #include "meta/daily/DailyRewardManager.h"
 #include "meta/lives/LifeManager.h"
@@ -21,11 +18,11 @@
 #include "meta/quests/DailyQuestManager.h"
 #include "meta/rewards/RewardHandler.h"
 #include "screens/PanelKeys.h"
+#include "screens/daily/DailyGiftLauncher.h"
 #include "screens/daily/DailyQuestPanel.h"
 #include "screens/daily/DailyRewardPanel.h"
 #include "screens/home/MenuPanel.h"
 #include "screens/home/QuickMessagePanel.h"
-#include "screens/home/ReviewPanel.h"
 #include "screens/hud/GamePlayPanel.h"
 #include "screens/hud/InternetPanel.h"
 #include "screens/main/MainGamePanel.h"
@@ -35,53 +32,6 @@
 
 namespace lf::test {
 namespace {
-
-struct Shape {
-    const char* name;
-    Vec2 pixels;
-};
-
-constexpr Shape kShapes[] = {{"9x21", {540, 1260}}, {"9x16", {540, 960}}, {"3x4", {720, 960}}};
-const char* const kLanguages[] = {"en", "es", "vi", "ja"};
-
-std::vector<Text*> DrawnTexts(Panel& panel) {
-    std::vector<Text*> texts;
-    panel.Owner().GetAllInChildren<Text>(texts);
-    std::erase_if(texts, [](Text* text) { return text->GetText().empty() || text->color.a <= 0; });
-    return texts;
-}
-
-std::vector<std::string> UnfitTexts(Panel& panel) {
-    std::vector<std::string> unfit;
-    for (Text* text : DrawnTexts(panel))
-        if (text->Overflows() || text->Truncated()) unfit.push_back(text->Owner().Name() + ": " + text->GetText());
-    return unfit;
-}
-
-Rect2 DrawnBounds(const Text& text) {
-    const Rect2 box = text.RectTf().CanvasBounds();
-    const Vec2 size = text.Block().size;
-    const int column = static_cast<int>(text.alignment) % 3, row = static_cast<int>(text.alignment) / 3;
-    return {box.x + (box.width - size.x) * 0.5f * static_cast<float>(column),
-            box.y + (box.height - size.y) * 0.5f * static_cast<float>(2 - row), size.x, size.y};
-}
-
-std::vector<std::string> OverlappingTexts(Panel& panel) {
-    const std::vector<Text*> texts = DrawnTexts(panel);
-    std::vector<std::string> pairs;
-    for (size_t i = 0; i < texts.size(); ++i)
-        for (size_t j = i + 1; j < texts.size(); ++j) {
-            const Rect2 overlap = DrawnBounds(*texts[i]).Intersect(DrawnBounds(*texts[j]));
-            if (overlap.width > 4 && overlap.height > 4)
-                pairs.push_back(texts[i]->GetText() + " / " + texts[j]->GetText());
-        }
-    return pairs;
-}
-
-struct Screen {
-    const char* name;
-    std::function<Panel&(ScreenWorld&)> open;
-};
 
 std::vector<RewardEntity> Rewards(const char* text) { return *RewardHandler::GetRewards(text); }
 
@@ -129,12 +79,6 @@ const std::vector<Screen>& Screens() {
              panel.SetUp({{icon("coin_big"), "x200", "CoinToken,200", TypeReward::Normal},
                           {icon("revenue_big"), "30m", "Revenue15Token,30", TypeReward::Banner},
                           {icon("ticket_big"), "x1", "AdFreeToken,1", TypeReward::Normal}});
-             return panel;
-         }},
-        {"review",
-         [](ScreenWorld& world) -> Panel& {
-             auto& panel = *world.Create<ReviewPanel>(PanelKeys::Review);
-             panel.SetUp();
              return panel;
          }},
         {"quickmessage",
@@ -190,30 +134,10 @@ const std::vector<Screen>& Screens() {
 }
 
 TEST(HomePictures, EveryPanelFitsEveryShapeInEveryLanguage) {
-    for (const Shape& shape : kShapes) {
-        for (const char* language : kLanguages) {
-            ScreenWorld world(shape.pixels, true);
-            if (!world.draw) GTEST_SKIP();
-            world.Wallet().Add(ResourceType::CoinToken, BigInt(1234));
-            world.Wallet().Add(ResourceType::DiamondToken, BigInt(56));
-            Localization::Current().Select(Localization::Current().IndexOf(language));
-            LifeManager::Instance().Init(5, 1800, true);
-            LifeManager::Instance().ConsumeLife(2);
-            for (const Screen& screen : Screens()) {
-                Panel& panel = screen.open(world);
-                world.Seconds(0.8);
-                const std::string name = std::string("home-") + screen.name + "-" + shape.name + "-" + language;
-                world.Shot(name);
-                EXPECT_FALSE(DrawnTexts(panel).empty()) << name << " shows";
-                EXPECT_EQ(UnfitTexts(panel), std::vector<std::string>{}) << name;
-                EXPECT_EQ(OverlappingTexts(panel), std::vector<std::string>{}) << name;
-                world.manager->CloseAll();
-                panel.Close();
-                world.Seconds(0.5);
-            }
-            EXPECT_EQ(Failures::Count(), 0u) << testing::PrintToString(world.errors);
-        }
-    }
+    PictureEveryScreen("home", Screens(), [](ScreenWorld&) {
+        LifeManager::Instance().Init(5, 1800, true);
+        LifeManager::Instance().ConsumeLife(2);
+    });
 }
 
 TEST(HomePictures, TheMainPanelHostsTheWidgetsInEveryLayout) {
@@ -231,6 +155,9 @@ TEST(HomePictures, TheMainPanelHostsTheWidgetsInEveryLayout) {
             LifeManager::Instance().Init(5, 1800, true);
             LifeManager::Instance().ConsumeLife(1);
             StartDailyFeatures(world);
+            // The gift has opened by itself before, and not enough runs have passed since for it to do so again.
+            world.store->SetInt(DailyGiftLauncher::DAILY_GIFT_FIRST_TIME, 1);
+            world.store->SetInt(DailyGiftLauncher::LastAutoShowReplayKey, 0);
             auto& panel = *world.Create<MainGamePanel>(PanelKeys::MainGame);
             panel.SetUp();
             world.Seconds(1.2);

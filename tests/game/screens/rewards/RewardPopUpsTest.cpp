@@ -9,6 +9,7 @@
 
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "game/screens/ScreenWorld.h"
 #include "meta/rewards/RewardHandler.h"
 #include "screens/PanelKeys.h"
@@ -18,6 +19,7 @@
 #include "screens/rewards/RewardBuffView.h"
 #include "screens/rewards/RewardPanel.h"
 #include "screens/rewards/RewardText.h"
+#include "screens/rewards/RewardedTicketView.h"
 #include "services/ads/AdManager.h"
 
 namespace lf::test {
@@ -174,6 +176,26 @@ TEST(RewardViews, TimedAmountsReadAsMinutesOrHours) {
     EXPECT_EQ(RewardBuffView::FormatCountdown(899), "14:59");
     EXPECT_EQ(RewardBuffView::FormatCountdown(6000 * 60 + 5), "6000:05");
     EXPECT_EQ(RewardBuffView::FormatCountdown(-3), "00:00");
+}
+
+TEST_F(RewardPopUps, AHeldTicketStandsInForTheVideoMarkAndSpendingItBringsTheMarkBack) {
+    SceneObject& mark = SceneObject::CreateWith<RectTransform>("VideoMark");
+    mark.SetActive(false);
+    auto& view = mark.Add<RewardedTicketView>();
+    const auto part = [&mark](const char* name) { return Ref<SceneObject>(SceneObject::Create(name, &mark.Tf())); };
+    view.adsIcon = part("Ad");
+    view.ticketIcon = part("Ticket");
+    view.ticketCountImage = part("CountBack");
+    view.ticketCountText = Ref<Text>(SceneObject::CreateWith<RectTransform>("Count", &mark.Tf()).Add<Text>());
+    world.Wallet().Add(ResourceType::AdFreeToken, BigInt(1));
+    mark.SetActive(true);
+    EXPECT_TRUE(view.ticketIcon->ActiveSelf());
+    EXPECT_FALSE(view.adsIcon->ActiveSelf());
+    EXPECT_EQ(view.ticketCountText->GetText(), "1/1");
+    world.Wallet().Add(ResourceType::AdFreeToken, BigInt(-1));
+    EXPECT_TRUE(view.adsIcon->ActiveSelf()) << "at once, not at the next refresh";
+    EXPECT_FALSE(view.ticketIcon->ActiveSelf());
+    EXPECT_FALSE(view.ticketCountText->Owner().ActiveSelf());
 }
 
 TEST(RewardViews, TheWavePathIsOneArchEndingOnTheTarget) {
