@@ -13,8 +13,11 @@ namespace {
 // shader, with outlines on the near enemies, shadows, a gate, text, a trail and sparks.
 void DrawFigures(benchmark::State& state, bool outlines) {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    const int samples = std::getenv("LANEFIRE_BENCH_SAMPLES") ? std::atoi(std::getenv("LANEFIRE_BENCH_SAMPLES")) : 4;
-    lf::GlSurface surface(lf::GlSurfaceOptions{.width = 540, .height = 960, .samples = samples});
+    // LANEFIRE_BENCH_SAMPLES asks for that much multisampling, on the CPU's rasteriser too.
+    const char* forced = std::getenv("LANEFIRE_BENCH_SAMPLES");
+    const int samples = forced ? std::atoi(forced) : 4;
+    lf::GlSurface surface(lf::GlSurfaceOptions{
+        .width = 540, .height = 960, .samples = samples, .samplesInSoftware = forced ? samples : 0});
     lf::Renderer renderer;
     lf::FontLibrary fonts;
     renderer.SetDefaultFont(&fonts.Ui());

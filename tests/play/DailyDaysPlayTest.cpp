@@ -1,6 +1,7 @@
 // A month of daily gifts by taps alone, on the driver's clock: thirty-one local days in central Europe, one of
 // them missed and one of them the night the clocks go forward, with the game killed and started again on the way.
-// Every day pays its pack and every milestone its packs exactly once, as the wallet and the save tell.
+// Every day pays its pack and every milestone its packs exactly once, as the wallet and the save tell; so does a
+// daily quest on the way.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -25,8 +26,10 @@ protected:
         setenv("TZ", "CET-1CEST,M3.5.0,M10.5.0/3", 1);  // summer time from 02:00 on the last Sunday of March
         tzset();
         GameFolderTest::SetUp();
+        SeeStartLesson();
         remote = folder + "-remote.json";
-        std::ofstream(remote) << R"({"dailyreward_enable": "true", "dailyreward_unlocklevel": "1"})";
+        std::ofstream(remote) << R"({"dailyreward_enable": "true", "dailyreward_unlocklevel": "1",)"
+                                 R"( "dailyquest_enable": "true", "dailyquest_unlocklevel": "1"})";
         StartAt(Utc(2026, 3, 10, 0, 30));
     }
     void TearDown() override {
@@ -63,7 +66,6 @@ protected:
         now = utc;
         Pass(1.5);  // the gift counts its day every second
     }
-    bool Reachable(const std::string& name) { return Do("buttons").find('"' + name + '"') != std::string::npos; }
     std::string Texts() { return Do("texts"); }
     std::string Panels() { return State().At("panels").Dump(); }
     int64_t Amount(const char* field) { return std::stoll(State().At(field).AsString()); }
@@ -100,9 +102,11 @@ private:
 };
 
 TEST_F(DailyDays, AMonthOfGiftsPaysEachDayAndEachMilestoneOnce) {
-    ASSERT_TRUE(Reachable("DailyGift")) << Do("buttons");
+    // The gift opens by itself the first time the main panel is set up.
+    ASSERT_NE(Panels().find("prefab-ui-dailyreward"), std::string::npos) << Panels();
     const int64_t coins = Amount("coins"), gems = Amount("gems");
     int claims = 0;
+    int64_t spent = 0;
     for (int day = 0; day < 31; ++day) {
         const int date = 10 + day;  // March 10 to April 9
         const int month = date > 31 ? 4 : 3, dom = date > 31 ? date - 31 : date;
@@ -112,6 +116,27 @@ TEST_F(DailyDays, AMonthOfGiftsPaysEachDayAndEachMilestoneOnce) {
         ++claims;
         EXPECT_FALSE(ClaimTheGift()) << "day " << day << " pays once";
 
+        if (day == 1) {
+            // The second quest day asks for two fire-rate upgrades; its quest pays once.
+            const int64_t before = Amount("coins");
+            Tap("UpgradeFireRate");
+            Pass(0.5);
+            Tap("UpgradeFireRate");
+            Pass(0.5);
+            spent = before - Amount("coins");
+            ASSERT_GT(spent, 0);
+            Tap("DailyQuest");
+            Pass(0.8);
+            ASSERT_TRUE(Reachable("ClaimQuest")) << Texts();
+            Tap("ClaimQuest");
+            Pass(0.8);
+            Tap("Claim");
+            Pass(2.5);
+            EXPECT_EQ(Amount("coins"), before - spent + 300);
+            EXPECT_FALSE(Reachable("ClaimQuest"));
+            Tap("Close");
+            Pass(0.8);
+        }
         if (month == 3 && dom == 28) {
             // Half an hour before the short night: the next gift is 30 minutes away.
             ClockTo(Utc(2026, 3, 28, 23, 30));
@@ -136,14 +161,14 @@ TEST_F(DailyDays, AMonthOfGiftsPaysEachDayAndEachMilestoneOnce) {
     EXPECT_EQ(claims, 30);
     // Thirty days of packs and the four milestones, worked out from the shipped packs: a missed day restarts the
     // cycle, the check-ins go on, and the count starts again after the milestone of 29.
-    EXPECT_EQ(Amount("coins") - coins, 19000);
+    EXPECT_EQ(Amount("coins") - coins, 19000 + 300 - spent);
     EXPECT_EQ(Amount("gems") - gems, 125);
     EXPECT_EQ(Failures(), 0);
 
     Do("quit");
     driver.reset();
     StartAt(now + 60);
-    EXPECT_EQ(Amount("coins") - coins, 19000) << "the save holds every claim";
+    EXPECT_EQ(Amount("coins") - coins, 19000 + 300 - spent) << "the save holds every claim";
     EXPECT_FALSE(ClaimTheGift()) << "the last day was claimed before the restart";
 }
 

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <string>
 
+#include "engine/data/KeyValueStore.h"
 #include "shell/startup/GameOptions.h"
 
 namespace lf::test {
@@ -19,6 +20,10 @@ protected:
 
     void SetUp() override { std::filesystem::remove_all(folder); }
     void TearDown() override { std::filesystem::remove_all(folder); }
+
+    // Leaves in the data folder what the game stores once a player has had the first level's start lesson, which
+    // holds a new player for some seconds before the start can be tapped.
+    void SeeStartLesson() const { KeyValueStore(folder).SetInt("TUTORIAL_STARTGAME", 1); }
 
     GameOptions Options() const {
         GameOptions options;

@@ -20,6 +20,7 @@ protected:
     void StartWithLevel(size_t index) {
         const LevelDataInfo list = PackedLevelDataInfo();
         ASSERT_LT(index, list.levelDatas.size());
+        SeeStartLesson();
         const std::string file = folder + "-remote.json";
         std::ofstream(file) << Json::MakeObject({{"RemoteLevel_1", list.levelDatas[index]}}).Dump();
         GameOptions options = Options();

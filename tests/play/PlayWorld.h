@@ -12,12 +12,19 @@
 
 namespace lf::test {
 
+// The player of a scenario has been through the first level's start lesson, which holds a new player for some
+// seconds before the start can be tapped, unless the scenario is about the first runs themselves.
+enum class Player { SeenStartLesson, New };
+
 class PlayWorld : public GameFolderTest {
 protected:
     static constexpr double kEnterGame = 7;  // seconds from the first scene to a built first level
 
+    explicit PlayWorld(Player player = Player::SeenStartLesson) : _player(player) {}
+
     void SetUp() override {
         GameFolderTest::SetUp();
+        if (_player == Player::SeenStartLesson) SeeStartLesson();
         StartGame();
     }
     void TearDown() override {
@@ -48,9 +55,14 @@ protected:
         }
         return done();
     }
+    // Whether a tap would reach a button of that name now.
+    bool Reachable(const std::string& name) { return Do("buttons").find('"' + name + '"') != std::string::npos; }
     int64_t Failures() { return State().At("failures").AsInt64(); }
 
     std::unique_ptr<Driver> driver;
+
+private:
+    Player _player;
 };
 
 }  // namespace lf::test

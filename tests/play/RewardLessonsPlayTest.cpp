@@ -69,17 +69,10 @@ protected:
 
     std::string Panels() { return State().At("panels").Dump(); }
     bool PanelOpen(const std::string& key) { return Panels().find('"' + key + '"') != std::string::npos; }
-    bool Reachable(const std::string& name) { return Do("buttons").find('"' + name + '"') != std::string::npos; }
     int64_t Coins() { return std::stoll(State().At("coins").AsString()); }
     static int32_t Unclaimed() { return SavePackage::Default().resourceUnclaimData->Get(ResourceType::CoinToken); }
-    // The driver's first picture of a game can miss parts of the screens, so each is taken after one more frame.
     void Picture(const std::string& name) {
-        const char* dir = std::getenv("LANEFIRE_SHOT_DIR");
-        if (!dir) return;
-        const std::string file = std::string(dir) + "/" + name + ".png";
-        Do("shot " + file);
-        Step(1.0 / 60);
-        Do("shot " + file);
+        if (const char* dir = std::getenv("LANEFIRE_SHOT_DIR")) Do("shot " + std::string(dir) + "/" + name + ".png");
     }
 
     // Starts level 1 and steers into the lane whose gate takes the squad: the level is lost.
@@ -114,6 +107,7 @@ TEST_F(LessonPlay, EachCrateFormPaysOnceBeforeTheFirstFailScreenAndNeverAgain) {
         Picture(std::string("play-crate-") + mode + "-waiting");
         Tap("Crate");
         ASSERT_TRUE(StepUntil([&] { return Reachable("Claim"); }, 3)) << Panels();
+        Step(0.6);  // the pop-up has popped in
         Picture(std::string("play-crate-") + mode + "-reward");
         Tap("Claim");
         ASSERT_TRUE(StepUntil([&] { return PanelOpen(PanelKeys::LevelFail); }, 10)) << Panels();
@@ -160,7 +154,8 @@ TEST_F(LessonPlay, TheCoinsOfACrateLeftUnopenedArePaidAtTheNextStart) {
 class WeaponLesson : public LessonPlay {
 protected:
     void StartEndless() {
-        StartWith(Json::MakeObject({{"EndlessMode_Enable", "true"}}), {TutorialManager::StartGameKey});
+        StartWith(Json::MakeObject({{"EndlessMode_Enable", "true"}}),
+                  {TutorialManager::StartGameKey, TutorialManager::EndlessKey});
         MainController::Instance().SwitchMode(true).Forget();
         ASSERT_TRUE(StepUntil([&] { return !State().At("loading").AsBool() && Reachable("Start"); }, 10));
         ASSERT_TRUE(State().At("endless").AsBool());

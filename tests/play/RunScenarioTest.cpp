@@ -132,6 +132,10 @@ TEST_F(Runs, GoingHomeReloadsTheSceneAndTheGamePlaysOn) {
     const std::string coins = Coins();
     Press("Pause");
     Tap("Home");
+    // Lives are on: leaving a run costs one, and the game asks first.
+    ASSERT_TRUE(StepUntil([this] { return Reachable("Continue"); }, 2)) << Do("buttons");
+    Step(0.6);  // the warning opens
+    Tap("Continue");
     ASSERT_TRUE(StepUntil([this] { return State().At("loading").AsBool(); }, 3));
     ASSERT_TRUE(StepUntil([this] { return ReadyToStart(); }, 15)) << Do("state");
     EXPECT_FALSE(State().At("started").AsBool());
@@ -160,6 +164,7 @@ TEST_F(Runs, TheSameSeedAndInputGiveTheSameRun) {
     const std::string first = play();
     driver.reset();
     std::filesystem::remove_all(folder);
+    SeeStartLesson();
     StartGame();
     EXPECT_EQ(play(), first);
 }

@@ -21,7 +21,6 @@ protected:
     std::string Coins() { return State().At("coins").AsString(); }
     std::string Gems() { return State().At("gems").AsString(); }
     int64_t Level() { return State().At("level").AsInt64(); }
-    bool Reachable(const std::string& name) { return Do("buttons").find('"' + name + '"') != std::string::npos; }
 
     // Starts the level in front of the squad and lets it run, unsteered, until it is won.
     void WinTheLevel() {

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "drive/Driver.h"
@@ -13,18 +14,23 @@
 #include "engine/data/Json.h"
 #include "engine/data/KeyValueStore.h"
 #include "engine/scene/Engine.h"
+#include "foundation/config/Global.h"
 #include "foundation/events/EventManager.h"
 #include "foundation/events/GameEvents.h"
 #include "level/builder/RemoteLevelLoader.h"
 #include "play/GameFolderTest.h"
 #include "services/ads/AdManager.h"
+#include "services/analytics/TallyhubManager.h"
 #include "shell/debug/DebugConsole.h"
 #include "shell/debug/DebugConsoleInitializer.h"
 #include "shell/startup/App.h"
 #include "shell/startup/GameOptions.h"
+#include "support/LoopbackPushServer.h"
 
 namespace lf {
 namespace {
+
+using namespace std::chrono_literals;
 
 class ServicesPlayTest : public test::GameFolderTest {
 protected:
@@ -154,6 +160,71 @@ TEST_F(ServicesPlayTest, AWonAndALostLevelAreTrackedInOrder) {
     EXPECT_NE(driver.Execute("state").find(R"("failures":0)"), std::string::npos);
 }
 
+// The event client itself uploads the level events, each with its values and the common properties, to an HTTPS
+// server on this machine that it trusts through the build's extra authority.
+TEST_F(ServicesPlayTest, TheEventClientUploadsAWonAndALostLevelOverHttps) {
+    const std::string certificates = folder + "-tls";
+    std::filesystem::create_directories(certificates);
+    const test::Identity identity = test::MakeIdentity(certificates, "events");
+    test::PushServer server(identity);
+    setenv("LANEFIRE_CA_FILE", identity.authority.c_str(), 1);
+    setenv("LANEFIRE_EVENT_ENDPOINT", server.Endpoint().c_str(), 1);
+    setenv("LANEFIRE_EVENT_API_KEY", "play-test-key", 1);
+    std::vector<Json> lines;
+    {
+        Driver driver(Options());
+        driver.Execute("step 8");
+        EventManager::Raise(LevelCreatedEvent{});
+        driver.Execute("step 1");
+        EventManager::Raise(GameFinishEvent{true, DefeatCause::Unknown, 100, true});
+        driver.Execute("step 1");
+        EventManager::Raise(LevelCreatedEvent{});
+        driver.Execute("step 1");
+        EventManager::Raise(GameFinishEvent{false, DefeatCause::Boss, 55, true});
+        // The client's flushes and time-outs run on the real clock.
+        auto levelEnds = [&] {
+            size_t count = 0;
+            for (const auto& received : server.ReceivedSoFar())
+                for (size_t at = received.body.find("\"level_end\""); at != std::string::npos;
+                     at = received.body.find("\"level_end\"", at + 1))
+                    ++count;
+            return count;
+        };
+        for (auto until = std::chrono::steady_clock::now() + 20s;
+             levelEnds() < 2 && std::chrono::steady_clock::now() < until;) {
+            driver.Execute("step 0.1");
+            std::this_thread::sleep_for(20ms);
+        }
+        for (const auto& received : server.ReceivedSoFar()) {
+            EXPECT_EQ(received.apiKey, "play-test-key");
+            size_t start = 0;
+            for (size_t end; (end = received.body.find('\n', start)) != std::string::npos; start = end + 1)
+                lines.push_back(Json::Parse(received.body.substr(start, end - start)));
+        }
+        driver.Execute("quit");
+    }
+    unsetenv("LANEFIRE_CA_FILE");
+    unsetenv("LANEFIRE_EVENT_ENDPOINT");
+    unsetenv("LANEFIRE_EVENT_API_KEY");
+    std::filesystem::remove_all(certificates);
+
+    std::vector<const Json*> levels;
+    for (const Json& line : lines)
+        if (const Json* name = line.Find("event_name"); name && name->AsString().rfind("level_", 0) == 0)
+            levels.push_back(&line);
+    ASSERT_EQ(levels.size(), 4u);
+    const std::pair<const char*, std::vector<std::pair<std::string, Json>>> expected[] = {
+        {"level_start", {{"level", 1}, {"play_type", "start"}, {"mode", "Tracking_Level"}, {"current_level", 1}}},
+        {"level_end", {{"current_level", 1}, {"result", "True"}, {"reason", ""}, {"ua_network", "Unattributed"}}},
+        {"level_start", {{"level", 2}, {"lose_index", 0}, {"current_level", 2}}},
+        {"level_end", {{"current_level", 2}, {"result", "False"}, {"reason", "boss"}, {"win_streak_n", 1}}},
+    };
+    for (size_t i = 0; i < levels.size(); ++i) {
+        EXPECT_EQ(levels[i]->At("event_name").AsString(), expected[i].first) << i;
+        ExpectValues(*levels[i], expected[i].second, expected[i].first);
+    }
+}
+
 // A remote file of values meant to break things: the game stays playable, in this start and the next, and the
 // player's records and settings stay as they were.
 TEST_F(ServicesPlayTest, HostileRemoteValuesLeaveTheGamePlayableAndTheSaveIntact) {
@@ -171,6 +242,10 @@ TEST_F(ServicesPlayTest, HostileRemoteValuesLeaveTheGamePlayableAndTheSaveIntact
     for (int start = 0; start < 2; ++start) {
         Driver driver(options);
         driver.Execute("step 9");
+        // The first start waits out the start lesson, which the remote flag does not skip.
+        for (int tenth = 0; tenth < 100 && driver.Execute("buttons").find(R"("name":"Start")") == std::string::npos;
+             ++tenth)
+            driver.Execute("step 0.1");
         const std::string state = driver.Execute("state");
         EXPECT_NE(state.find(R"("failures":0)"), std::string::npos) << "start " << start << " " << state;
         EXPECT_NE(driver.Execute("buttons").find(R"("name":"Start")"), std::string::npos) << "start " << start;
@@ -261,6 +336,30 @@ TEST_F(ServicesPlayTest, LowMemoryWarningsFreeWhatNothingUses) {
     driver.Execute("step 1");
     EXPECT_NE(driver.Execute("state").find(R"("failures":0)"), std::string::npos);
     driver.Game().World().RemoveSystem(&releases);
+}
+
+// A campaign's targeted values win over the plain remote ones once its conversion data has come, in the cached
+// values and the remote levels alike; the campaign also becomes the event analytics' source.
+TEST_F(ServicesPlayTest, CampaignTargetedValuesReapplyEverythingLevelsIncluded) {
+    GameOptions options = Options();
+    options.remoteConfigFile = WriteFile("targeted.json", R"({
+        "RemoteLevel_1": "plain level", "CoinPerEnemy": "3",
+        "vx__RemoteLevel_1": "[{\"campaign\": \"Spring\", \"value\": \"spring level\"}]",
+        "vx__CoinPerEnemy": "[{\"adgroup_id\": \"G1\", \"value\": 2}, {\"campaign\": \"spring\", \"value\": 7}]"
+    })");
+    options.conversionDataFile = WriteFile("spring.json", R"({"media_source":"ads_net","campaign":"Spring"})");
+    Driver driver(options);
+    driver.Execute("step 9");
+    EXPECT_EQ(RemoteLevelLoader::Instance().GetLevel(1), std::optional<std::string>("spring level"));
+    EXPECT_EQ(Global::CoinPerEnemy(), 7);
+    bool toldCampaign = false;
+    const Json sent = Sent(driver);
+    for (const Json& item : sent.AsArray())
+        if (item.At("name").AsString() == "user_property" && item.At("values").Find("campaign"))
+            toldCampaign = item.At("values").At("campaign").AsString() == "Spring";
+    EXPECT_TRUE(toldCampaign);
+    for (const auto& [key, value] : TallyhubManager::Instance().CommonProperties())
+        if (key == "ua_campaign") EXPECT_EQ(value.AsString(), "Spring");
 }
 
 }  // namespace

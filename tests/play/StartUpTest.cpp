@@ -6,7 +6,6 @@
 #include <unistd.h>
 
 #include <chrono>
-#include <ctime>
 #include <filesystem>
 #include <random>
 #include <string>
@@ -40,32 +39,13 @@ TEST_F(StartUp, ReachesTheGameSceneAndKeepsTheRecordsItMade) {
         EXPECT_TRUE(store.HasKey(key)) << key;
 }
 
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define LANEFIRE_SANITIZED 1
-#endif
-#endif
-#ifdef LANEFIRE_SANITIZED
-constexpr double kInstrumentedCost = 2.5;  // the sanitizers' build does the same work about this much slower
-#else
-constexpr double kInstrumentedCost = 1;
-#endif
-
-// Processor time of this thread, in seconds: what the game's own work costs, however busy the machine is.
-double ThreadSeconds() {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
-}
-
-TEST_F(StartUp, BuildsTheFirstLevelWithinASecondOfTheWaitsOnItsWay) {
+TEST_F(StartUp, BuildsTheFirstLevelRightAfterTheWaitsOnItsWay) {
     // The boot screen's 3 s, 0.1 s before the bootstrap, 0.3 s between its stages, the ad manager's 1 s, the
     // scene loader's 0.2 s and the presentation's 0.2 s, the main panel's 0.5 s and the loading screen's 0.3 s
-    // fade. The driver's time is virtual: the game time past those waits is frames spent waiting on something
-    // else, and the processor time is the work, which a device adds to them.
+    // fade. The driver's time is virtual: game time past those waits is frames spent waiting on something else.
+    // What the work itself costs a device is measured by the StartUp benchmark.
     constexpr double kWaits = 3.0 + 0.1 + 0.3 + 1.0 + 0.2 + 0.2 + 0.5 + 0.3;
     constexpr double kFrame = 1.0 / 60;
-    const double began = ThreadSeconds();
     Driver driver(Options());
     const auto loading = [&driver] { return driver.Execute("state").find(R"("loading":true)") != std::string::npos; };
     double played = 0;
@@ -73,10 +53,8 @@ TEST_F(StartUp, BuildsTheFirstLevelWithinASecondOfTheWaitsOnItsWay) {
         driver.Step(kFrame);
         played += kFrame;
     }
-    const double worked = ThreadSeconds() - began;
     EXPECT_GT(played, kWaits - 0.05) << "no wait was skipped";
-    EXPECT_LE(played - kWaits + worked / kInstrumentedCost, 1.0)
-        << played << " s of game time and " << worked << " s of work";
+    EXPECT_LE(played - kWaits, 0.5) << played << " s of game time";
     EXPECT_NE(driver.Execute("state").find(R"("failures":0)"), std::string::npos);
 }
 

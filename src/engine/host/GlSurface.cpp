@@ -45,6 +45,12 @@ void SetContextAttributes(int samples) {
     SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, samples > 1 ? samples : 0);
 }
 
+// Mesa's rasterisers that run on the CPU, where the cost of a frame grows with every sample of every pixel.
+bool IsSoftwareRasteriser() {
+    const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    return renderer && (std::strstr(renderer, "llvmpipe") || std::strstr(renderer, "softpipe"));
+}
+
 }  // namespace
 
 GlSurface::GlSurface(const GlSurfaceOptions& options) {
@@ -58,6 +64,12 @@ GlSurface::GlSurface(const GlSurfaceOptions& options) {
         _window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
                                    options.height, flags);
         if (_window) _context = SDL_GL_CreateContext(AsWindow(_window));
+        // Multisampling on the CPU costs more than all the rest of a frame; the renderer smooths edges itself
+        // when the screen has none.
+        if (_context && samples > 1 && options.samplesInSoftware < samples && IsSoftwareRasteriser()) {
+            SDL_GL_DeleteContext(_context);
+            _context = nullptr;
+        }
         if (_context) break;
         if (_window) SDL_DestroyWindow(AsWindow(_window));
         _window = nullptr;

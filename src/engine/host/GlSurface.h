@@ -22,6 +22,8 @@ struct GlSurfaceOptions {
     int width = 540;
     int height = 960;
     int samples = 4;  // multisampling for smooth edges; falls back to none when the driver refuses
+    // The most samples taken when the GL runs on the CPU; above it such a surface has none.
+    int samplesInSoftware = 0;
     bool resizable = true;
     bool vsync = false;
 };

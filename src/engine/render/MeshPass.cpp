@@ -7,7 +7,9 @@
 #include <glm/gtc/type_ptr.hpp>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
+#include <iterator>
 
 namespace lf {
 namespace {
@@ -17,8 +19,72 @@ float LargestScale(const Mat4& m) {
         {glm::dot(Vec3(m[0]), Vec3(m[0])), glm::dot(Vec3(m[1]), Vec3(m[1])), glm::dot(Vec3(m[2]), Vec3(m[2]))}));
 }
 
-// Instance attributes start after the mesh's own five.
+// Instance attributes start after the mesh's own five: the model matrix, tint, parameters and the pose.
 constexpr GLuint FirstInstanceLocation = 5;
+constexpr GLuint InstanceVectors = 10;
+
+// A figure's joints in one frame of its clip, radians and metres.
+struct Joints {
+    float legLeft = 0, legRight = 0, armLeft = 0, armRight = 0, head = 0, body = 0, roll = 0, fall = 0;
+    float bounce = 0, recoil = 0;
+};
+
+// Once per figure rather than once per vertex: the clips' curves are what the vertex shader's posing reads.
+Joints EvaluateClip(const FigurePose& pose) {
+    const float t = (pose.phase - std::floor(pose.phase)) * 6.2831853f;
+    const float s = std::sin(t), c = std::cos(t);
+    const float kick = std::clamp(pose.kick, 0.0f, 1.0f);
+    Joints j;
+    j.roll = -0.22f * std::clamp(pose.lean, -1.0f, 1.0f);
+    const float aim = -1.45f;
+    switch (pose.clip) {
+        case FigureClip::Idle:
+            j.armLeft = 0.06f * s, j.armRight = -0.06f * s, j.bounce = 0.012f * s, j.head = 0.04f * c;
+            break;
+        case FigureClip::Walk:
+            j.legLeft = 0.5f * s, j.legRight = -0.5f * s, j.armLeft = -0.4f * s, j.armRight = 0.4f * s;
+            j.bounce = 0.035f * std::abs(c), j.body = 0.05f;
+            break;
+        case FigureClip::Run:
+            j.legLeft = 0.85f * s, j.legRight = -0.85f * s, j.armLeft = -0.75f * s, j.armRight = 0.75f * s;
+            j.bounce = 0.07f * std::abs(c), j.body = 0.22f, j.head = -0.12f;
+            break;
+        case FigureClip::AimIdle:
+            j.armLeft = aim + 0.03f * s, j.armRight = aim + 0.03f * s, j.bounce = 0.01f * s;
+            break;
+        case FigureClip::AimRun:
+            j.legLeft = 0.8f * s, j.legRight = -0.8f * s, j.armLeft = aim + 0.06f * c, j.armRight = aim + 0.06f * c;
+            j.bounce = 0.06f * std::abs(c), j.body = 0.14f, j.head = -0.1f;
+            break;
+        case FigureClip::Reach:
+            j.legLeft = 0.45f * s, j.legRight = -0.45f * s;
+            j.armLeft = -1.35f + 0.12f * s, j.armRight = -1.35f - 0.12f * s;
+            j.bounce = 0.03f * std::abs(c), j.body = 0.1f, j.roll += 0.06f * s;
+            break;
+        case FigureClip::Fall: {
+            const float f = std::clamp(pose.phase, 0.0f, 1.0f);
+            const float e = 1 - (1 - f) * (1 - f);
+            j.fall = -1.5f * e, j.armLeft = -2.6f * e, j.armRight = -2.4f * e, j.legLeft = -0.4f * e;
+            j.head = 0.3f * e;
+            break;
+        }
+    }
+    j.body -= 0.16f * kick;
+    j.armLeft -= 0.3f * kick, j.armRight -= 0.3f * kick;
+    j.recoil = 0.1f * kick;
+    return j;
+}
+
+void WritePose(const FigurePose& pose, float (&out)[16], float& bounce, float& recoil) {
+    const Joints j = EvaluateClip(pose);
+    const float angles[] = {j.legLeft, j.legRight, j.armLeft, j.armRight, j.head, j.body, j.roll, j.fall};
+    for (size_t i = 0; i < std::size(angles); ++i) {
+        out[2 * i] = std::cos(angles[i]);
+        out[2 * i + 1] = std::sin(angles[i]);
+    }
+    bounce = j.bounce;
+    recoil = j.recoil;
+}
 
 }  // namespace
 
@@ -94,20 +160,25 @@ void MeshPass::AddBatches(const std::vector<Visible>& items, bool outline) {
         const Color tint = draw.properties.tint;
         const float tintValues[] = {tint.r, tint.g, tint.b, tint.a};
         std::memcpy(instance.tint, tintValues, sizeof tintValues);
-        const float params[] = {draw.properties.progress, draw.properties.emission, 0, 0};
+        float bounce = 0, recoil = 0;
+        if (item.mesh->isFigure) {
+            WritePose(draw.pose, instance.pose, bounce, recoil);
+        } else {
+            std::fill(std::begin(instance.pose), std::end(instance.pose), 0.0f);
+        }
+        const float params[] = {draw.properties.progress, draw.properties.emission, bounce, recoil};
         std::memcpy(instance.params, params, sizeof params);
-        const float pose[] = {float(draw.pose.clip), draw.pose.phase, draw.pose.lean, draw.pose.kick};
-        std::memcpy(instance.pose, pose, sizeof pose);
         if (!_batches.empty()) {
             Batch& last = _batches.back();
             if (last.mesh == item.mesh && last.material == draw.material && last.outline == outline &&
                 last.firstInstance + uint32_t(last.count) == _instances.size()) {
                 ++last.count;
+                last.nearest = std::min(last.nearest, item.depth);
                 _instances.push_back(instance);
                 continue;
             }
         }
-        _batches.push_back({item.mesh, draw.material, uint32_t(_instances.size()), 1, outline});
+        _batches.push_back({item.mesh, draw.material, uint32_t(_instances.size()), 1, outline, item.depth});
         _instances.push_back(instance);
     }
 }
@@ -155,7 +226,7 @@ void MeshPass::DrawBatches(const CameraContext& context, size_t from, size_t to,
         glBindBuffer(GL_ARRAY_BUFFER, _instanceBuffer);
         const auto stride = GLsizei(sizeof(Instance));
         const size_t base = size_t(batch.firstInstance) * sizeof(Instance);
-        for (GLuint k = 0; k < 7; ++k) {
+        for (GLuint k = 0; k < InstanceVectors; ++k) {
             const GLuint location = FirstInstanceLocation + k;
             glEnableVertexAttribArray(location);
             glVertexAttribPointer(location, 4, GL_FLOAT, GL_FALSE, stride,
@@ -172,8 +243,13 @@ void MeshPass::DrawBatches(const CameraContext& context, size_t from, size_t to,
 void MeshPass::DrawOpaque(const CameraContext& context, std::span<const MeshDraw> meshes, GpuResources& gpu,
                           RenderStats& stats) {
     Collect(context, meshes);
+    // Near to far within each batch and from batch to batch, so that what stands behind a figure fails the depth
+    // test before it is shaded: on the CPU's rasteriser every shaded pixel counts.
     auto byBatch = [](const Visible& a, const Visible& b) {
-        return std::tie(a.draw->material, a.mesh) < std::tie(b.draw->material, b.mesh);
+        return std::tie(a.draw->material, a.mesh, a.depth) < std::tie(b.draw->material, b.mesh, b.depth);
+    };
+    auto nearFirst = [](const Batch& a, const Batch& b) {
+        return std::tie(a.nearest, a.firstInstance) < std::tie(b.nearest, b.firstInstance);
     };
     std::sort(_opaque.begin(), _opaque.end(), byBatch);
     std::sort(_outlined.begin(), _outlined.end(), byBatch);
@@ -185,8 +261,10 @@ void MeshPass::DrawOpaque(const CameraContext& context, std::span<const MeshDraw
     _batches.clear();
     AddBatches(_opaque, false);
     const size_t opaqueEnd = _batches.size();
+    std::sort(_batches.begin(), _batches.end(), nearFirst);
     AddBatches(_outlined, true);
     const size_t outlineEnd = _batches.size();
+    std::sort(_batches.begin() + long(opaqueEnd), _batches.end(), nearFirst);
     AddBatches(_transparent, false);
     Upload();
     glEnable(GL_DEPTH_TEST);

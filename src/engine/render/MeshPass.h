@@ -27,8 +27,8 @@ private:
     struct Instance {
         float model[16];
         float tint[4];
-        float params[4];
-        float pose[4];
+        float params[4];  // progress, emission, bounce, recoil
+        float pose[16];   // cosine and sine of the joints: legs, arms, head and waist, roll and fall
     };
     struct Visible {
         const MeshDraw* draw;
@@ -42,6 +42,7 @@ private:
         uint32_t firstInstance;
         int count;
         bool outline;
+        float nearest;  // depth of the nearest instance
     };
 
     void Collect(const CameraContext& context, std::span<const MeshDraw> meshes);

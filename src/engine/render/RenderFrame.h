@@ -36,7 +36,7 @@ struct RenderSettings {
     Color outlineColor = Color::Rgb(0x1B2030);
     float outlineWidth = 0.03f;  // metres
     float outlineDistance = 30;  // outlines only nearer than this
-    float lodDistance = 28;      // figures beyond this draw their far mesh
+    float lodDistance = 16;      // figures beyond this draw their far mesh; what it leaves out is a pixel or two there
     float shadowOpacity = 0.35f;
 };
 

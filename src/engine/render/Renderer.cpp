@@ -26,11 +26,19 @@ struct Renderer::Impl {
     Font* defaultFont = nullptr;
     RenderStats stats;
     std::vector<size_t> order;
+    // On a screen without multisampling the screen's cameras draw into a picture of their own, whose edges are
+    // smoothed on the way to the screen; the canvas then draws straight onto the screen, sharp.
+    bool smoothEdges = false;
+    GlProgram smoothProgram{shaders::ScreenVertex, shaders::EdgeSmoothFragment};
+    uint32_t smoothFramebuffer = 0, smoothColor = 0, smoothDepth = 0, emptyArray = 0;
+    glm::ivec2 smoothSize{0, 0};
     bool releaseIdle = false;
 
     Impl();
     ~Impl();
-    void DrawCamera(const CameraView& camera, const RenderFrame& frame, PixelRect screen);
+    void DrawCamera(const CameraView& camera, const RenderFrame& frame, uint32_t screenFramebuffer, PixelRect screen);
+    void BeginSmoothTarget(glm::ivec2 size);
+    void SmoothOntoScreen(PixelRect screen);
     void DrawUi(const UiBatch& ui, PixelRect screen);
 };
 
@@ -52,17 +60,75 @@ Renderer::Impl::Impl() {
     attribute(3, 4, GL_UNSIGNED_BYTE, GL_TRUE, offsetof(UiVertex, outline));
     attribute(4, 4, GL_FLOAT, GL_FALSE, offsetof(UiVertex, params));
     glBindVertexArray(0);
+    glGenVertexArrays(1, &emptyArray);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    GLint samples = 0;
+    glGetIntegerv(GL_SAMPLES, &samples);
+    smoothEdges = samples <= 1;
 }
 
 Renderer::Impl::~Impl() {
     glDeleteVertexArrays(1, &uiArray);
     glDeleteBuffers(1, &uiVertices);
     glDeleteBuffers(1, &uiIndices);
+    glDeleteVertexArrays(1, &emptyArray);
+    glDeleteFramebuffers(1, &smoothFramebuffer);
+    glDeleteTextures(1, &smoothColor);
+    glDeleteRenderbuffers(1, &smoothDepth);
 }
 
-void Renderer::Impl::DrawCamera(const CameraView& camera, const RenderFrame& frame, PixelRect screen) {
+void Renderer::Impl::BeginSmoothTarget(glm::ivec2 size) {
+    if (!smoothFramebuffer) {
+        glGenFramebuffers(1, &smoothFramebuffer);
+        glGenTextures(1, &smoothColor);
+        glGenRenderbuffers(1, &smoothDepth);
+    }
+    if (size != smoothSize) {
+        smoothSize = size;
+        glBindTexture(GL_TEXTURE_2D, smoothColor);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        glBindRenderbuffer(GL_RENDERBUFFER, smoothDepth);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, size.x, size.y);
+        glBindFramebuffer(GL_FRAMEBUFFER, smoothFramebuffer);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, smoothColor, 0);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, smoothDepth);
+        glBindTexture(GL_TEXTURE_2D, 0);
+    }
+    // What no camera covers shows black, as on the screen.
+    glBindFramebuffer(GL_FRAMEBUFFER, smoothFramebuffer);
+    glDisable(GL_SCISSOR_TEST);
+    glViewport(0, 0, size.x, size.y);
+    glClearColor(0, 0, 0, 1);
+    glDepthMask(GL_TRUE);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+}
+
+void Renderer::Impl::SmoothOntoScreen(PixelRect screen) {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(screen.x, screen.y, screen.width, screen.height);
+    glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    SetBlend(BlendMode::Opaque);
+    smoothProgram.Use();
+    smoothProgram.Set("uScene", 0);
+    smoothProgram.Set("uTexel", Vec2(1.0f / float(smoothSize.x), 1.0f / float(smoothSize.y)));
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, smoothColor);
+    glBindVertexArray(emptyArray);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    ++stats.drawCalls;  // its one triangle is no part of the scene, and is left out of the count of them
+    glBindVertexArray(0);
+}
+
+void Renderer::Impl::DrawCamera(const CameraView& camera, const RenderFrame& frame, uint32_t screenFramebuffer,
+                                PixelRect screen) {
     PixelRect area = screen;
-    GLuint framebuffer = 0;
+    GLuint framebuffer = screenFramebuffer;
     if (camera.target) {
         const GpuTexture& target = gpu.Texture(*camera.target);
         framebuffer = target.framebuffer;
@@ -169,7 +235,15 @@ void Renderer::Draw(const RenderFrame& frame, glm::ivec2 drawableSize, PixelRect
         const CameraView &ca = frame.cameras[a], &cb = frame.cameras[b];
         return std::tuple(ca.target == nullptr, ca.depth, a) < std::tuple(cb.target == nullptr, cb.depth, b);
     });
-    for (size_t index : impl.order) impl.DrawCamera(frame.cameras[index], frame, screen);
+    const bool smooth = impl.smoothEdges && screen.width > 0 && screen.height > 0 &&
+                        std::any_of(frame.cameras.begin(), frame.cameras.end(),
+                                    [](const CameraView& camera) { return camera.target == nullptr; });
+    if (smooth) impl.BeginSmoothTarget({screen.width, screen.height});
+    const PixelRect smoothArea{0, 0, screen.width, screen.height};
+    for (size_t index : impl.order) {
+        impl.DrawCamera(frame.cameras[index], frame, smooth ? impl.smoothFramebuffer : 0, smooth ? smoothArea : screen);
+    }
+    if (smooth) impl.SmoothOntoScreen(screen);
     if (frame.ui) impl.DrawUi(*frame.ui, screen);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     if (std::exchange(impl.releaseIdle, false))

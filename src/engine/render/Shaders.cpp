@@ -23,8 +23,12 @@ layout(location = 6) in vec4 aModel1;
 layout(location = 7) in vec4 aModel2;
 layout(location = 8) in vec4 aModel3;
 layout(location = 9) in vec4 aTint;
-layout(location = 10) in vec4 aParams;  // progress, emission
-layout(location = 11) in vec4 aPose;    // clip, phase, lean, kick
+layout(location = 10) in vec4 aParams;  // progress, emission, bounce, recoil
+// The pose, turned into the cosine and sine of each joint's angle once per figure (see MeshPass).
+layout(location = 11) in vec4 aLegs;      // left leg, right leg
+layout(location = 12) in vec4 aArms;      // left arm, right arm (which holds the weapon)
+layout(location = 13) in vec4 aHeadBody;  // head, waist
+layout(location = 14) in vec4 aFeet;      // roll into a turn, fall over backwards
 
 uniform mat4 uViewProjection;
 uniform float uOutlineWidth;
@@ -37,74 +41,33 @@ out vec3 vNormal;
 out vec4 vColor;
 out vec2 vParams;
 
-mat3 RotateX(float a) { float c = cos(a), s = sin(a); return mat3(1.0, 0.0, 0.0, 0.0, c, s, 0.0, -s, c); }
-mat3 RotateZ(float a) { float c = cos(a), s = sin(a); return mat3(c, s, 0.0, -s, c, 0.0, 0.0, 0.0, 1.0); }
-
 #ifdef FIGURE
 const int Root = 0, Body = 1, Head = 2, ArmLeft = 3, ArmRight = 4, LegLeft = 5, LegRight = 6, Weapon = 7;
 
-struct Pose {
-    float legLeft, legRight, armLeft, armRight, head, body, roll, fall, bounce, recoil;
-};
-
-Pose EvaluateClip(vec4 pose) {
-    int clip = int(pose.x + 0.5);
-    float t = fract(pose.y) * 6.2831853;
-    float s = sin(t), c = cos(t);
-    float kick = clamp(pose.w, 0.0, 1.0);
-    Pose p = Pose(0.0, 0.0, 0.0, 0.0, 0.0, 0.0, -0.22 * clamp(pose.z, -1.0, 1.0), 0.0, 0.0, 0.0);
-    float aim = -1.45;
-    if (clip == 0) {         // idle
-        p.armLeft = 0.06 * s; p.armRight = -0.06 * s; p.bounce = 0.012 * s; p.head = 0.04 * c;
-    } else if (clip == 1) {  // walk
-        p.legLeft = 0.5 * s; p.legRight = -0.5 * s; p.armLeft = -0.4 * s; p.armRight = 0.4 * s;
-        p.bounce = 0.035 * abs(c); p.body = 0.05;
-    } else if (clip == 2) {  // run
-        p.legLeft = 0.85 * s; p.legRight = -0.85 * s; p.armLeft = -0.75 * s; p.armRight = 0.75 * s;
-        p.bounce = 0.07 * abs(c); p.body = 0.22; p.head = -0.12;
-    } else if (clip == 3) {  // aim, standing
-        p.armLeft = aim + 0.03 * s; p.armRight = aim + 0.03 * s; p.bounce = 0.01 * s;
-    } else if (clip == 4) {  // aim, running
-        p.legLeft = 0.8 * s; p.legRight = -0.8 * s; p.armLeft = aim + 0.06 * c; p.armRight = aim + 0.06 * c;
-        p.bounce = 0.06 * abs(c); p.body = 0.14; p.head = -0.1;
-    } else if (clip == 5) {  // reaching walk
-        p.legLeft = 0.45 * s; p.legRight = -0.45 * s; p.armLeft = -1.35 + 0.12 * s; p.armRight = -1.35 - 0.12 * s;
-        p.bounce = 0.03 * abs(c); p.body = 0.1; p.roll += 0.06 * s;
-    } else {                 // fall
-        float f = clamp(pose.y, 0.0, 1.0);
-        float e = 1.0 - (1.0 - f) * (1.0 - f);
-        p.fall = -1.5 * e; p.armLeft = -2.6 * e; p.armRight = -2.4 * e; p.legLeft = -0.4 * e; p.head = 0.3 * e;
-    }
-    p.body -= 0.16 * kick;
-    p.armLeft -= 0.3 * kick; p.armRight -= 0.3 * kick;
-    p.recoil = 0.1 * kick;
-    return p;
-}
+mat3 RotateX(vec2 cs) { return mat3(1.0, 0.0, 0.0, 0.0, cs.x, cs.y, 0.0, -cs.y, cs.x); }
+mat3 RotateZ(vec2 cs) { return mat3(cs.x, cs.y, 0.0, -cs.y, cs.x, 0.0, 0.0, 0.0, 1.0); }
 
 void PoseVertex(inout vec3 position, inout vec3 normal, inout vec3 smoothNormal) {
-    Pose p = EvaluateClip(aPose);
     int bone = int(aBone + 0.5);
     // Each vertex turns about at most three joints: its limb's, the waist (above the legs) and the feet.
-    float limb = bone == ArmLeft ? p.armLeft
-               : bone == ArmRight || bone == Weapon ? p.armRight
-               : bone == LegLeft ? p.legLeft
-               : bone == LegRight ? p.legRight
-               : bone == Head ? p.head : 0.0;
+    vec2 limb = bone == ArmLeft ? aArms.xy
+              : bone == ArmRight || bone == Weapon ? aArms.zw
+              : bone == LegLeft ? aLegs.xy
+              : bone == LegRight ? aLegs.zw
+              : bone == Head ? aHeadBody.xy : vec2(1.0, 0.0);
     vec3 pivot = uPivots[bone == Weapon ? ArmRight : bone];
-    if (bone == Weapon) position.z -= p.recoil;
+    if (bone == Weapon) position.z -= aParams.w;
     mat3 turn = RotateX(limb);
     position = pivot + turn * (position - pivot);
     if (bone != Root && bone != LegLeft && bone != LegRight) {
-        mat3 waist = RotateX(p.body);
+        mat3 waist = RotateX(aHeadBody.zw);
         position = uPivots[Body] + waist * (position - uPivots[Body]);
         turn = waist * turn;
     }
-    if (p.roll != 0.0 || p.fall != 0.0) {
-        mat3 feet = RotateZ(p.roll) * RotateX(p.fall);
-        position = uPivots[Root] + feet * (position - uPivots[Root]);
-        turn = feet * turn;
-    }
-    position.y += p.bounce;
+    mat3 feet = RotateZ(aFeet.xy) * RotateX(aFeet.zw);
+    position = uPivots[Root] + feet * (position - uPivots[Root]);
+    turn = feet * turn;
+    position.y += aParams.z;
     normal = turn * normal;
 #ifdef OUTLINE
     smoothNormal = turn * smoothNormal;
@@ -352,6 +315,47 @@ void main() {
         color = texture(uTexture, vUv) * vColor;
     }
     fragColor = color;
+}
+)";
+
+// One triangle that covers the viewport, made from the vertex index alone.
+const char* const ScreenVertex = R"(
+out vec2 vUv;
+void main() {
+    vec2 corner = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
+    vUv = corner;
+    gl_Position = vec4(corner * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+// Smooths the stairs of the world's edges on a screen without multisampling. Four taps between pixels see the
+// 3x3 neighbourhood; where its brightness changes, the picture is blended along the edge (across the gradient),
+// over up to three pixels for a nearly level or upright edge. A blend that leaves the neighbourhood's range crossed
+// a second edge and falls back to the short one; flat areas and faint changes keep their pixel as it is.
+const char* const EdgeSmoothFragment = R"(
+in vec2 vUv;
+uniform sampler2D uScene;
+uniform vec2 uTexel;  // one pixel, in uv
+out vec4 fragColor;
+
+float Luma(vec3 c) { return dot(c, vec3(0.3, 0.59, 0.11)); }
+
+void main() {
+    vec4 centre = texture(uScene, vUv);
+    float nw = Luma(texture(uScene, vUv + vec2(-0.5, 0.5) * uTexel).rgb);
+    float ne = Luma(texture(uScene, vUv + vec2(0.5, 0.5) * uTexel).rgb);
+    float sw = Luma(texture(uScene, vUv + vec2(-0.5, -0.5) * uTexel).rgb);
+    float se = Luma(texture(uScene, vUv + vec2(0.5, -0.5) * uTexel).rgb);
+    float c = Luma(centre.rgb);
+    float lo = min(c, min(min(nw, ne), min(sw, se)));
+    float hi = max(c, max(max(nw, ne), max(sw, se)));
+    vec2 gradient = vec2((ne + se) - (nw + sw), (nw + ne) - (sw + se));
+    vec2 along = vec2(-gradient.y, gradient.x);
+    float damp = max((nw + ne + sw + se) * 0.03, 0.008);
+    along = clamp(along / (min(abs(along.x), abs(along.y)) + damp), -2.0, 2.0) * uTexel;
+    vec3 smoothed = 0.5 * (texture(uScene, vUv - along * 0.25).rgb + texture(uScene, vUv + along * 0.25).rgb);
+    float edge = step(max(0.06, hi * 0.2), hi - lo);
+    fragColor = vec4(mix(centre.rgb, smoothed, edge), centre.a);
 }
 )";
 

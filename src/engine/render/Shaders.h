@@ -12,5 +12,7 @@ extern const char* const QuadVertex;
 extern const char* const QuadFragment;
 extern const char* const UiVertex;
 extern const char* const UiFragment;
+extern const char* const ScreenVertex;
+extern const char* const EdgeSmoothFragment;
 
 }  // namespace lf::shaders

@@ -139,7 +139,11 @@ bool DailyQuestManager::Advance(QuestObjective objective, float amount, bool* co
 }
 
 void DailyQuestManager::Report(QuestObjective objective, float amount) {
-    if (!(amount > 0) || !Unlocked() || IsUnset(_data->CurrentPeriod())) return;
+    if (!(amount > 0) || !Unlocked()) return;
+    // Nothing else may have turned the day since the reset hour (an upgrade bought on the main panel left open
+    // overnight): progress belongs to the day it is made on, not to one about to be dropped.
+    RefreshDay();
+    if (IsUnset(_data->CurrentPeriod())) return;
     bool completed = false;
     if (!Advance(objective, amount, &completed, nullptr)) return;
     _dirty = true;

@@ -40,7 +40,12 @@ std::vector<std::string> Prefixes(const std::string& text) {
 
 Task<> Typed(Ref<Text> content, std::string text) {
     if (content) {
+        // The size that fits the whole line, kept while it is typed, so that the letters do not shrink as it grows.
+        content->autoSize = true;
         content->SetText(text);
+        const float size = content->DrawnFontSize();
+        content->autoSize = false;
+        content->SetFontSize(size);
         content->SetText("");
     }
     if (SoundData* sounds = SoundData::Default(); sounds && SoundManager::HasInstance())
@@ -50,6 +55,13 @@ Task<> Typed(Ref<Text> content, std::string text) {
 
 Task<> Slow(Ref<Text> content, std::string text) {
     co_await TypeOut(content, std::move(text), std::chrono::milliseconds(40));
+}
+
+void Instant(const Ref<Text>& content, const std::string& text) {
+    if (content) content->SetText(text);
+    if (text.empty()) return;
+    if (SoundData* sounds = SoundData::Default(); sounds && sounds->soldierTalkSound && SoundManager::HasInstance())
+        SoundManager::Instance().PlayOneShot(sounds->soldierTalkSound, 1.0f);
 }
 
 }  // namespace lf::talk

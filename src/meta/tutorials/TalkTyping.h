@@ -1,5 +1,6 @@
 #pragma once
-// The soldiers' lines: typed out one UTF-16 unit at a time, in game time, with the wait after each unit.
+// The soldiers' lines: typed out one UTF-16 unit at a time, in game time, with the wait after each unit, or
+// shown whole.
 #include <string>
 #include <vector>
 
@@ -19,8 +20,10 @@ std::vector<std::string> Prefixes(const std::string& text);
 
 // The typed talk: the size fixed from the whole line, the talk clip once, then 25 ms per unit.
 Task<> Typed(Ref<Text> content, std::string text);
-// The start-game line: the given clip once, then 40 ms per unit.
+// The start-game line, 40 ms per unit; its caller plays the panel's own clip.
 Task<> Slow(Ref<Text> content, std::string text);
+// The whole line at once, with the talk clip when there is something to say.
+void Instant(const Ref<Text>& content, const std::string& text);
 
 }  // namespace talk
 }  // namespace lf

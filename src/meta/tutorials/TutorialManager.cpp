@@ -14,6 +14,7 @@
 #include "level/obstacles/TireTower.h"
 #include "meta/tutorials/TutorialPanel.h"
 #include "meta/tutorials/TutorialUnlockWeaponPanel.h"
+#include "meta/tutorials/TutorialViews.h"
 #include "run/flow/MainController.h"
 #include "run/match/GameController.h"
 #include "run/player/PlayerManager.h"
@@ -33,13 +34,6 @@ bool OnObstacle(const WeaponBonus& bonus) {
 
 bool Usable(const Ref<WeaponBonus>& bonus) { return bonus && bonus->IsActiveAndEnabled() && OnObstacle(*bonus); }
 
-Task<> Fade(CanvasGroup* group, float to, std::chrono::milliseconds duration) {
-    if (!group) co_return;
-    co_await Tween::FromTo(group->alpha, to, duration, [group](float alpha) {
-        group->alpha = alpha;
-    }).SetLink(group->Owner());
-}
-
 void ShowLock(bool shown) {
     PanelManager* panels = PanelManager::Instance();
     MainGamePanel* main = panels ? panels->GetPanel<MainGamePanel>() : nullptr;
@@ -54,6 +48,10 @@ Transform* TutorialManager::World() {
     return nullptr;
 }
 
+void TutorialManager::Awake() {
+    if (!Owner().Tf().Parent()) Owner().KeepAcrossLoads();
+}
+
 Task<> TutorialManager::TutorialStartGame() {
     KeyValueStore& store = Prefs::Store();
     if (store.HasKey(StartGameKey) || PlayerDataTracker::ReplayCountTotal() > 0) co_return;
@@ -61,23 +59,34 @@ Task<> TutorialManager::TutorialStartGame() {
     MainGamePanel* main = panels ? panels->GetPanel<MainGamePanel>() : nullptr;
     if (!main) co_return;
     const Ref<MainGamePanel> panel(*main);
-    CanvasGroup* group = main->Get<CanvasGroup>();
+    const Ref<CanvasGroup> group(main->Get<CanvasGroup>());
     if (group) group->interactable = false;
-    co_await Fade(group, 0, std::chrono::milliseconds(200));
+    // The panel and the world may go meanwhile (a new level, the way home): the lesson then ends unfinished.
+    co_await tutorial_view::Fade(group, 0, std::chrono::milliseconds(200));
     if (!panel) co_return;
     panel->SetUpForTutorial();
-    if (Transform* world = World()) co_await Tween::Position(*world, Vec3(0, -1, 8), std::chrono::seconds(2));
-    const Ref<TutorialPanel> line = co_await PanelManager::CreateAsync<TutorialPanel>(PanelKeys::TutorialStart);
-    if (line) {
-        co_await line->SetUp();
-        co_await line->WaitForClose();
+    // Once moved, the world always comes back.
+    if (!co_await MoveWorld(Vec3(0, -1, 8), std::chrono::seconds(2))) co_return;
+    if (panel) {
+        if (const Ref<TutorialPanel> line =
+                co_await PanelManager::CreateAsync<TutorialPanel>(PanelKeys::TutorialStart)) {
+            co_await line->SetUp();
+            co_await line->WaitForClose();
+        }
     }
-    if (Transform* world = World()) co_await Tween::Position(*world, Vec3(0, 0, 0), std::chrono::milliseconds(1500));
+    if (!co_await MoveWorld(Vec3(0, 0, 0), std::chrono::milliseconds(1500)) || !panel) co_return;
+    co_await tutorial_view::Fade(group, 1, std::chrono::milliseconds(200));
     if (!panel) co_return;
-    group = panel->Get<CanvasGroup>();
-    co_await Fade(group, 1, std::chrono::milliseconds(200));
     if (group) group->interactable = true;
     store.SetInt(StartGameKey, 1);
+}
+
+Task<bool> TutorialManager::MoveWorld(Vec3 to, std::chrono::milliseconds duration) {
+    Transform* world = World();
+    if (!world) co_return true;
+    const Ref<Transform> held(*world);
+    const bool done = co_await Tween::Position(*world, to, duration).Ended();
+    co_return done&& held;
 }
 
 Task<> TutorialManager::TutorialEndless() {

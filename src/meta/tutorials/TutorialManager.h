@@ -2,8 +2,10 @@
 // Runs the one-time lessons of the first runs that belong to no screen: the start-game talk at the first level,
 // the check of the endless intro, and the two stops of the first endless run that teach the weapon pickups.
 // Each is kept from running again by a flag in the key-value store.
+#include <chrono>
 #include <vector>
 
+#include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Task.h"
 #include "foundation/singletons/MonoSingleton.h"
@@ -39,7 +41,11 @@ public:
     void ClearWeaponBonus();
 
 private:
+    // A root that outlives the game scene, kept from its creation on, as it may be asked for before it starts.
+    void Awake() override;
     Transform* World();
+    // Moves the world there; false when it went before the end.
+    Task<bool> MoveWorld(Vec3 to, std::chrono::milliseconds duration);
     Task<> UnlockWeaponSteps(int32_t build);
 
     bool _unlockWeaponRunning = false;

@@ -14,6 +14,7 @@
 #include "level/bosses/BossManager.h"
 #include "level/builder/LevelSpawner.h"
 #include "level/crowd/EnemyCrowdManager.h"
+#include "meta/tutorials/TutorialManager.h"
 #include "run/match/GameController.h"
 #include "run/state/GameRunManager.h"
 #include "services/analytics/PlayerDataTracker.h"
@@ -91,7 +92,10 @@ Task<> MainController::InitLevel(int32_t level, int32_t build) {
     if (Superseded(build)) co_return;
     if (EnemyCrowdManager* crowd = EnemyCrowdManager::Current()) crowd->OnLevelSpawned();
     GameController::Instance().BeginLoadedLevelTime();
-    // TODO(TutorialManager): await TutorialEndless() in endless mode, TutorialStartGame() in level mode.
+    if (_isEndlessMode)
+        co_await TutorialManager::Instance().TutorialEndless();
+    else
+        co_await TutorialManager::Instance().TutorialStartGame();
 }
 
 // ---- Modes, replay and the way home ----------------------------------------------------------------------

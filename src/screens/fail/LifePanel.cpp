@@ -43,6 +43,7 @@ void LifePanel::SetLife(int32_t) {
 }
 
 void LifePanel::OnRefillButtonClicked() {
+    if (IsClosing()) return;  // lives already given: a second tap must not pay again
     const int32_t price = Global::RefillPrice();
     if (!PurchaseHandler::IsValid(ResourceType::CoinToken, price)) return;
     if (!PurchaseHandler::Purchase(ResourceType::CoinToken, BigInt(price), RefillSound(), RefillReason, RefillReason,
@@ -54,7 +55,7 @@ void LifePanel::OnRefillButtonClicked() {
 }
 
 void LifePanel::OnAdButtonClicked() {
-    if (_watching) return;
+    if (_watching || IsClosing()) return;
     _watching = true;
     WatchAd().Forget();
 }

@@ -11,6 +11,9 @@
 #include "foundation/config/Global.h"
 #include "foundation/save/SavePackage.h"
 #include "level/bosses/BossManager.h"
+#include "meta/tutorials/TutorialEndless.h"
+#include "meta/tutorials/TutorialStartEndless.h"
+#include "meta/tutorials/Tutorial_V2.h"
 #include "run/flow/MainController.h"
 #include "run/match/GameController.h"
 #include "run/player/PlayerManager.h"
@@ -70,7 +73,7 @@ Task<> MainGamePanel::SetUpSteps() {
     SetShown(lockWeaponButton, endless && enabled);
     SetState(levelViewState, endless ? 1 : 0);
     SetState(gameViewProgressState, endless ? 1 : 0);
-    ForEachUpgradeButton([this](UpgradeButtonBase& button) { button.Init([this] { OnUpgrade(); }); });
+    SetUpUpgradeButtons();
     SetView(startView, true, 1);
     SetView(gameView, false, 0);
     if (levelProgressText) levelProgressText->Init();
@@ -81,6 +84,7 @@ Task<> MainGamePanel::SetUpSteps() {
     RefreshDailyGiftButton();
     TutorialUpgrade_Mode1();
     co_await TutorialUpgrade_Mode2();
+    if (!IsAlive()) co_return;
     co_await ShowPanelStartGame();
 }
 
@@ -134,6 +138,10 @@ Task<> MainGamePanel::ShowGameView() {
     }
 }
 
+void MainGamePanel::SetUpUpgradeButtons() {
+    ForEachUpgradeButton([this](UpgradeButtonBase& button) { button.Init([this] { OnUpgrade(); }); });
+}
+
 void MainGamePanel::OnUpgrade() {
     SetShown(tutorialUpgrade, false);
     SetShown(tapToStartText, true);
@@ -156,10 +164,14 @@ void MainGamePanel::TutorialUpgrade_Mode1() {
 }
 
 Task<> MainGamePanel::TutorialUpgrade_Mode2() {
-    if (Global::TutorialMode() == 1 || !UpgradeHintDue()) co_return;
-    // TODO: hide the prompt, await Tutorial_V2::SetUp(), then store the flag and show the prompt again, once the
-    // upgrade tutorial exists; until then the hint is not given and the flag stays unset.
-    co_return;
+    if (Global::TutorialMode() == 1 || !UpgradeHintDue() || !tutorial_V2) co_return;
+    SetShown(tapToStartText, false);
+    co_await tutorial_V2->SetUp();
+    if (!IsAlive()) co_return;
+    Prefs::Store().SetInt(TutorialUpgradeKey, 1);
+    SetShown(tapToStartText, true);
+    // The lesson bought through buttons of its own: these show the levels and prices that follow.
+    SetUpUpgradeButtons();
 }
 
 void MainGamePanel::OnEndlessModeClicked() {
@@ -203,7 +215,7 @@ void MainGamePanel::SetUpForTutorial() {
 }
 
 Task<> MainGamePanel::TutorialEndless() {
-    // TODO: start TutorialEndless::SetUp() without waiting once the endless hints exist.
+    if (tutorialEndless) tutorialEndless->SetUp().Forget();
     co_return;
 }
 
@@ -214,9 +226,14 @@ void MainGamePanel::RefreshLockButton() {
 
 void MainGamePanel::TutorialStartModeEndless() {
     if (endlessButton) endlessButton->SetLocalScale(Vec3(0));
-    // TODO: start TutorialStartEndless::SetUp() without waiting once the endless hints exist; until then the button
-    // grows back at once.
-    if (endlessButton) Tween::LocalScale(*endlessButton, 1.0f, 0.3s).SetLink(endlessButton->Owner());
+    PresentEndlessButton().Forget();
+}
+
+// The button waits, shrunk, while the soldier announces it, and grows in under the hand that points at it.
+Task<> MainGamePanel::PresentEndlessButton() {
+    if (tutorialStartEndless) co_await tutorialStartEndless->SetUp();
+    if (!IsAlive() || !endlessButton) co_return;
+    co_await Tween::LocalScale(*endlessButton, 1.0f, 0.3s).SetLink(endlessButton->Owner()).Ended();
 }
 
 }  // namespace lf

@@ -17,6 +17,9 @@ class CanvasGroup;
 class LevelProgressText;
 class ObjectStateHandler;
 class RectTransform;
+class Tutorial_V2;
+class TutorialEndless;
+class TutorialStartEndless;
 class UpgradeButton;
 class UpgradeButton_v2;
 
@@ -39,6 +42,9 @@ public:
     Ref<SceneObject> lockWeaponButton;
     Ref<RectTransform> endlessButton;
     Ref<SceneObject> fog;
+    Ref<Tutorial_V2> tutorial_V2;
+    Ref<TutorialStartEndless> tutorialStartEndless;
+    Ref<TutorialEndless> tutorialEndless;
     // The feature buttons whose start-game pop-ups run one after another at every set-up, in this order.
     std::vector<Ref<BaseSlideButton>> baseSlideButtons;
 
@@ -47,6 +53,8 @@ public:
     void OnEndlessModeClicked();
     void OnNormalModeClicked();
     void OnUpgrade();
+    // Every upgrade button set up again from the saved levels, with its price and cover.
+    void SetUpUpgradeButtons();
     void RefreshEndlessModeButton();
     void RefreshDailyQuestButton();
     void RefreshDailyGiftButton();
@@ -59,6 +67,7 @@ public:
     bool StartedGame() const { return _startGame; }
 
 private:
+    Task<> PresentEndlessButton();
     Task<> SetUpSteps();
     Task<> ShowPanelStartGame();
     void TutorialUpgrade_Mode1();

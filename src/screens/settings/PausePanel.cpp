@@ -20,6 +20,7 @@ Task<> WarnBeforeHome() {
 }  // namespace
 
 void PausePanel::ToHome() {
+    if (IsClosing()) return;  // the warning is on its way
     if (!LifeManager::Instance().LifeEnabled()) {
         // Stays up until the menu is loaded.
         SendToHomeEvent();

@@ -169,6 +169,7 @@ void LocalAdMediation::CreateBanner(const std::string& adUnitId, BannerPosition 
     Banner& banner = _banners[adUnitId];
     if (banner.created) return;
     banner.created = true;
+    if (banner.autoRefresh) LoadBanner(adUnitId);  // asked for before the view existed
 }
 
 void LocalAdMediation::SetBannerExtraParameter(const std::string& adUnitId, const std::string& key,
@@ -208,9 +209,9 @@ Task<> LocalAdMediation::AnswerBannerLoad(std::string adUnitId) {
 
 void LocalAdMediation::StartBannerAutoRefresh(const std::string& adUnitId) {
     Banner& banner = _banners[adUnitId];
-    if (!banner.created || banner.autoRefresh) return;
+    if (banner.autoRefresh) return;
     banner.autoRefresh = true;
-    if (!banner.loaded) LoadBanner(adUnitId);
+    if (banner.created && !banner.loaded) LoadBanner(adUnitId);
 }
 
 void LocalAdMediation::StopBannerAutoRefresh(const std::string& adUnitId) { _banners[adUnitId].autoRefresh = false; }

@@ -54,7 +54,6 @@ void Max_BannerAd::Load(const std::string& placement) {
         mediation.SetBannerExtraParameter(_id, "adaptive_banner", "true");
         mediation.SetBannerBackgroundColor(_id, Color{0, 0, 0, 1});
         _isCreated = true;
-        if (_isAutoRefresh) mediation.StartBannerAutoRefresh(_id);
     }
     if (!_isAutoRefresh) {
         _isLoaded = false;

@@ -5,6 +5,7 @@
 #include "engine/scene/Templates.h"
 #include "foundation/pools/PoolConfigData.h"
 #include "foundation/pools/PoolManager.h"
+#include "meta/tutorials/TutorialManager.h"
 #include "run/flow/MainController.h"
 #include "shell/startup/GameLoader.h"
 #include "shell/startup/InitLoader.h"
@@ -25,6 +26,8 @@ void BuildLoadingScene(Scene&) {
     // The pools outlive the scenes: the manager keeps its object across loads when it starts.
     SceneObject::Create("PoolManager").Add<PoolManager>().config = Assets::Load<PoolConfigData>("PoolConfigData");
     SceneObject::Create("GameLoader").Add<GameLoader>();
+    // The lessons of the first runs, for the application's lifetime.
+    SceneObject::Create("TutorialManager").Add<TutorialManager>();
 }
 
 }  // namespace

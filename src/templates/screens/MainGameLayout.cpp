@@ -25,6 +25,7 @@
 #include "templates/screens/UpgradeCard.h"
 #include "templates/screens/daily/DailyLayouts.h"
 #include "templates/screens/home/HomeLayouts.h"
+#include "templates/tutorials/MainPanelLessons.h"
 #include "templates/ui/UiKit.h"
 
 namespace lf {
@@ -156,6 +157,7 @@ void BuildStartView(MainGamePanel& panel, Transform& root) {
     BuildSideButtons(panel, start);
     PlaceHomeWidgets(start);
     PlaceDailyLaunchers(panel, start);
+    BuildMainPanelLessons(panel, start);
 }
 
 // The run's progress under its title: a bar that fills toward the end boss, and the percent or the metres.

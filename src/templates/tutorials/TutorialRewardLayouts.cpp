@@ -55,7 +55,6 @@ void BuildCrateLooks(RectTransform& crate) {
         RectTransform& ray = Piece("Ray", glow, {80, 860}, Color::Rgb(0xFFD95A, 0.85f), {0, 0});
         ray.SetLocalEulerAngles({0, 0, 30.0f * static_cast<float>(i)});
     }
-    Piece("Halo", glow, {480, 480}, Color::Rgb(0xFFF3C4, 0.9f), {0, 0});
     glow.Owner().SetActive(false);
 
     RectTransform& body = UiNode("Body", crate, {400, 400}, {0, 0});
@@ -194,9 +193,13 @@ SceneObject& BuildAlert(SceneObject& root) {
     RectTransform& flash = UiNode("Flash", alert, {0, 0});
     flash.Stretch();
     Plain(flash, Color::Rgb(0xFF4D5A, 0.28f));
-    for (auto [anchor, size] : {std::pair{Vec2{0.5f, 1}, Vec2{1080, 40}}, std::pair{Vec2{0.5f, 0}, Vec2{1080, 40}},
-                                std::pair{Vec2{0, 0.5f}, Vec2{40, 1920}}, std::pair{Vec2{1, 0.5f}, Vec2{40, 1920}}}) {
-        RectTransform& edge = UiNode("Edge", alert, size, {0, 0}, anchor);
+    // Each edge runs along a whole side of the screen, whatever its shape; half of it lies off the screen.
+    const std::pair<Vec2, Vec2> sides[] = {{{0, 1}, {1, 1}}, {{0, 0}, {1, 0}}, {{0, 0}, {0, 1}}, {{1, 0}, {1, 1}}};
+    for (auto [from, to] : sides) {
+        RectTransform& edge = UiNode("Edge", alert, {0, 0});
+        edge.SetAnchors(from, to);
+        edge.SetSizeDelta(from.x == to.x ? Vec2{80, 0} : Vec2{0, 80});
+        edge.SetAnchoredPosition({0, 0});
         Plain(edge, Color::Rgb(0xFF4D5A, 0.9f));
     }
     RectTransform& sign = UiNode("Sign", alert, {220, 220}, {0, -330}, {0.5f, 1});

@@ -90,9 +90,10 @@ TEST_F(DailyQuests, AQuestDayBeginsAtTheResetHourOfLocalTime) {
     At("2026-03-10T04:00:00");
     EXPECT_EQ(Quests().Period(), DateTime(2026, 3, 10));
     EXPECT_FLOAT_EQ(Progress(0), 2) << "no timer: the day turns at the next refresh";
-    Quests().RefreshDay();
+    // Progress made after the reset hour, before anything showed the new day, counts toward the new day.
+    Quests().Report(PassGates, 1);
     EXPECT_EQ(Quests().Data()->CurrentPeriod(), DateTime(2026, 3, 10));
-    EXPECT_FLOAT_EQ(Progress(0), 0) << "a past day's progress is dropped";
+    EXPECT_FLOAT_EQ(Progress(0), 1) << "a past day's progress is dropped";
 
     const std::pair<std::optional<int32_t>, int32_t> hours[] = {{30, 23}, {-2, 0}, {std::nullopt, 5}, {7, 7}};
     for (const auto& [given, used] : hours) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/data/Prefs.h"
 #include "engine/ui/RectTransform.h"
 #include "foundation/save/UpgradeData.h"
 #include "game/screens/ScreenPictures.h"
@@ -96,9 +97,11 @@ const std::vector<Screen>& Screens() {
 }
 
 TEST(ScreenPictures, EveryScreenFitsEveryShapeInEveryLanguage) {
-    // The endless result counts for 3 s before its buttons pop in.
-    PictureEveryScreen("screen", Screens(), {},
-                       [](const Screen& screen) { return std::string(screen.name) == "endless" ? 3.6 : 0.8; });
+    // A player past the first upgrade lesson, which has pictures of its own. The endless result counts for 3 s
+    // before its buttons pop in.
+    PictureEveryScreen(
+        "screen", Screens(), [](ScreenWorld&) { Prefs::Store().SetInt(MainGamePanel::TutorialUpgradeKey, 1); },
+        [](const Screen& screen) { return std::string(screen.name) == "endless" ? 3.6 : 0.8; });
 }
 
 }  // namespace

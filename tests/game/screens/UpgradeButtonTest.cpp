@@ -2,6 +2,7 @@
 // rising in a row once they run short, and every purchase in the wallet and the save.
 #include <gtest/gtest.h>
 
+#include "engine/data/Prefs.h"
 #include "engine/ui/Text.h"
 #include "foundation/save/SavePackage.h"
 #include "foundation/save/UpgradeData.h"
@@ -20,7 +21,11 @@ constexpr double kNextTap = 0.3;
 
 class UpgradeButtons : public ::testing::Test {
 protected:
-    MainGamePanel& OpenPanel() { return world.Open<MainGamePanel>(PanelKeys::MainGame); }
+    MainGamePanel& OpenPanel() {
+        // A player past the first upgrade lesson, whose hands stand over these buttons while it runs.
+        Prefs::Store().SetInt(MainGamePanel::TutorialUpgradeKey, 1);
+        return world.Open<MainGamePanel>(PanelKeys::MainGame);
+    }
     UpgradeButton& Button(MainGamePanel& panel, UpgradeType type) {
         for (const Ref<UpgradeButton>& button : panel.upgradeButtons)
             if (button->type == type) return *button;

@@ -210,7 +210,7 @@ void BuildQuestRow(DailyQuestPanel& panel, Transform& list, int index) {
     item.progressText = Ref<Text>(UiText(bar, "Progress", "", 38, {440, 52}));
 
     RectTransform& locked = UiCard("NotYet", row, {190, 130}, Tone::Navy, {335, 0});
-    locked.Owner().Get<UiImage>()->color = Color::Rgb(0x1B2A4A, 0.45f);
+    locked.Owner().Get<UiImage>()->color = kDone;  // greyed: not yet earned
     UiLocalizedText(locked, "Label", "Claim", 44, {170, 110});
     item.blackButton = Ref<SceneObject>(locked.Owner());
     Button& claim = UiButton(row, "ClaimQuest", "Claim", Tone::Gold, {335, 0}, {190, 130});
@@ -261,7 +261,9 @@ void PlaceDailyLaunchers(MainGamePanel& panel, Transform& startView) {
     questLauncher.notification = Ref<SceneObject>(NoticeDot(quests.targetGraphic->Owner().Tf()));
     quests.onClick.Connect<DailyQuestLauncher>(&questLauncher, &DailyQuestLauncher::OnClicked);
     quests.Owner().SetActive(false);
-    (void)panel;
+    // Before a run the gift may open itself; the quests have no such pop-up.
+    panel.baseSlideButtons.emplace_back(giftLauncher);
+    panel.baseSlideButtons.emplace_back(questLauncher);
 }
 
 void RegisterDailyScreens() {

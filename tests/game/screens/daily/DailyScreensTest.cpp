@@ -8,6 +8,7 @@
 #include "engine/data/Assets.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiImage.h"
+#include "foundation/config/ConfigValue.h"
 #include "foundation/config/Global.h"
 #include "foundation/save/DailyQuestData.h"
 #include "foundation/save/DailyRewardData.h"
@@ -23,6 +24,7 @@
 #include "screens/daily/DailyQuestPanel.h"
 #include "screens/daily/DailyRewardItem.h"
 #include "screens/daily/DailyRewardPanel.h"
+#include "screens/main/MainGamePanel.h"
 #include "screens/rewards/ClaimDailyRewardPanel.h"
 #include "screens/rewards/RewardItem.h"
 #include "screens/rewards/RewardPanel.h"
@@ -202,6 +204,31 @@ TEST(GiftLauncher, OpensByItselfTheFirstTimeThenAfterTenReplaysWhenSomethingWait
     world.Save().dailyRewardData->ClaimReward();
     PlayerDataTracker::SetReplayCountTotal(25);
     EXPECT_FALSE(showBeforeRun()) << "nothing to claim";
+}
+
+TEST(GiftLauncher, ConfigurationThatArrivesLaterShowsTheLaunchersOnTheOpenPanel) {
+    ScreenWorld world;
+    Global::SetCurrentMainLevel(2);
+    DailyRewardManager::Instance().Init(world.Save().dailyRewardData.get(), [] { return true; });
+    DailyQuestManager::Instance().Init([] { return &SavePackage::Default().EnsureDailyQuestData(); },
+                                       Assets::Load<DailyQuestConfig>(DailyQuestConfig::AssetKey),
+                                       [] { return ConfigValue("dailyquest_enable", "false").GetBool(); },
+                                       [] { return std::optional<int32_t>(5); });
+    auto& panel = *world.Create<MainGamePanel>(PanelKeys::MainGame);
+    panel.SetUp();
+    world.Seconds(0.5);
+    EXPECT_FALSE(world.Reachable("DailyGift"));
+    EXPECT_FALSE(world.Reachable("DailyQuest"));
+    world.store->SetString("dailyreward_enable", "true");
+    world.store->SetString("dailyquest_enable", "true");
+    world.store->SetInt(DailyGiftLauncher::DAILY_GIFT_FIRST_TIME, 1);
+    world.store->SetInt(DailyGiftLauncher::LastAutoShowReplayKey, 0);
+    DailyQuestManager::Instance().InvalidateAvailability();
+    panel.RefreshDailyGiftButton();
+    panel.RefreshDailyQuestButton();
+    world.Frames(2);
+    EXPECT_TRUE(world.Reachable("DailyGift"));
+    EXPECT_TRUE(world.Reachable("DailyQuest"));
 }
 
 // ---- The quests -------------------------------------------------------------------------------------------

@@ -87,8 +87,11 @@ TEST(LifePanels, RefillForCoinsFillsEveryLifeAndAVideoAddsOne) {
         LifeWorld lives(c.price, c.lives, c.coins);
         lives.Video([&c] { return c.watched; });
         Ref<MoreLifePanel> panel = lives.Open<MoreLifePanel>(PanelKeys::MoreLife);
-        ASSERT_TRUE(lives.world.Tap(c.tap, 0.5)) << c.name;
+        ASSERT_TRUE(lives.world.Tap(c.tap)) << c.name;
+        if (panel) panel->OnRefillButtonClicked();  // a second tap while the pop-up closes
+        lives.world.Seconds(0.5);
         EXPECT_EQ(lives.Lives(), c.livesAfter) << c.name;
+        EXPECT_EQ(lives.world.store->GetInt(LifeManager::CURRENT_LIFE, -1), c.livesAfter) << c.name << ": stored";
         EXPECT_EQ(lives.Coins(), BigInt(c.coinsAfter)) << c.name;
         EXPECT_EQ(lives.Open(), !c.closes) << c.name;
     }

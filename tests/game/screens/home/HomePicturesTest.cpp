@@ -18,6 +18,7 @@
 #include "meta/quests/DailyQuestManager.h"
 #include "meta/rewards/RewardHandler.h"
 #include "screens/PanelKeys.h"
+#include "screens/daily/DailyGiftLauncher.h"
 #include "screens/daily/DailyQuestPanel.h"
 #include "screens/daily/DailyRewardPanel.h"
 #include "screens/home/MenuPanel.h"
@@ -154,6 +155,9 @@ TEST(HomePictures, TheMainPanelHostsTheWidgetsInEveryLayout) {
             LifeManager::Instance().Init(5, 1800, true);
             LifeManager::Instance().ConsumeLife(1);
             StartDailyFeatures(world);
+            // The gift has opened by itself before, and not enough runs have passed since for it to do so again.
+            world.store->SetInt(DailyGiftLauncher::DAILY_GIFT_FIRST_TIME, 1);
+            world.store->SetInt(DailyGiftLauncher::LastAutoShowReplayKey, 0);
             auto& panel = *world.Create<MainGamePanel>(PanelKeys::MainGame);
             panel.SetUp();
             world.Seconds(1.2);

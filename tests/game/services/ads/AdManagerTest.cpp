@@ -3,6 +3,7 @@
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiImage.h"
 #include "foundation/utils/sdk/ConfigHandler.h"
 #include "game/services/ServicesWorld.h"
 #include "sdk/Sdk.h"
@@ -202,6 +203,9 @@ TEST_F(AdManagerTest, ASecondWaitingOverlayReplacesTheFirst) {
     // The close button found is the overlay's own, shown after five seconds of real time.
     ASSERT_NE(shown->closeBtn.Get(), nullptr);
     EXPECT_EQ(shown->closeBtn.Get()->ParentObject(), &shown->Owner());
+    ASSERT_NE(shown->backGroundImg.Get(), nullptr);
+    EXPECT_TRUE(shown->backGroundImg.Get()->Owner().Tf().IsChildOf(shown->Owner().Tf()));
+    EXPECT_EQ(shown->backGroundImg.Get()->color.a, 1.0f);
     EXPECT_FALSE(world.InReach("Close"));
     Time::SetTimeScale(0);
     world.Run(5.1);

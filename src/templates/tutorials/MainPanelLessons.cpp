@@ -1,0 +1,167 @@
+// The lessons of the main game panel: each is a view of its own over the start view, with the talking soldier, an
+// input lock over the whole screen and hands that nod at what to tap.
+#include "templates/tutorials/MainPanelLessons.h"
+
+#include <string>
+#include <vector>
+
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiImage.h"
+#include "meta/tutorials/PointingHand.h"
+#include "meta/tutorials/TutorialEndless.h"
+#include "meta/tutorials/TutorialStartEndless.h"
+#include "meta/tutorials/Tutorial_V2.h"
+#include "screens/main/MainGamePanel.h"
+#include "screens/upgrades/UpgradeButton.h"
+#include "shell/ui/states/ObjectStateHandler.h"
+#include "templates/screens/UpgradeCard.h"
+#include "templates/tutorials/TutorialLayouts.h"
+#include "templates/ui/UiKit.h"
+
+namespace lf {
+namespace {
+
+constexpr Vec2 kBottom{0.5f, 0}, kTopLeft{0, 1};
+// Where the main panel keeps its upgrade row and its mode button.
+constexpr Vec2 kRowSize{1060, 420}, kRowAt{0, 250};
+constexpr float kFireRateX = -345, kDamageX = 0;
+constexpr Vec2 kModeButtonAt{190, -560}, kModeButtonSize{320, 150};
+
+RectTransform& Layer(Transform& parent, const std::string& name) {
+    RectTransform& layer = UiNode(name, parent, {0, 0});
+    layer.Stretch();
+    return layer;
+}
+
+// A view of its own, hidden until its lesson runs.
+CanvasGroup& LessonView(Transform& parent, const std::string& name) {
+    RectTransform& view = Layer(parent, name);
+    auto& group = view.Owner().Add<CanvasGroup>();
+    view.Owner().SetActive(false);
+    return group;
+}
+
+// A clear pane over the whole screen that takes every tap.
+Ref<SceneObject> InputLock(Transform& view) {
+    RectTransform& lock = Layer(view, "InputLock");
+    lock.Owner().Add<UiImage>().color = Color::Rgb(0, 0);
+    return Ref<SceneObject>(lock.Owner());
+}
+
+// A hand glyph that nods along `nod`.
+Ref<SceneObject> Hand(Transform& parent, const std::string& glyph, Vec2 position, Vec2 anchor, Vec2 nod) {
+    Text& hand = UiText(parent, "Hand", glyph, 120, {170, 170}, position, anchor);
+    hand.Owner().Add<PointingHand>().nod = nod;
+    hand.Owner().SetActive(false);
+    return Ref<SceneObject>(hand.Owner());
+}
+
+// The soldier with his speech card, shown and hidden together; the card's text is the line.
+Text& Talk(Transform& view, Vec2 position, Vec2 anchor, SceneObject*& soldier) {
+    RectTransform& talk = UiNode("Talk", view, {1000, 300}, position, anchor);
+    UiTalkingSoldier(talk, {-360, 0});
+    soldier = &talk.Owner();
+    return UiSpeech(talk, {130, 0}, {700, 240});
+}
+
+UpgradeButton_v2& LessonCard(Transform& row, UpgradeType type, int layout, float x) {
+    return static_cast<UpgradeButton_v2&>(BuildUpgradeCard(row, type, layout, x));
+}
+
+void BuildUpgradeLesson(MainGamePanel& panel, Transform& startView) {
+    CanvasGroup& group = LessonView(startView, "UpgradeLesson");
+    Transform& view = group.Owner().Tf();
+    auto& lesson = view.Owner().Add<Tutorial_V2>();
+    lesson.cg = Ref<CanvasGroup>(group);
+    lesson.rectLock = InputLock(view);
+    SceneObject* soldier = nullptr;
+    lesson.content = Ref<Text>(Talk(view, {0, 830}, kBottom, soldier));
+    lesson.soldier = Ref<SceneObject>(soldier);
+    soldier->SetActive(false);
+    // The lesson's row stands where the panel's is; the look of UI versions 0 and 1, then that of version 2.
+    RectTransform& row = UiNode("Row", view, kRowSize, kRowAt, kBottom);
+    std::vector<Ref<SceneObject>> rows;
+    for (int layout : {2, 3}) {
+        RectTransform& look = Layer(row, "Look" + std::to_string(layout));
+        UpgradeButton_v2& fireRate = LessonCard(look, UpgradeType::FireRate, layout, kFireRateX);
+        UpgradeButton_v2& damage = LessonCard(look, UpgradeType::Damage, layout, kDamageX);
+        (layout == 2 ? lesson.fireRate_v2 : lesson.fireRate_v3) = Ref<UpgradeButton_v2>(fireRate);
+        (layout == 2 ? lesson.damageButton_v2 : lesson.damage_v3) = Ref<UpgradeButton_v2>(damage);
+        // Beside the card, clear of its own arrow, nodding towards it.
+        lesson.hand1.push_back(Hand(look, "\U0001F448", {kDamageX + 215, -40}, {0.5f, 0.5f}, {-30, 0}));
+        lesson.hand2.push_back(Hand(look, "\U0001F448", {kFireRateX + 215, -40}, {0.5f, 0.5f}, {-30, 0}));
+        rows.emplace_back(look.Owner());
+    }
+    lesson.uiVersionState = Ref<ObjectStateHandler>(
+        row.Owner().Add<ObjectStateHandler>(std::vector<Ref<SceneObject>>{rows[0], rows[0], rows[1]}));
+    // The panel's own cards, in the order its lists hold them: fire rate, damage, revenue, by look.
+    const auto tf = [](const auto& button) { return button ? Ref<Transform>(button->Owner().Tf()) : Ref<Transform>(); };
+    if (panel.upgradeButtons.size() >= 2) {
+        lesson.mainFireRateV1 = tf(panel.upgradeButtons[0]);
+        lesson.mainDamageV1 = tf(panel.upgradeButtons[1]);
+    }
+    if (panel.upgradeButton_V2s.size() >= 5) {
+        lesson.mainFireRateV2 = tf(panel.upgradeButton_V2s[0]);
+        lesson.mainDamageV2 = tf(panel.upgradeButton_V2s[1]);
+        lesson.mainFireRateV3 = tf(panel.upgradeButton_V2s[3]);
+        lesson.mainDamageV3 = tf(panel.upgradeButton_V2s[4]);
+    }
+    lesson.mainGamePanel = Ref<MainGamePanel>(panel);
+    panel.tutorial_V2 = Ref<Tutorial_V2>(lesson);
+}
+
+// A gold ring around the panel's mode button, which stays where it is under the lesson.
+RectTransform& ModeButtonRing(Transform& view, const std::string& name) {
+    RectTransform& ring = UiCard(name, view, kModeButtonSize + Vec2(36, 36), Tone::Gold, kModeButtonAt);
+    ring.SetAnchors(kTopLeft, kTopLeft);
+    ring.SetAnchoredPosition(kModeButtonAt);
+    ring.Owner().Get<UiImage>()->color = Color::Rgb(0xFFC233, 0.55f);
+    ring.Owner().Get<UiImage>()->raycastTarget = false;
+    return ring;
+}
+
+void BuildEndlessIntro(MainGamePanel& panel, Transform& startView) {
+    CanvasGroup& group = LessonView(startView, "EndlessIntro");
+    Transform& view = group.Owner().Tf();
+    auto& intro = view.Owner().Add<TutorialEndless>();
+    intro.cg = Ref<CanvasGroup>(group);
+    intro.rectLock = InputLock(view);
+    RectTransform& ring = ModeButtonRing(view, "LevelsButton");
+    RectTransform& hand = UiNode("Pointer", ring, {170, 170}, {kModeButtonSize.x / 2 + 110, 0});
+    UiText(hand, "Hand", "\U0001F448", 120, {170, 170}).Owner().Add<PointingHand>().nod = {-30, 0};
+    ring.Owner().SetActive(false);
+    intro.buttonNormal = Ref<SceneObject>(ring.Owner());
+    SceneObject* soldier = nullptr;
+    intro.content = Ref<Text>(Talk(view, {0, -830}, {0.5f, 1}, soldier));
+    intro.soldier = Ref<SceneObject>(soldier);
+    soldier->SetActive(false);
+    panel.tutorialEndless = Ref<TutorialEndless>(intro);
+}
+
+void BuildEndlessHint(MainGamePanel& panel, Transform& startView) {
+    CanvasGroup& group = LessonView(startView, "EndlessHint");
+    Transform& view = group.Owner().Tf();
+    auto& hint = view.Owner().Add<TutorialStartEndless>();
+    hint.cg = Ref<CanvasGroup>(group);
+    hint.rectLock = InputLock(view);
+    hint.hand =
+        Hand(view, "\U0001F448", {kModeButtonAt.x + kModeButtonSize.x / 2 + 110, kModeButtonAt.y}, kTopLeft, {-30, 0});
+    SceneObject* soldier = nullptr;
+    hint.content = Ref<Text>(Talk(view, {0, -830}, {0.5f, 1}, soldier));
+    hint.soldier = Ref<SceneObject>(soldier);
+    soldier->SetActive(false);
+    panel.tutorialStartEndless = Ref<TutorialStartEndless>(hint);
+}
+
+}  // namespace
+
+void BuildMainPanelLessons(MainGamePanel& panel, Transform& startView) {
+    BuildUpgradeLesson(panel, startView);
+    BuildEndlessIntro(panel, startView);
+    BuildEndlessHint(panel, startView);
+}
+
+}  // namespace lf
