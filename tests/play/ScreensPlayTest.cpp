@@ -168,6 +168,7 @@ class EndlessPlay : public ScreensPlay {
 protected:
     void SetUp() override {
         test::GameFolderTest::SetUp();
+        SeeStartLesson();
         std::filesystem::create_directories(folder);
         const std::string config = folder + "/remote.json";
         std::ofstream(config) << R"({"EndlessMode_LevelUnlock": "0"})";
