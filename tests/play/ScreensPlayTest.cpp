@@ -170,6 +170,7 @@ protected:
         test::GameFolderTest::SetUp();
         SeeStartLesson();
         std::filesystem::create_directories(folder);
+        SeeStartLesson();
         const std::string config = folder + "/remote.json";
         std::ofstream(config) << R"({"EndlessMode_LevelUnlock": "0"})";
         options = Options();

@@ -64,6 +64,8 @@ GlSurface::GlSurface(const GlSurfaceOptions& options) {
         _window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
                                    options.height, flags);
         if (_window) _context = SDL_GL_CreateContext(AsWindow(_window));
+        // Before a context is given back, so that the driver's modules stay with their globals.
+        if (_context) dl_iterate_phdr(PinModule, nullptr);
         // Multisampling on the CPU costs more than all the rest of a frame; the renderer smooths edges itself
         // when the screen has none.
         if (_context && samples > 1 && options.samplesInSoftware < samples && IsSoftwareRasteriser()) {
@@ -81,7 +83,6 @@ GlSurface::GlSurface(const GlSurfaceOptions& options) {
         throw GlSurfaceError(fmt::format("No OpenGL ES 3.0 context on the '{}' video driver ({}).",
                                          SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "none", reason));
     }
-    dl_iterate_phdr(PinModule, nullptr);
     SDL_GL_SetSwapInterval(options.vsync ? 1 : 0);
     GLint samples = 0;
     glGetIntegerv(GL_SAMPLES, &samples);
