@@ -168,7 +168,6 @@ class EndlessPlay : public ScreensPlay {
 protected:
     void SetUp() override {
         test::GameFolderTest::SetUp();
-        SeeStartLesson();
         std::filesystem::create_directories(folder);
         SeeStartLesson();
         const std::string config = folder + "/remote.json";
