@@ -26,7 +26,7 @@ namespace {
 constexpr int kFramesPerLook = 6;  // a player glances at the track ten times a second
 // Metres ahead in which gates count; a gate whose label is behind the squad's middle can no longer be met.
 constexpr float kLookNear = 0, kLookFar = 30;
-constexpr float kRowDepth = 3;  // metres along the track within which gates count as one row across it
+constexpr float kRowDepth = 3;          // metres along the track within which gates count as one row across it
 constexpr float kMaxSteer = 2.9f;       // metres either side of the middle
 constexpr float kAvoidAhead = 12;       // metres ahead in which a gate that takes is steered around
 constexpr float kGateHalfWidth = 1.3f;  // metres from a gate's label that its pane reaches
