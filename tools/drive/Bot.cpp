@@ -14,6 +14,7 @@
 #include "engine/render/TextMesh.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Transform.h"
+#include "level/crowd/EnemyCrowdManager.h"
 #include "run/match/GameController.h"
 #include "run/player/PlayerController.h"
 #include "run/player/PlayerManager.h"
@@ -28,6 +29,7 @@ constexpr int kFramesPerLook = 6;  // a player glances at the track ten times a 
 constexpr float kLookNear = 0, kLookFar = 30;
 constexpr float kRowDepth = 3;          // metres along the track within which gates count as one row across it
 constexpr float kMaxSteer = 2.9f;       // metres either side of the middle
+constexpr float kMainTrack = 2.3f;      // metres either side of the middle that the main track's gates reach
 constexpr float kAvoidAhead = 12;       // metres ahead in which a gate that takes is steered around
 constexpr float kGateHalfWidth = 1.3f;  // metres from a gate's label that its pane reaches
 constexpr float kPressMargin = 0.05f;   // of the screen width kept clear at either side where the finger comes down
@@ -51,14 +53,17 @@ struct GateInView {
 
 // The gates ahead, read from their labels. A gate stays in view until the squad has run into it (its label
 // then leaves) or past it.
+// While a crowd is on the track, gates beside it are let go: a squad behind them shoots their panes instead
+// of the crowd that comes at it.
 std::vector<GateInView> GatesAhead(const PlayerManager& player) {
     const int soldiers = player.GetSoldierCount();
+    const bool crowdAhead = EnemyCrowdManager::ActiveEnemyCount() > 0;
     std::vector<GateInView> gates;
     for (TextMesh* text : RenderRegistry::Current().texts.Items()) {
         // The squad's own "+3" as it grows is no gate.
         if (!text->Owner().ActiveInHierarchy() || text->Owner().Tf().IsChildOf(*player.player)) continue;
         const Vec3 at = text->Owner().Tf().Position();
-        if (at.z < kLookNear || at.z > kLookFar) continue;
+        if (at.z < kLookNear || at.z > kLookFar || (crowdAhead && std::abs(at.x) > kMainTrack)) continue;
         if (const std::optional<float> gain = GateGain(text->Text(), soldiers)) gates.push_back({at.x, at.z, *gain});
     }
     return gates;
