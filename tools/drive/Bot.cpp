@@ -185,7 +185,9 @@ std::string Bot::Play(Driver& driver, double seconds) {
         finger.Frame();
         if (frame % kFramesPerLook == 0 && running) {
             const float sensitivity = player->playerController ? player->playerController->sensitivity : 6.0f;
-            finger.SteerTo(ChooseTarget(*player), player->player->Position().x, sensitivity);
+            // A boss that holds the squad up stands in the middle, and no gate can be reached until it falls.
+            const float target = run->BossBlocked() ? 0 : ChooseTarget(*player);
+            finger.SteerTo(target, player->player->Position().x, sensitivity);
         }
         game.Frame();
     }
