@@ -168,7 +168,9 @@ class EndlessPlay : public ScreensPlay {
 protected:
     void SetUp() override {
         test::GameFolderTest::SetUp();
-        std::filesystem::create_directories(folder);
+        // Past the start lesson and the endless-mode hint; the endless intro comes with the first endless run.
+        SeeStartLesson();
+        KeyValueStore(folder).SetInt("TUTORIAL_ENDLESS_MODE", 1);
         const std::string config = folder + "/remote.json";
         std::ofstream(config) << R"({"EndlessMode_LevelUnlock": "0"})";
         options = Options();
