@@ -2,6 +2,8 @@
 
 #include <chrono>
 
+#include "engine/core/Scheduler.h"
+
 #include "engine/ui/Text.h"
 #include "shell/audio/SoundData.h"
 #include "shell/audio/SoundManager.h"
@@ -17,14 +19,20 @@ size_t Utf8Length(unsigned char lead) {
     return 1;
 }
 
+}  // namespace
+
 Task<> TypeOut(Ref<Text> content, std::string text, std::chrono::milliseconds perUnit) {
-    for (const std::string& shown : Prefixes(text)) {
-        if (content) content->SetText(shown);
-        co_await Delay(perUnit);
+    // Unit i is due at i times the wait from the start, not a wait after the frame that showed the one before:
+    // waits end on frames, and summed they would stretch a line well past its length at any frame rate.
+    const double unit = std::chrono::duration<double>(perUnit).count();
+    const double start = Scheduler::Current().Now(Clock::Scaled);
+    const std::vector<std::string> prefixes = Prefixes(text);
+    for (size_t i = 0; i < prefixes.size(); ++i) {
+        if (content) content->SetText(prefixes[i]);
+        const double left = start + static_cast<double>(i + 1) * unit - Scheduler::Current().Now(Clock::Scaled);
+        if (left > 0) co_await Delay(Seconds(left));
     }
 }
-
-}  // namespace
 
 std::vector<std::string> Prefixes(const std::string& text) {
     std::vector<std::string> prefixes;
