@@ -2,8 +2,7 @@
 
 #include <chrono>
 
-#include "engine/core/Scheduler.h"
-
+#include "engine/core/Time.h"
 #include "engine/ui/Text.h"
 #include "shell/audio/SoundData.h"
 #include "shell/audio/SoundManager.h"
@@ -21,15 +20,15 @@ size_t Utf8Length(unsigned char lead) {
 
 }  // namespace
 
+// Each unit is due `perUnit` after the one before, counted from the start, so that waits which end on a later
+// frame do not add up: a line of n units takes n times `perUnit`.
 Task<> TypeOut(Ref<Text> content, std::string text, std::chrono::milliseconds perUnit) {
-    // Unit i is due at i times the wait from the start, not a wait after the frame that showed the one before:
-    // waits end on frames, and summed they would stretch a line well past its length at any frame rate.
+    const double start = Time::Now(Clock::Scaled);
     const double unit = std::chrono::duration<double>(perUnit).count();
-    const double start = Scheduler::Current().Now(Clock::Scaled);
     const std::vector<std::string> prefixes = Prefixes(text);
     for (size_t i = 0; i < prefixes.size(); ++i) {
         if (content) content->SetText(prefixes[i]);
-        const double left = start + static_cast<double>(i + 1) * unit - Scheduler::Current().Now(Clock::Scaled);
+        const double left = start + unit * static_cast<double>(i + 1) - Time::Now(Clock::Scaled);
         if (left > 0) co_await Delay(Seconds(left));
     }
 }
