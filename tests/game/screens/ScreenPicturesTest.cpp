@@ -6,10 +6,14 @@
 #include <vector>
 
 #include "engine/data/Prefs.h"
+#include "engine/ui/RectTransform.h"
 #include "foundation/save/UpgradeData.h"
 #include "game/screens/ScreenPictures.h"
 #include "meta/lives/LifeManager.h"
 #include "screens/PanelKeys.h"
+#include "screens/boosters/PurchaseBoosterPanel.h"
+#include "screens/boosters/TutorialBoosterPanel.h"
+#include "screens/boosters/UseBoosterPanel.h"
 #include "screens/fail/EndlessFailPanel.h"
 #include "screens/fail/GameOverPanel.h"
 #include "screens/fail/LevelFailPanel.h"
@@ -17,6 +21,7 @@
 #include "screens/fail/MoreLifePanel.h"
 #include "screens/fail/OutOfLifePanel.h"
 #include "screens/home/ReviewPanel.h"
+#include "screens/main/EndlessGamePanel.h"
 #include "screens/main/MainGamePanel.h"
 #include "screens/results/EndGameEndlessPanel.h"
 #include "screens/results/EndGamePanel.h"
@@ -73,6 +78,20 @@ const std::vector<Screen>& Screens() {
         PanelScreen<EndlessFailPanel>("endlessfail", EndlessFailTemplate, kSetUp),
         PanelScreen<GameOverPanel>("gameover", GameOverTemplate,
                                    [](GameOverPanel& panel, ScreenWorld&) { panel.SetUp([](int) {}); }),
+        PanelScreen<PurchaseBoosterPanel>("booster", PurchaseBoosterTemplate,
+                                          [](PurchaseBoosterPanel& panel, ScreenWorld&) { panel.Show(); }),
+        PanelScreen<UseBoosterPanel>(
+            "usebooster", UseBoosterTemplate,
+            [](UseBoosterPanel& panel, ScreenWorld&) { panel.SetData(ResourceType::DamagePlus10Token); }),
+        PanelScreen<TutorialBoosterPanel>(
+            "boosterhint", TutorialBoosterTemplate,
+            [](TutorialBoosterPanel& panel, ScreenWorld& world) {
+                auto& target = static_cast<RectTransform&>(
+                    SceneObject::CreateWith<RectTransform>("Booster", &world.canvas->Tf()).Tf());
+                target.SetAnchoredPosition({-300, -200});
+                panel.SetUp(target);
+            }),
+        PanelScreen<EndlessGamePanel>("endlessgame", EndlessGameTemplate, kSetUp),
     };
     return screens;
 }
