@@ -22,6 +22,7 @@
 #include "screens/daily/DailyCheckinItem.h"
 #include "screens/daily/DailyGiftLauncher.h"
 #include "screens/daily/DailyQuestItem.h"
+#include "screens/daily/DailyQuestLauncher.h"
 #include "screens/daily/DailyQuestPanel.h"
 #include "screens/daily/DailyRewardItem.h"
 #include "screens/daily/DailyRewardPanel.h"
@@ -404,6 +405,32 @@ TEST_F(QuestScreens, AFaultyPackOrAScreenOfAnEarlierDayClaimsNothing) {
     Quests().RefreshDay();
     EXPECT_EQ(panel.DisplayOrder(), (std::vector<int32_t>{0})) << "the list follows the new day";
     EXPECT_EQ(panel.questItems[0]->contentText->GetText(), "Pass 1 gates");
+}
+
+TEST_F(QuestScreens, TheLauncherDotFollowsTheQuestsWhileTheButtonIsShownOnly) {
+    world.store->SetString("dailyquest_enable", "true");
+    Global::SetCurrentMainLevel(2);
+    SceneObject& dot = SceneObject::Create("Dot");
+    SceneObject& button = SceneObject::Create("Quests");
+    button.SetActive(false);
+    button.Add<DailyQuestLauncher>().notification = Ref<SceneObject>(dot);
+    button.SetActive(true);
+    ASSERT_TRUE(button.ActiveSelf()) << "unlocked";
+    EXPECT_FALSE(dot.ActiveSelf());
+
+    Quests().Report(QuestObjective::PassGates, 5);
+    EXPECT_TRUE(dot.ActiveSelf()) << "a quest to claim";
+    ASSERT_TRUE(Quests().TryMarkClaimed(0, Quests().Data()->CurrentPeriod(), "gates"));
+    EXPECT_FALSE(dot.ActiveSelf());
+
+    button.SetActive(false);
+    Quests().Report(QuestObjective::DestroyTires, 2);
+    EXPECT_FALSE(dot.ActiveSelf()) << "hidden, it no longer listens";
+    button.SetActive(true);
+    EXPECT_TRUE(dot.ActiveSelf()) << "shown again, it looks at once";
+    SceneObject::Destroy(&button);
+    world.Frames(1);
+    Quests().Report(QuestObjective::WinLevels, 1);  // nothing left to tell
 }
 
 TEST(QuestTexts, CountdownAndProgressRead) {
