@@ -132,7 +132,7 @@ TEST_F(Runs, GoingHomeReloadsTheSceneAndTheGamePlaysOn) {
     const std::string coins = Coins();
     Press("Pause");
     Tap("Home");
-    // Lives are on: leaving a run costs one, and the game asks first.
+    // With lives on, the game asks before the run is left.
     ASSERT_TRUE(StepUntil([this] { return Reachable("Continue"); }, 2)) << Do("buttons");
     Step(0.6);  // the warning opens
     Tap("Continue");

@@ -168,8 +168,9 @@ class EndlessPlay : public ScreensPlay {
 protected:
     void SetUp() override {
         test::GameFolderTest::SetUp();
-        std::filesystem::create_directories(folder);
+        // Past the start lesson and the endless-mode hint; the endless intro comes with the first endless run.
         SeeStartLesson();
+        KeyValueStore(folder).SetInt("TUTORIAL_ENDLESS_MODE", 1);
         const std::string config = folder + "/remote.json";
         std::ofstream(config) << R"({"EndlessMode_LevelUnlock": "0"})";
         options = Options();
@@ -183,37 +184,56 @@ protected:
     }
     std::string EndlessCoins() { return State().At("endlessCoins").AsString(); }
 
+    // Into endless mode by its button, one run unsteered until the squad falls, and the result counted out.
+    void ToTheResult() {
+        Step(kEnterGame);
+        ASSERT_TRUE(StepUntil([&] { return Reachable("Endless"); }, 5)) << Do("buttons");
+        Tap("Endless");
+        ASSERT_TRUE(StepUntil([&] { return State().At("endless").AsBool() && Reachable("Start"); }, 15)) << Panels();
+        EXPECT_TRUE(Reachable("Normal")) << "the way back to the levels";
+        Tap("Start");
+        ASSERT_TRUE(StepUntil([&] { return PanelOpen("prefab-ui-endgame-endless"); }, 240)) << Do("state");
+        EXPECT_FALSE(Reachable("Next")) << "the buttons wait for the count";
+        ASSERT_TRUE(StepUntil([&] { return Reachable("WatchAd") && Reachable("Next"); }, 6)) << Do("buttons");
+        Step(0.5);  // the buttons take taps once they have popped in
+    }
+    // The result's video, to its end and closed.
+    void WatchTheVideo() {
+        Tap("WatchAd");
+        Step(4);
+        if (Reachable("CloseAd")) Tap("CloseAd");
+    }
+
     GameOptions options;
 };
 
 TEST_F(EndlessPlay, AnEndlessRunEndsInItsResultWhoseVideoPaysTheRunAgainBeforeTheNextRun) {
-    Step(kEnterGame);
-    ASSERT_TRUE(StepUntil([&] { return Reachable("Endless"); }, 5)) << Do("buttons");
-    Tap("Endless");
-    ASSERT_TRUE(StepUntil([&] { return State().At("endless").AsBool() && Reachable("Start"); }, 15)) << Panels();
-    EXPECT_TRUE(Reachable("Normal")) << "the way back to the levels";
-    Tap("Start");  // unsteered, the squad falls at last
-    ASSERT_TRUE(StepUntil([&] { return PanelOpen("prefab-ui-endgame-endless"); }, 240)) << Do("state");
-    EXPECT_FALSE(Reachable("Next")) << "the buttons wait for the count";
-    ASSERT_TRUE(StepUntil([&] { return Reachable("WatchAd") && Reachable("Next"); }, 6)) << Do("buttons");
-    Step(0.5);  // the buttons take taps once they have popped in
+    ToTheResult();
     const std::string texts = Do("texts");
     for (const char* shown : {"This run", "Today", "250m", "Reset in"})
         EXPECT_NE(texts.find(shown), std::string::npos) << shown << texts;
     const int64_t before = std::stoll(EndlessCoins());
     ASSERT_GT(before, 0) << "the run paid its coins";
 
-    Tap("WatchAd");
-    Step(4);  // the video plays to its end
-    if (Reachable("CloseAd")) Tap("CloseAd");
+    WatchTheVideo();
     ASSERT_TRUE(StepUntil([&] { return Reachable("Start"); }, 15)) << Panels();
     EXPECT_TRUE(State().At("endless").AsBool()) << "the next run is endless too";
-    const int64_t after = std::stoll(EndlessCoins());
-    EXPECT_GT(after, before) << "the video paid the run's coins once more";
+    EXPECT_EQ(std::stoll(EndlessCoins()), 2 * before) << "the video paid the run's coins once more";
     Restart();
     Step(kEnterGame);
-    EXPECT_EQ(std::stoll(EndlessCoins()), after);
+    EXPECT_EQ(std::stoll(EndlessCoins()), 2 * before);
     EXPECT_EQ(Failures(), 0);
+}
+
+TEST_F(EndlessPlay, TheVideosCoinsAreKeptWhenTheGameEndsWhileTheyFly) {
+    ToTheResult();
+    const int64_t before = std::stoll(EndlessCoins());
+    WatchTheVideo();
+    Step(0.2);
+    ASSERT_TRUE(PanelOpen("prefab-ui-popup-resourcecollect")) << "the coins are on their way";
+    Restart();
+    Step(kEnterGame);
+    EXPECT_EQ(std::stoll(EndlessCoins()), 2 * before);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <chrono>
 
+#include "engine/core/Time.h"
 #include "engine/ui/Text.h"
 #include "shell/audio/SoundData.h"
 #include "shell/audio/SoundManager.h"
@@ -17,14 +18,20 @@ size_t Utf8Length(unsigned char lead) {
     return 1;
 }
 
+}  // namespace
+
+// Each unit is due `perUnit` after the one before, counted from the start, so that waits which end on a later
+// frame do not add up: a line of n units takes n times `perUnit`.
 Task<> TypeOut(Ref<Text> content, std::string text, std::chrono::milliseconds perUnit) {
-    for (const std::string& shown : Prefixes(text)) {
-        if (content) content->SetText(shown);
-        co_await Delay(perUnit);
+    const double start = Time::Now(Clock::Scaled);
+    const double unit = std::chrono::duration<double>(perUnit).count();
+    const std::vector<std::string> prefixes = Prefixes(text);
+    for (size_t i = 0; i < prefixes.size(); ++i) {
+        if (content) content->SetText(prefixes[i]);
+        const double left = start + unit * static_cast<double>(i + 1) - Time::Now(Clock::Scaled);
+        if (left > 0) co_await Delay(Seconds(left));
     }
 }
-
-}  // namespace
 
 std::vector<std::string> Prefixes(const std::string& text) {
     std::vector<std::string> prefixes;

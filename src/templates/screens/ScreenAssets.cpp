@@ -109,6 +109,7 @@ void RegisterScreens() {
     RegisterSettingLayouts();
     RegisterLifeLayouts();
     RegisterFailLayouts();
+    RegisterBoosterLayouts();
 }
 
 }  // namespace lf

@@ -11,6 +11,10 @@ class Transform;
 inline constexpr const char* OutOfLifeTemplate = "ui-out-of-life";
 inline constexpr const char* EndlessFailTemplate = "ui-endless-fail";
 inline constexpr const char* GameOverTemplate = "ui-game-over";
+inline constexpr const char* PurchaseBoosterTemplate = "ui-purchase-booster";
+inline constexpr const char* UseBoosterTemplate = "ui-use-booster";
+inline constexpr const char* TutorialBoosterTemplate = "ui-tutorial-booster";
+inline constexpr const char* EndlessGameTemplate = "ui-endless-game";
 
 // Where the endless weapon lock sits, from the top right corner of the screen.
 inline constexpr Vec2 kLockWeaponAt{-440, -700};
@@ -23,6 +27,7 @@ void RegisterResultLayouts();
 void RegisterSettingLayouts();
 void RegisterLifeLayouts();
 void RegisterFailLayouts();
+void RegisterBoosterLayouts();
 void RegisterScreenAssets();
 
 // Everything above.

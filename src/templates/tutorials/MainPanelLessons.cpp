@@ -24,11 +24,12 @@
 namespace lf {
 namespace {
 
-constexpr Vec2 kBottom{0.5f, 0}, kTopLeft{0, 1};
+constexpr Vec2 kBottom{0.5f, 0};
 // Where the main panel keeps its upgrade row and its mode button.
 constexpr Vec2 kRowSize{1060, 420}, kRowAt{0, 250};
 constexpr float kFireRateX = -345, kDamageX = 0;
-constexpr Vec2 kModeButtonAt{190, -560}, kModeButtonSize{320, 150};
+// The soldier talks on the left half, clear of the mode and extra-soldier buttons down the right side.
+constexpr Vec2 kTalkAt{-180, 960};
 
 RectTransform& Layer(Transform& parent, const std::string& name) {
     RectTransform& layer = UiNode(name, parent, {0, 0});
@@ -61,10 +62,11 @@ Ref<SceneObject> Hand(Transform& parent, const std::string& glyph, Vec2 position
 
 // The soldier with his speech card, shown and hidden together; the card's text is the line.
 Text& Talk(Transform& view, Vec2 position, Vec2 anchor, SceneObject*& soldier) {
-    RectTransform& talk = UiNode("Talk", view, {1000, 300}, position, anchor);
-    UiTalkingSoldier(talk, {-360, 0});
+    RectTransform& talk = UiNode("Talk", view, {720, 300}, position, anchor);
+    talk.SetLocalScale(Vec3(0.9f));
+    UiTalkingSoldier(talk, {-230, 0});
     soldier = &talk.Owner();
-    return UiSpeech(talk, {130, 0}, {700, 240});
+    return UiSpeech(talk, {130, 0}, {460, 260});
 }
 
 UpgradeButton_v2& LessonCard(Transform& row, UpgradeType type, int layout, float x) {
@@ -78,7 +80,7 @@ void BuildUpgradeLesson(MainGamePanel& panel, Transform& startView) {
     lesson.cg = Ref<CanvasGroup>(group);
     lesson.rectLock = InputLock(view);
     SceneObject* soldier = nullptr;
-    lesson.content = Ref<Text>(Talk(view, {0, 830}, kBottom, soldier));
+    lesson.content = Ref<Text>(Talk(view, kTalkAt, kBottom, soldier));
     lesson.soldier = Ref<SceneObject>(soldier);
     soldier->SetActive(false);
     // The lesson's row stands where the panel's is; the look of UI versions 0 and 1, then that of version 2.
@@ -113,14 +115,26 @@ void BuildUpgradeLesson(MainGamePanel& panel, Transform& startView) {
     panel.tutorial_V2 = Ref<Tutorial_V2>(lesson);
 }
 
-// A gold ring around the panel's mode button, which stays where it is under the lesson.
-RectTransform& ModeButtonRing(Transform& view, const std::string& name) {
-    RectTransform& ring = UiCard(name, view, kModeButtonSize + Vec2(36, 36), Tone::Gold, kModeButtonAt);
-    ring.SetAnchors(kTopLeft, kTopLeft);
-    ring.SetAnchoredPosition(kModeButtonAt);
-    ring.Owner().Get<UiImage>()->color = Color::Rgb(0xFFC233, 0.55f);
+// A gold ring where the panel keeps its mode buttons, which stay in their place under the lesson.
+RectTransform& ModeButtonRing(const MainGamePanel& panel, Transform& view, const std::string& name) {
+    const RectTransform* button = panel.endlessButton.Get();
+    const Vec2 size = button ? button->SizeDelta() : Vec2(320, 150);
+    RectTransform& ring = UiCard(name, view, size + Vec2(36, 36), Tone::Gold);
+    if (button) {
+        ring.SetAnchors(button->AnchorMin(), button->AnchorMax());
+        ring.SetAnchoredPosition(button->AnchoredPosition());
+    }
+    ring.Owner().Get<UiImage>()->color = Color::Rgb(0xFFC233, 0.4f);
     ring.Owner().Get<UiImage>()->raycastTarget = false;
     return ring;
+}
+
+// A hand beside the ring, on the side towards the middle of the screen, pointing at it.
+Ref<SceneObject> HandAtRing(RectTransform& ring) {
+    const bool onTheRight = ring.AnchorMin().x > 0.5f;
+    const float side = ring.SizeDelta().x / 2 + 90;
+    return Hand(ring, onTheRight ? "\U0001F449" : "\U0001F448", {onTheRight ? -side : side, 0}, {0.5f, 0.5f},
+                {onTheRight ? 30.0f : -30.0f, 0});
 }
 
 void BuildEndlessIntro(MainGamePanel& panel, Transform& startView) {
@@ -129,13 +143,12 @@ void BuildEndlessIntro(MainGamePanel& panel, Transform& startView) {
     auto& intro = view.Owner().Add<TutorialEndless>();
     intro.cg = Ref<CanvasGroup>(group);
     intro.rectLock = InputLock(view);
-    RectTransform& ring = ModeButtonRing(view, "LevelsButton");
-    RectTransform& hand = UiNode("Pointer", ring, {170, 170}, {kModeButtonSize.x / 2 + 110, 0});
-    UiText(hand, "Hand", "\U0001F448", 120, {170, 170}).Owner().Add<PointingHand>().nod = {-30, 0};
+    RectTransform& ring = ModeButtonRing(panel, view, "LevelsButton");
+    HandAtRing(ring)->SetActive(true);
     ring.Owner().SetActive(false);
     intro.buttonNormal = Ref<SceneObject>(ring.Owner());
     SceneObject* soldier = nullptr;
-    intro.content = Ref<Text>(Talk(view, {0, -830}, {0.5f, 1}, soldier));
+    intro.content = Ref<Text>(Talk(view, kTalkAt, kBottom, soldier));
     intro.soldier = Ref<SceneObject>(soldier);
     soldier->SetActive(false);
     panel.tutorialEndless = Ref<TutorialEndless>(intro);
@@ -147,10 +160,12 @@ void BuildEndlessHint(MainGamePanel& panel, Transform& startView) {
     auto& hint = view.Owner().Add<TutorialStartEndless>();
     hint.cg = Ref<CanvasGroup>(group);
     hint.rectLock = InputLock(view);
-    hint.hand =
-        Hand(view, "\U0001F448", {kModeButtonAt.x + kModeButtonSize.x / 2 + 110, kModeButtonAt.y}, kTopLeft, {-30, 0});
+    // Only the hand, by the button that grows in under it.
+    RectTransform& spot = ModeButtonRing(panel, view, "EndlessButton");
+    spot.Owner().Get<UiImage>()->color = Color::Rgb(0, 0);
+    hint.hand = HandAtRing(spot);
     SceneObject* soldier = nullptr;
-    hint.content = Ref<Text>(Talk(view, {0, -830}, {0.5f, 1}, soldier));
+    hint.content = Ref<Text>(Talk(view, kTalkAt, kBottom, soldier));
     hint.soldier = Ref<SceneObject>(soldier);
     soldier->SetActive(false);
     panel.tutorialStartEndless = Ref<TutorialStartEndless>(hint);
