@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "engine/data/Assets.h"
 #include "engine/data/KeyValueStore.h"
 #include "engine/data/Prefs.h"
 #include "engine/scene/SceneObject.h"
@@ -117,6 +118,42 @@ TEST(UpgradeLesson, TakesPurchasesByItsClickRuleAndEndsTheStepsThatCannotBeBough
             EXPECT_FLOAT_EQ(button.Owner().Tf().LocalScale().x, 1);
         }
         EXPECT_TRUE(game.world.errors.empty()) << game.world.errors.front();
+    }
+}
+
+TEST(UpgradeLesson, HoldsTheLockBetweenItsStepsAndShowsTheFireRateStepWhenDamageIsPassedOver) {
+    {
+        SCOPED_TRACE("damage bought");
+        PanelWorld game;
+        Prefs::Store().SetString("UpgradeClick", "1");
+        game.world.Wallet().Add(ResourceType::CoinToken, BigInt(500));
+        game.Open();
+        game.world.Seconds(0.5);
+        ASSERT_TRUE(game.world.Tap("UpgradeDamage"));
+        // Within the fire-rate step's first tenth of a second: the soldier talks, the hand is not up yet.
+        EXPECT_EQ(game.Lesson().Index(), Tutorial_V2::FireRateStep);
+        EXPECT_TRUE(game.Lesson().rectLock->ActiveSelf()) << "no tap reaches the panel between the steps";
+        game.world.Seconds(0.3);
+        EXPECT_FALSE(game.Lesson().rectLock->ActiveSelf()) << "the hand is up";
+    }
+    {
+        SCOPED_TRACE("damage at its top");
+        PanelWorld game;
+        UpgradeDefineSO* damage = Assets::Load<UpgradeDefineSO>(UpgradeDefineSO::AssetKey(UpgradeType::Damage));
+        ASSERT_NE(damage, nullptr);
+        damage->maxLevel = 0;
+        game.world.Wallet().Add(ResourceType::CoinToken, BigInt(60));
+        game.Open();
+        game.world.Seconds(0.5);
+        ASSERT_TRUE(game.LessonOn());
+        EXPECT_EQ(game.Lesson().Index(), Tutorial_V2::FireRateStep) << "the damage step passes by itself";
+        EXPECT_FLOAT_EQ(game.Lesson().cg->alpha, 1) << "the fire-rate step is seen";
+        EXPECT_EQ(game.Lesson().content->GetText(), Tutorial_V2::FireRateLine);
+        ASSERT_TRUE(game.world.Tap("UpgradeFireRate", kNextTap));
+        game.world.Seconds(0.3);
+        EXPECT_FALSE(game.LessonOn());
+        EXPECT_EQ(game.Level(UpgradeType::FireRate), 1);
+        EXPECT_EQ(game.Level(UpgradeType::Damage), 0);
     }
 }
 
