@@ -13,6 +13,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Localization.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "foundation/config/Global.h"
@@ -21,6 +22,7 @@
 #include "meta/tutorials/TalkTyping.h"
 #include "meta/tutorials/TutorialEndless.h"
 #include "meta/tutorials/TutorialManager.h"
+#include "meta/tutorials/TutorialPanel.h"
 #include "meta/tutorials/TutorialStartEndless.h"
 #include "meta/tutorials/Tutorial_V2.h"
 #include "screens/PanelKeys.h"
@@ -28,6 +30,7 @@
 #include "screens/upgrades/UpgradeButton.h"
 #include "screens/upgrades/UpgradeDefineSO.h"
 #include "services/analytics/PlayerDataTracker.h"
+#include "shell/language/LocalizationManager.h"
 
 namespace lf::test {
 namespace {
@@ -273,6 +276,35 @@ TEST(TypedTalk, TypesAUnitEachQuarterOfATenthWithItsSizeFixedFromTheWholeLine) {
     world.Seconds(0.1);
     EXPECT_TRUE(typing.IsDone()) << "40 units take a second";
     EXPECT_EQ(text.GetText(), line);
+}
+
+// Every line of these lessons is translated and fits where it is said, in each language.
+TEST(LessonPictures, EveryLineIsSaidInTheLanguageOfThePlayerAndFitsItsCard) {
+    for (const char* language : {"en", "es", "vi", "ja"}) {
+        SCOPED_TRACE(language);
+        PanelWorld game(true);
+        if (!game.world.draw) GTEST_SKIP();
+        LocalizationManager::Instance().SetLanguage(Localization::Current().IndexOf(language));
+        MainGamePanel& panel = game.Open();
+        Ref<TutorialPanel> start = game.world.Create<TutorialPanel>(PanelKeys::TutorialStart);
+        const std::pair<Ref<Text>, const char*> lines[] = {
+            {start->text, TutorialPanel::Line},
+            {panel.tutorialEndless->content, TutorialEndless::StartLine},
+            {panel.tutorialEndless->content, TutorialEndless::SwitchLine},
+            {panel.tutorialStartEndless->content, TutorialStartEndless::WinLine},
+            {panel.tutorialStartEndless->content, TutorialStartEndless::AfterWinLine},
+            {panel.tutorialStartEndless->content, TutorialStartEndless::TapLine},
+            {panel.tutorial_V2->content, Tutorial_V2::DamageLine},
+            {panel.tutorial_V2->content, Tutorial_V2::FireRateLine}};
+        for (const auto& [text, key] : lines) {
+            const std::string said = Localization::Current().Lookup(key);
+            if (std::string(language) != "en") EXPECT_NE(said, key) << "untranslated";
+            text->Owner().Tf().Parent()->Owner().SetActive(true);
+            text->SetText(said);
+            game.world.Frames(1);
+            EXPECT_FALSE(text->Overflows() || text->Truncated()) << said;
+        }
+    }
 }
 
 // Every step of the lessons of the main panel, drawn, in both looks of the upgrade row.
