@@ -13,6 +13,7 @@
 #include <string>
 
 #include "drive/Driver.h"
+#include "engine/data/KeyValueStore.h"
 #include "engine/host/GlSurface.h"
 #include "engine/host/HeadlessHost.h"
 #include "engine/render/DrawingSystem.h"
@@ -72,6 +73,9 @@ void Draw(benchmark::State& state) {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     GameFolder folder;
+    std::filesystem::create_directories(folder.path);
+    // A player past the start lesson, whose first level begins at the Start button.
+    lf::KeyValueStore(folder.path.string()).SetInt("TUTORIAL_STARTGAME", 1);
     lf::GameOptions options;
     options.dataDir = folder.path.string();
     lf::Driver game(options);

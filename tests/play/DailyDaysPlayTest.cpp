@@ -127,13 +127,13 @@ TEST_F(DailyDays, AMonthOfGiftsPaysEachDayAndEachMilestoneOnce) {
             ASSERT_GT(spent, 0);
             Tap("DailyQuest");
             Pass(0.8);
-            ASSERT_TRUE(Reachable("ClaimQuest")) << Texts();
-            Tap("ClaimQuest");
+            ASSERT_TRUE(Reachable("Claim")) << Texts();
+            Tap("Claim");
             Pass(0.8);
             Tap("Claim");
             Pass(2.5);
             EXPECT_EQ(Amount("coins"), before - spent + 300);
-            EXPECT_FALSE(Reachable("ClaimQuest"));
+            EXPECT_FALSE(Reachable("Claim"));
             Tap("Close");
             Pass(0.8);
         }

@@ -204,6 +204,8 @@ TEST_F(WeaponLesson, TwoStopsShowThePickupsAndTheLockAndEachClosesByItsOwnContro
     for (int i = 0; i < 20 && !Stop(); ++i) Do("play 0.1");
     ASSERT_NE(Stop(), nullptr) << Panels();
     EXPECT_TRUE(Prefs::Store().HasKey(TutorialManager::UnlockWeaponKey));
+    Step(0.5);
+    EXPECT_FALSE(Reachable("Close")) << "the stop cannot be closed while the soldier talks";
     ASSERT_TRUE(StepUntil([&] { return Reachable("Close"); }, 3)) << Do("buttons");
     EXPECT_FALSE(State().At("running").AsBool()) << "the run holds while the soldier talks";
     ExpectHighlight(*Stop());

@@ -35,7 +35,7 @@ struct RenderSettings {
     bool outlines = true;  // the switch for every outline
     Color outlineColor = Color::Rgb(0x1B2030);
     float outlineWidth = 0.03f;  // metres
-    float outlineDistance = 30;  // outlines only nearer than this
+    float outlineDistance = 20;  // outlines only nearer than this: the squad and the crowd's nearest rows
     float lodDistance = 16;      // figures beyond this draw their far mesh; what it leaves out is a pixel or two there
     float shadowOpacity = 0.35f;
 };

@@ -6,6 +6,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/physics/CapsuleCollider.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
@@ -44,22 +45,24 @@ void ContainmentPod::SetData(const ContainmentPodData& data) {
 }
 
 void ContainmentPod::ResetBubbles() {
-    Transform* bubbles = bubbleRenderer.Get();
+    SpriteRenderer* bubbles = bubbleRenderer.Get();
     if (!bubbles) return;
     if (!_bubbleStartTaken) {
-        _bubbleStartOffset = bubbles->LocalPosition();
+        _bubbleStartUv = bubbles->uv;
         _bubbleStartTaken = true;
     }
     _bubbleOffset = 0;
-    bubbles->SetLocalPosition(_bubbleStartOffset);
+    bubbles->uv = _bubbleStartUv;
 }
 
 void ContainmentPod::Update() {
-    Transform* bubbles = bubbleRenderer.Get();
+    SpriteRenderer* bubbles = bubbleRenderer.Get();
     if (_destroyed || !bubbles) return;
     const float next = _bubbleOffset + bubbleScrollSpeed * static_cast<float>(Time::UnscaledDeltaTime());
     _bubbleOffset = std::clamp(next - std::floor(next), 0.0f, 1.0f);
-    bubbles->SetLocalPosition(_bubbleStartOffset + Vec3(0, _bubbleOffset * bubbleTileHeight, 0));
+    // v runs down the picture, so the pattern rises as the window slides down it.
+    const float slide = (_bubbleStartUv.w - _bubbleStartUv.y) * _bubbleOffset;
+    bubbles->uv = _bubbleStartUv + Vec4(0, slide, 0, slide);
 }
 
 bool ContainmentPod::OnHit(Projectile& projectile) {

@@ -13,6 +13,7 @@
 namespace lf {
 
 class CapsuleCollider;
+class SpriteRenderer;
 class TextMesh;
 struct ContainmentPodData;
 
@@ -24,10 +25,10 @@ public:
     AudioClipPtr explode50Sound, explode100Sound;
     Ref<SceneObject> intactGlass, brokenGlass;
     Vec3 effectOffset{0, 0.5f, 0};  // where the breaks burst, in the pod's space
-    // The bubbles rising in the pod: a pattern that repeats every bubbleTileHeight metres and scrolls up by
-    // bubbleScrollSpeed repeats a second, on unscaled time.
-    Ref<Transform> bubbleRenderer;
-    float bubbleTileHeight = 0.3f;
+    // The bubbles rising in the pod: a picture whose texture offset scrolls up by bubbleScrollSpeed repeats a
+    // second, on unscaled time. Textures do not wrap, so the picture holds its pattern twice, one copy above the
+    // other, and the renderer's uv shows one repeat of it; the offset slides that window by up to one repeat.
+    Ref<SpriteRenderer> bubbleRenderer;
     float bubbleScrollSpeed = 0.2f;
 
     void SetData(const ContainmentPodData& data);
@@ -39,7 +40,7 @@ public:
     int32_t Reward() const { return _reward; }
     bool IsDestroyed() const { return _destroyed; }
     bool IsCracked() const { return _halfTriggered; }
-    float BubbleOffset() const { return _bubbleOffset; }
+    float BubbleOffset() const { return _bubbleOffset; }  // in repeats of the pattern, [0, 1)
 
 private:
     void OnDisable() override;
@@ -51,7 +52,7 @@ private:
     void PlayEffect(ObjectKey key);
     void ResetBubbles();
 
-    Vec3 _bubbleStartOffset{0.0f};
+    Vec4 _bubbleStartUv{0.0f};  // the window as the template set it: u0, v0, u1, v1
     bool _bubbleStartTaken = false;
     float _bubbleOffset = 0;
     float _maxHp = 0;

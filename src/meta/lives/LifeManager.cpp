@@ -172,7 +172,8 @@ void LifeManager::ConsumeLife(int32_t amount) {
         return;
     }
     const bool wasFull = _currentLife >= _maxLife;
-    _currentLife = static_cast<int32_t>(std::max<int64_t>(0, int64_t{_currentLife} - amount));
+    // Held within 0..max: a negative amount must neither lift the count past the maximum nor wrap it.
+    _currentLife = static_cast<int32_t>(std::clamp<int64_t>(int64_t{_currentLife} - amount, 0, std::max(0, _maxLife)));
     if (wasFull && _currentLife < _maxLife && _durationHeal > 0 && _nextLifeTimeTicks <= 0) StartCountdown(NowTicks());
     onLifeConsumed(amount);
     SetLifeProperty();

@@ -18,6 +18,8 @@ size_t Utf8Length(unsigned char lead) {
     return 1;
 }
 
+}  // namespace
+
 // Each unit is due `perUnit` after the one before, counted from the start, so that waits which end on a later
 // frame do not add up: a line of n units takes n times `perUnit`.
 Task<> TypeOut(Ref<Text> content, std::string text, std::chrono::milliseconds perUnit) {
@@ -30,8 +32,6 @@ Task<> TypeOut(Ref<Text> content, std::string text, std::chrono::milliseconds pe
         if (left > 0) co_await Delay(Seconds(left));
     }
 }
-
-}  // namespace
 
 std::vector<std::string> Prefixes(const std::string& text) {
     std::vector<std::string> prefixes;

@@ -1,6 +1,7 @@
 #pragma once
 // The soldiers' lines: typed out one UTF-16 unit at a time, in game time, with the wait after each unit, or
 // shown whole.
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,9 @@ namespace talk {
 // first unit shows the text before it.
 std::vector<std::string> Prefixes(const std::string& text);
 
+// Plain typing: each unit shown in turn, `perUnit` of game time apart, so that a line of n units takes n times
+// `perUnit` (the wait follows the last unit too).
+Task<> TypeOut(Ref<Text> content, std::string text, std::chrono::milliseconds perUnit);
 // The typed talk: the size fixed from the whole line, the talk clip once, then 25 ms per unit.
 Task<> Typed(Ref<Text> content, std::string text);
 // The start-game line, 40 ms per unit; its caller plays the panel's own clip.

@@ -63,10 +63,7 @@ Task<> TutorialCratePanel::Fade(Ref<CanvasGroup> group, float to, std::chrono::m
 }
 
 Task<> TutorialCratePanel::Type(Ref<Text> target, std::string text, std::chrono::milliseconds perUnit) {
-    for (const std::string& shown : talk::Prefixes(text)) {
-        if (target) target->SetText(shown);
-        co_await Delay(perUnit);
-    }
+    co_await talk::TypeOut(std::move(target), std::move(text), perUnit);
 }
 
 void TutorialCratePanel::Play(const AudioClipPtr& clip) {

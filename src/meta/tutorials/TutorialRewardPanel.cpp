@@ -65,7 +65,7 @@ Task<> TutorialRewardPanel::AlarmLoop() {
     }
 }
 
-Task<> TutorialRewardPanel::Opening() {
+Task<> TutorialRewardPanel::Open() {
     const Ref<TutorialRewardPanel> self(this);
     _open = true;
     SetShown(rectLock, true);

@@ -21,9 +21,11 @@ public:
     Task<> SetUp() override;
     Task<> Talk(std::string text);
     Task<> Talk2(std::string text);
+    // The opening chain that the crate's tap starts: the pop-up, then the last line.
+    Task<> Open();
 
 private:
-    Task<> Opening() override;
+    Task<> Opening() override { return Open(); }
     Task<> SoldierTalk();
     Task<> AlarmLoop();
 };

@@ -40,7 +40,7 @@ Task<> TutorialRewardPanel_v2::SetUp() {
     SetShown(rectLock, false);
 }
 
-Task<> TutorialRewardPanel_v2::Opening() {
+Task<> TutorialRewardPanel_v2::OnOpen() {
     const Ref<TutorialRewardPanel_v2> self(this);
     AnnounceReward();
     SetShown(hand, false);

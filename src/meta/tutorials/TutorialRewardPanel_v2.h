@@ -16,9 +16,11 @@ public:
 
     Task<> SetUp() override;
     Task<> Talk(std::string text);
+    // The opening chain that the crate's tap starts: the pop-up, then the closing line.
+    Task<> OnOpen();
 
 private:
-    Task<> Opening() override;
+    Task<> Opening() override { return OnOpen(); }
 };
 
 }  // namespace lf

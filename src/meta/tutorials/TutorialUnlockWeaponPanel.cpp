@@ -47,7 +47,7 @@ Task<> TutorialUnlockWeaponPanel::Open(bool second) {
     SetShown(soldier, true);
     if (content) content->SetText("");
     InitWeaponHighlight(second ? 3 : 0, second ? 1 : 3);
-    co_await Talk(Localization::Current().Lookup(second ? LockText : FirstText));
+    co_await Talk(Localization::Current().Lookup(second ? lockText : firstText));
     if (second) SetShown(lockButton, true);
     SetShown(rectLock, false);
 }

@@ -22,10 +22,6 @@ class Texture;
 
 class TutorialUnlockWeaponPanel : public Panel {
 public:
-    static constexpr const char* FirstText = "Look! A stronger Level 2 weapon! Grab it!";
-    static constexpr const char* LockText = "Lock it to keep your best weapon! Unlock to collect new weapons.";
-    static constexpr const char* RuntimeTextureName = "TutorialWeaponHighlightRT";
-
     Ref<CanvasGroup> cg;
     Ref<SceneObject> soldier, rectLock, lockButton, buttonClose;
     Ref<Text> content;
@@ -33,6 +29,9 @@ public:
     // The image's texture from the layout, given back when the runtime texture goes.
     std::shared_ptr<Texture> renderTexture;
     std::string weaponHighlightLayer = "HightlightWeapon";
+    // The soldier's lines, looked up under their English text.
+    std::string firstText = "Look! A stronger Level 2 weapon! Grab it!";
+    std::string lockText = "Lock it to keep your best weapon! Unlock to collect new weapons.";
 
     // The first stop: the nearest three pickups.
     Task<> SetUp();

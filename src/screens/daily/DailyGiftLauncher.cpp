@@ -31,7 +31,7 @@ void DailyGiftLauncher::OnEnable() {
     SetData();
     if (!IsActiveAndEnabled()) return;
     RefreshNotice();
-    _noticeTick.Repeat(1s, 1s, Clock::Unscaled, [this] { RefreshNotice(); });
+    _noticeTick.Repeat(1s, 1s, Clock::Scaled, [this] { RefreshNotice(); });
 }
 
 // Any one unlock is enough, unlike the other feature buttons, which need them all.

@@ -36,8 +36,7 @@ MeshRef BuildFigure(const FigureLook& look) {
     Legs(b, look);
     const float width = 0.36f * look.build;
     b.SetBone(FigureBone::Body).SetColor(look.suit).RoundedBox({0, 0.49f, 0}, {width, 0.32f, 0.24f}, 0.04f);
-    if (look.backpack)
-        b.SetColor(Shade(look.suit, 0.55f)).RoundedBox({0, 0.5f, -0.16f}, {width * 0.75f, 0.24f, 0.1f}, 0.02f);
+    if (look.backpack) b.SetColor(Shade(look.suit, 0.55f)).Box({0, 0.5f, -0.16f}, {width * 0.75f, 0.24f, 0.1f});
     b.SetColor(look.suit);
     b.SetBone(FigureBone::ArmLeft).Box({-width * 0.5f - 0.06f, 0.46f, 0}, {0.1f, 0.3f, 0.11f});
     b.SetBone(FigureBone::ArmRight).Box({width * 0.5f + 0.06f, 0.46f, 0}, {0.1f, 0.3f, 0.11f});

@@ -7,12 +7,14 @@
 #include <cmath>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleRenderer.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/SceneObject.h"
@@ -334,20 +336,54 @@ MeshRef GlassMesh(bool broken) {
     return b.Build();
 }
 
-MeshRef BubblesMesh(float tile) {
-    MeshBuilder b;
-    b.SetSmooth(true).SetColor(Color{0.85f, 0.97f, 1.0f, 0.7f});
-    const int rows = static_cast<int>((kPodHeight - 0.4f) / tile);
-    for (int row = 0; row < rows; ++row) {
-        for (int k = 0; k < 3; ++k) {
-            const float angle = static_cast<float>(row * 3 + k) * 2.4f;
-            const float r = kPodRadius * (0.45f + 0.35f * static_cast<float>((row + k) % 3) / 2.0f);
-            b.Sphere({std::cos(angle) * r, static_cast<float>(row) * tile + 0.05f * static_cast<float>(k),
-                      std::sin(angle) * r},
-                     0.04f + 0.02f * static_cast<float>(k), 0);
+constexpr float kBubblesWidth = kPodRadius * 1.5f;  // metres
+constexpr float kBubblesHeight = kPodHeight - 0.25f;
+constexpr int kBubblesPixelsWide = 64;
+// One repeat of the pattern covers the whole column, its pixels square in the world.
+constexpr int kBubblesRepeatPixels = static_cast<int>(kBubblesPixelsWide * kBubblesHeight / kBubblesWidth);
+
+// How much of a bubble covers a point `along` its radius (1 on the rim): a faint inside, a bright rim, a soft edge.
+float BubbleCover(float along) {
+    if (along >= 1.15f) return 0;
+    return std::min(0.3f + 0.75f * along * along, 1.0f) * std::min((1.15f - along) * 6.0f, 1.0f);
+}
+
+// Rings of light with a bright fleck, scattered so that the pattern joins its own top to its bottom. The picture
+// holds two repeats, one above the other, since the pod scrolls a window of one down it.
+TextureRef BubblesTexture() {
+    static const TextureRef texture = [] {
+        struct Bubble {
+            float x, y, radius;  // pixels, within one repeat
+        };
+        std::vector<Bubble> bubbles;
+        for (int i = 0; i < 24; ++i) {
+            const float t = static_cast<float>(i);
+            const auto spread = [t](float step) { return std::fmod(t * step + 0.5f, 1.0f); };  // low-discrepancy
+            bubbles.push_back({8 + spread(0.618034f) * (kBubblesPixelsWide - 16.0f),
+                               spread(0.754878f) * static_cast<float>(kBubblesRepeatPixels),
+                               3.0f + 4.0f * spread(0.569840f)});
         }
-    }
-    return b.Build();
+        const auto repeat = static_cast<float>(kBubblesRepeatPixels);
+        const auto channel = [](float v) { return static_cast<uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255); };
+        Image image(kBubblesPixelsWide, kBubblesRepeatPixels * 2);
+        for (int y = 0; y < image.height; ++y) {
+            for (int x = 0; x < image.width; ++x) {
+                const Vec2 at(static_cast<float>(x) + 0.5f, static_cast<float>(y % kBubblesRepeatPixels) + 0.5f);
+                float cover = 0, fleck = 0;
+                for (const Bubble& b : bubbles) {
+                    const float dy = std::abs(at.y - b.y);
+                    const Vec2 d = Vec2(at.x - b.x, std::min(dy, repeat - dy)) / b.radius;  // wraps top to bottom
+                    cover = std::max(cover, BubbleCover(glm::length(d)));
+                    fleck = std::max(fleck, 1.0f - glm::length(d + Vec2(0.4f, 0.4f)) / 0.3f);
+                }
+                fleck = std::clamp(fleck, 0.0f, 1.0f);
+                image.At(x, y) = {channel(0.45f + 0.55f * fleck), channel(0.8f + 0.2f * fleck), 255,
+                                  channel(std::max(cover, fleck))};
+            }
+        }
+        return TextureRef(Texture::FromImage(std::move(image)));
+    }();
+    return texture;
 }
 
 // Three soldiers waiting to join, small enough to stand in the pod.
@@ -370,9 +406,13 @@ void BuildContainmentPod(SceneObject& root) {
     base.shadow = true;
     base.shadowRadius = kPodRadius * 1.3f;
     AddCaptives(root);
-    SceneObject& bubbles = Child(root, "Bubbles", {0, kPodBase + 0.1f, 0});
-    AddMesh(bubbles, BubblesMesh(pod.bubbleTileHeight), Glass(), false);
-    pod.bubbleRenderer = bubbles.Tf();
+    // Ahead of the captives, so that they are seen through the bubbles.
+    auto& bubbles = Child(root, "Bubbles", {0, kPodBase + 0.12f, -kPodRadius * 0.45f}).Add<SpriteRenderer>();
+    bubbles.texture = BubblesTexture();
+    bubbles.uv = {0, 0, 1, 0.5f};
+    bubbles.size = {kBubblesWidth, kBubblesHeight};
+    bubbles.pivot = {0.5f, 0};
+    pod.bubbleRenderer = bubbles;
     SceneObject& intact = Child(root, "IntactGlass");
     AddMesh(intact, GlassMesh(false), Glass(), false);
     pod.intactGlass = intact;

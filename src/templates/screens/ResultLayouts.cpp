@@ -1,5 +1,4 @@
-// The screens at the end of a run: the revenue step-up and the win pop-up, the fail pop-up and the warning
-// before a level is given up.
+// The screens that close a run and lead on: the revenue step-up, the win pop-up and the endless result.
 #include "engine/data/Assets.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
@@ -8,8 +7,6 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiImage.h"
 #include "screens/PanelKeys.h"
-#include "screens/fail/LevelFailPanel.h"
-#include "screens/fail/LoseWarningPanel.h"
 #include "screens/results/EndGameEndlessPanel.h"
 #include "screens/results/EndGamePanel.h"
 #include "screens/results/RewardEndlessSO.h"
@@ -46,49 +43,6 @@ void BuildEndGamePanel(SceneObject& root) {
     UiButton(body, "Next", "Next", Tone::Green, {0, -260}, {480, 160})
         .onClick.Connect<EndGamePanel>(&panel, &EndGamePanel::OnNextButtonClicked);
     panel.confetiSound = GameSounds::Confetti();
-}
-
-void BuildLevelFailPanel(SceneObject& root) {
-    auto& panel = root.Add<LevelFailPanel>();
-    RectTransform& body = UiDialog(root, "Level failed", {860, 960});
-    UiText(body, "Face", "\U0001F4A5", 130, {300, 170}, {0, 240});
-    UiLocalizedText(body, "CoinsWord", "Coins earned", 52, {700, 70}, {0, 110});
-    RectTransform& normal = UiNode("Normal", body, {760, 560}, {0, -130});
-    RectTransform& normalCoins = UiCard("Coins", normal, {420, 120}, Tone::Navy, {0, 150});
-    panel.coinText = Ref<Text>(UiText(normalCoins, "Amount", "", 70, {400, 110}));
-    Button& replay = UiButton(normal, "Replay", "Replay", Tone::Green, {0, -110}, {480, 160});
-    replay.onClick.Connect<LevelFailPanel>(&panel, &LevelFailPanel::OnReplayButtonClicked);
-    panel.nextButton = Ref<Button>(replay);
-    RectTransform& bonus = UiNode("Bonus", body, {760, 560}, {0, -130});
-    RectTransform& bonusCoins = UiCard("Coins", bonus, {420, 120}, Tone::Navy, {0, 150});
-    panel.coinText2 = Ref<Text>(UiText(bonusCoins, "Amount", "", 70, {400, 110}));
-    Button& video = UiButton(bonus, "WatchAd", "Coins x2", Tone::Gold, {0, -20}, {560, 160});
-    video.onClick.Connect<LevelFailPanel>(&panel, &LevelFailPanel::OnWatchAdButtonClicked);
-    panel.rewardButton = Ref<Button>(video);
-    Button& replay2 = UiButton(bonus, "Replay", "No, thanks", Tone::Blue, {0, -210}, {420, 130});
-    replay2.onClick.Connect<LevelFailPanel>(&panel, &LevelFailPanel::OnReplayButtonClicked);
-    panel.nextButton2 = Ref<Button>(replay2);
-    panel.normalOption = Ref<SceneObject>(normal.Owner());
-    panel.bonusOption = Ref<SceneObject>(bonus.Owner());
-    panel.failSound = GameSounds::LevelFail();
-}
-
-void BuildLoseWarningPanel(SceneObject& root) {
-    auto& panel = root.Add<LoseWarningPanel>();
-    RectTransform& body = UiDialog(root, "Leave the level?", {860, 900});
-    RectTransform& page = UiNode("Page", body, {760, 360}, {0, 130});
-    UiText(page, "Heart", "\U0001F494", 120, {300, 150}, {0, 90});
-    UiLocalizedText(page, "Text", "Your progress in this level will be lost.", 52, {740, 170}, {0, -80});
-    panel.eventFailRect.emplace_back(page);
-    Button& quit = UiButton(body, "Continue", "Leave", Tone::Red, {-185, -230}, {330, 150});
-    quit.onClick.Connect<LoseWarningPanel>(&panel, &LoseWarningPanel::OnContinueButtonClicked);
-    panel.quitButton = Ref<SceneObject>(quit.Owner());
-    Button& replay = UiButton(body, "Continue", "Replay", Tone::Red, {-185, -230}, {330, 150});
-    replay.onClick.Connect<LoseWarningPanel>(&panel, &LoseWarningPanel::OnContinueButtonClicked);
-    panel.replayButton = Ref<SceneObject>(replay.Owner());
-    Button& back = UiButton(body, "Close", "Stay", Tone::Green, {185, -230}, {330, 150});
-    back.onClick.Connect<LoseWarningPanel>(&panel, &LoseWarningPanel::OnBackButtonClicked);
-    panel.buttons = {Ref<Button>(quit), Ref<Button>(replay), Ref<Button>(back)};
 }
 
 void BuildMilestoneCell(EndGameEndlessPanel& panel, Transform& track) {
@@ -167,8 +121,6 @@ void RegisterResultLayouts() {
     RegisterPanelTemplate(PanelKeys::EndGameEndless, BuildEndGameEndlessPanel);
     RegisterPanelTemplate(PanelKeys::UpRevenue, BuildUpRevenuePanel);
     RegisterPanelTemplate(PanelKeys::EndGame, BuildEndGamePanel);
-    RegisterPanelTemplate(PanelKeys::LevelFail, BuildLevelFailPanel);
-    RegisterPanelTemplate(PanelKeys::LoseWarning, BuildLoseWarningPanel);
 }
 
 }  // namespace lf

@@ -105,5 +105,27 @@ TEST_F(ObstaclePictures, ObstaclesWholeCrackedBurstingAndAPickupFlyingIn) {
     DrawScene("obstacles-pickups-closeup");
 }
 
+// Close up, the bubbles rise through the glass in front of the captives: two frames a second apart differ
+// inside the pod and nowhere much else.
+TEST_F(ObstaclePictures, APodsBubblesRiseThroughItsGlass) {
+    Pod(30, 3, {0, 0, 4});
+    eye->Tf().SetPosition({0, 3.0f, -1.5f});
+    eye->Tf().LookAt({0, 1.3f, 4});
+    Run(2.0);  // the squad's count has faded
+    const Image before = DrawScene("obstacles-pod-closeup");
+    Run(1.0);
+    const Image after = DrawScene("obstacles-pod-closeup-later");
+    int changed = 0, changedAtTheEdges = 0;
+    for (int y = 0; y < before.height; ++y) {
+        for (int x = 0; x < before.width; ++x) {
+            if (ColorDistance(before.At(x, y), after.At(x, y)) < 24) continue;
+            ++changed;
+            if (x < before.width / 6 || x > before.width * 5 / 6) ++changedAtTheEdges;
+        }
+    }
+    EXPECT_GT(changed, 400);
+    EXPECT_LT(changedAtTheEdges, changed / 20);
+}
+
 }  // namespace
 }  // namespace lf::test

@@ -2,7 +2,9 @@
 
 #include <cmath>
 
+#include "engine/core/Time.h"
 #include "engine/physics/CapsuleCollider.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
 #include "foundation/events/EventManager.h"
 #include "game/level/ObstacleFixture.h"
@@ -110,6 +112,34 @@ TEST_F(ObstacleWorld, APodCracksOnceAtHalfAndReleasesItsSoldiers) {
     ContainmentPod& again = Pod(10, 1);
     EXPECT_FALSE(again.IsCracked());
     EXPECT_TRUE(again.intactGlass->ActiveSelf());
+}
+
+// The bubbles scroll their picture one repeat every five seconds even while the game stands still, wrap
+// round, stop with the pod and start over when it is armed again.
+TEST_F(ObstacleWorld, APodsBubblesScrollTheirPictureOnUnscaledTimeAndStartOverWhenArmedAgain) {
+    ContainmentPod& pod = Pod(10, 1);
+    const Vec4 start = pod.bubbleRenderer->uv;
+    const float repeat = start.w - start.y;
+    ASSERT_GT(repeat, 0.0f);
+    ASSERT_LE(start.w + repeat, 1.0f) << "the picture holds a second repeat to slide onto";
+    Time::SetTimeScale(0);
+    Run(1.0);
+    Time::SetTimeScale(1);
+    EXPECT_NEAR(pod.BubbleOffset(), 0.2f, 0.01f);
+    const Vec4 moved = pod.bubbleRenderer->uv;
+    EXPECT_NEAR(moved.y - start.y, 0.2f * repeat, 0.01f) << "the window slides down the picture: bubbles rise";
+    EXPECT_NEAR(moved.w - moved.y, repeat, 1e-5f);
+    EXPECT_EQ(moved.x, start.x);
+    Run(4.5);
+    EXPECT_NEAR(pod.BubbleOffset(), 0.1f, 0.01f) << "wrapped after a whole repeat";
+
+    pod.Hit(10, nullptr);
+    const Vec4 atBurst = pod.bubbleRenderer->uv;
+    Run(0.5);
+    EXPECT_EQ(pod.bubbleRenderer->uv, atBurst);
+    pod.SetData({.pos = {0, 0, 20}, .rot = {}, .scale = Vec3(1), .hp = 10, .reward = 1});  // as the pool hands it out
+    EXPECT_EQ(pod.BubbleOffset(), 0.0f);
+    EXPECT_EQ(pod.bubbleRenderer->uv, start);
 }
 
 // Each obstacle stands where the squad runs; the one soldier runs into it and the run is lost to it.

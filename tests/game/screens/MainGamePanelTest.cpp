@@ -18,6 +18,7 @@
 #include "screens/main/AddSoldierButton.h"
 #include "screens/main/EndlessModeButton.h"
 #include "screens/main/MainGamePanel.h"
+#include "services/analytics/PlayerDataTracker.h"
 
 namespace lf::test {
 namespace {
@@ -95,6 +96,22 @@ public:
         co_await closed.Wait();
     }
 };
+
+// Before start-up has installed the progress facts (as in this world) the player's day counts as 0: the button
+// opens by its other rules, or stays shut while it asks for a later day, and nothing fails either way.
+TEST(MainPanelEndless, TheEndlessButtonNeedsNoProgressTrackerAndCountsItsDayAsZero) {
+    for (const char* dayUnlock : {"0", "1"}) {
+        ScreenWorld world;
+        Prefs::Store().SetString("EndlessMode_Enable", "true");
+        Prefs::Store().SetString("EndlessMode_DayUnlock", dayUnlock);
+        Prefs::Store().SetInt(EndlessModeButton::TutorialKey, 1);
+        PlayerDataTracker::SetPlayIndex(20);
+        world.Open<MainGamePanel>(PanelKeys::MainGame);
+        world.Seconds(0.5);
+        EXPECT_EQ(world.Reachable("Endless") != nullptr, std::string(dayUnlock) == "0") << dayUnlock;
+        EXPECT_EQ(Failures::Count(), 0u) << testing::PrintToString(world.errors);
+    }
+}
 
 TEST_F(MainPanel, TheFeatureButtonsShowTheirPopUpsOneAfterAnotherBehindTheInputLock) {
     Ref<MainGamePanel> panel = world.Create<MainGamePanel>(PanelKeys::MainGame);

@@ -7,6 +7,8 @@
 
 #include "engine/ui/Localization.h"
 #include "engine/ui/Rect2.h"
+#include "engine/ui/RectMask.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/screens/ScreenWorld.h"
 #include "shell/language/LocalizationManager.h"
@@ -28,11 +30,21 @@ struct Screen {
     std::function<Panel&(ScreenWorld&)> open;
 };
 
+// Whether a mask above `text` clips its whole box away, as it does a page that waits beside its window.
+inline bool MaskedAway(const Text& text) {
+    const Rect2 box = text.RectTf().CanvasBounds();
+    for (const Transform* above = text.RectTf().Parent(); above; above = above->Parent()) {
+        const auto* rect = dynamic_cast<const RectTransform*>(above);
+        if (rect && above->Owner().Get<RectMask>() && !rect->CanvasBounds().Overlaps(box)) return true;
+    }
+    return false;
+}
+
 // The texts under `panel` that draw something.
 inline std::vector<Text*> DrawnTexts(Panel& panel) {
     std::vector<Text*> texts;
     panel.Owner().GetAllInChildren<Text>(texts);
-    std::erase_if(texts, [](Text* text) { return text->GetText().empty() || text->color.a <= 0; });
+    std::erase_if(texts, [](Text* text) { return text->GetText().empty() || text->color.a <= 0 || MaskedAway(*text); });
     return texts;
 }
 

@@ -10,16 +10,19 @@
 #include "foundation/save/UpgradeData.h"
 #include "game/screens/ScreenPictures.h"
 #include "meta/lives/LifeManager.h"
+#include "meta/offers/BonusCoinManager.h"
 #include "screens/PanelKeys.h"
 #include "screens/boosters/PurchaseBoosterPanel.h"
 #include "screens/boosters/TutorialBoosterPanel.h"
 #include "screens/boosters/UseBoosterPanel.h"
 #include "screens/fail/EndlessFailPanel.h"
+#include "screens/fail/EventWarning.h"
 #include "screens/fail/GameOverPanel.h"
 #include "screens/fail/LevelFailPanel.h"
 #include "screens/fail/LoseWarningPanel.h"
 #include "screens/fail/MoreLifePanel.h"
 #include "screens/fail/OutOfLifePanel.h"
+#include "screens/fail/WinStreakWarning.h"
 #include "screens/home/ReviewPanel.h"
 #include "screens/main/EndlessGamePanel.h"
 #include "screens/main/MainGamePanel.h"
@@ -37,6 +40,16 @@ namespace {
 
 const auto kSetUp = [](auto& panel, ScreenWorld&) { panel.SetUp(); };
 
+// Brings the warning's page `index` into its window in place of the first, filled by `fill`, as an opener of
+// that warning would.
+template <typename Widget, typename Fill>
+void ShowWarningPage(LoseWarningPanel& panel, size_t index, Fill fill) {
+    for (const Ref<RectTransform>& page : panel.eventFailRect)
+        page->SetAnchoredPosition({LoseWarningPanel::PageAwayX, 0});
+    panel.eventFailRect.at(index)->SetAnchoredPosition({0, 0});
+    fill(*panel.eventFailRect.at(index)->Owner().template Get<Widget>());
+}
+
 const std::vector<Screen>& Screens() {
     static const std::vector<Screen> screens = {
         PanelScreen<MainGamePanel>("maingame", PanelKeys::MainGame, kSetUp),
@@ -53,8 +66,26 @@ const std::vector<Screen>& Screens() {
                                     }),
         PanelScreen<EndGamePanel>("endgame", PanelKeys::EndGame, kSetUp),
         PanelScreen<LevelFailPanel>("levelfail", PanelKeys::LevelFail, kSetUp),
+        PanelScreen<LevelFailPanel>("levelfail-video", PanelKeys::LevelFail,
+                                    [](LevelFailPanel& panel, ScreenWorld& world) {
+                                        BonusCoinManager::Instance().Init(world.Save().bonusCoinData.get(), 3);
+                                        panel.SetUp();
+                                    }),
         PanelScreen<LoseWarningPanel>("losewarning", PanelKeys::LoseWarning,
                                       [](LoseWarningPanel& panel, ScreenWorld&) { panel.SetUp(ActionType::Home); }),
+        PanelScreen<LoseWarningPanel>("losewarning-stars", PanelKeys::LoseWarning,
+                                      [](LoseWarningPanel& panel, ScreenWorld&) {
+                                          panel.SetUp(ActionType::Home);
+                                          ShowWarningPage<EventWarning>(
+                                              panel, 1, [](EventWarning& stars) { stars.SetData(3, true); });
+                                      }),
+        PanelScreen<LoseWarningPanel>("losewarning-streak", PanelKeys::LoseWarning,
+                                      [](LoseWarningPanel& panel, ScreenWorld&) {
+                                          panel.SetUp(ActionType::Replay);
+                                          ShowWarningPage<WinStreakWarning>(panel, 2, [](WinStreakWarning& streak) {
+                                              streak.SetData(ActionType::Replay);
+                                          });
+                                      }),
         PanelScreen<PausePanel>("pause", PanelKeys::Pause, kSetUp),
         PanelScreen<SettingPanel>("setting", PanelKeys::Setting, kSetUp),
         PanelScreen<LocalizationSelectPanel>(

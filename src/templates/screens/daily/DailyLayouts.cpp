@@ -213,7 +213,7 @@ void BuildQuestRow(DailyQuestPanel& panel, Transform& list, int index) {
     locked.Owner().Get<UiImage>()->color = kDone;  // greyed: not yet earned
     UiLocalizedText(locked, "Label", "Claim", 44, {170, 110});
     item.blackButton = Ref<SceneObject>(locked.Owner());
-    Button& claim = UiButton(row, "ClaimQuest", "Claim", Tone::Gold, {335, 0}, {190, 130});
+    Button& claim = UiButton(row, "Claim", "Claim", Tone::Gold, {335, 0}, {190, 130});
     claim.onClick.Connect<DailyQuestItem>(&item, &DailyQuestItem::OnClaimButtonClicked);
     item.claimButton = Ref<Button>(claim);
     RectTransform& claimed = UiNode("Claimed", row, {190, 130}, {335, 0});

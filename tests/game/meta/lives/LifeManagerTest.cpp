@@ -189,6 +189,12 @@ TEST_F(Lives, HugeTimesAndAmountsHoldAtTheirLimits) {
     Store(0, 1);  // due since the first tick of time
     Init(std::numeric_limits<int32_t>::max(), 1);
     EXPECT_EQ(lives.CurrentLife(), std::numeric_limits<int32_t>::max());
+
+    Store(1, Now() + 100 * kTicks);
+    Init();
+    lives.ConsumeLife(std::numeric_limits<int32_t>::min());
+    EXPECT_EQ(lives.CurrentLife(), 5) << "a negative amount neither passes the maximum nor wraps";
+    EXPECT_EQ(world.store->GetInt(LifeManager::CURRENT_LIFE, -1), 5);
 }
 
 }  // namespace

@@ -87,8 +87,7 @@ TEST(LessonPictures, EveryLineFitsItsCardAtEveryShapeInEveryLanguage) {
                 (second ? stop->SetUp2() : stop->SetUp()).Forget();
                 world.Seconds(2.5);
                 world.Shot(std::string("lesson-weapon-") + (second ? "lock" : "first") + suffix);
-                EXPECT_EQ(UnfitLines(world, {{stop->content, second ? TutorialUnlockWeaponPanel::LockText
-                                                                    : TutorialUnlockWeaponPanel::FirstText}}),
+                EXPECT_EQ(UnfitLines(world, {{stop->content, second ? stop->lockText : stop->firstText}}),
                           std::vector<std::string>{})
                     << suffix;
                 stop->Close();

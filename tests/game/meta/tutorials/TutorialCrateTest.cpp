@@ -112,7 +112,7 @@ TEST(TutorialCrates, EachFormPaysItsCoinsOnceInTenInstalmentsAndTheRest) {
     }
 }
 
-TEST(TutorialCrates, ThePopUpShowsTheAmountAndANegativeSettingTakesNothing) {
+TEST(TutorialCrates, ThePopUpShowsTheAmountPaysItOnceAndANegativeSettingTakesNothing) {
     const std::pair<const char*, const char*> cases[] = {
         {"100", "100 <sprite=0>"}, {"", "0 <sprite=0>"}, {"-40", "0 <sprite=0>"}};
     for (auto [setting, shown] : cases) {
@@ -124,6 +124,7 @@ TEST(TutorialCrates, ThePopUpShowsTheAmountAndANegativeSettingTakesNothing) {
         EXPECT_EQ(popUp->amountText->GetText(), shown);
         world.Seconds(0.6);
         world.Tap("Claim");
+        popUp->OnClaimButtonClicked();  // a second tap that slipped through before the button went
         world.Seconds(3);
         EXPECT_FALSE(popUp);
         EXPECT_EQ(world.Coins() - before, std::atoi(shown));

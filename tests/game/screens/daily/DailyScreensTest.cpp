@@ -8,6 +8,7 @@
 #include "engine/data/Assets.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiImage.h"
+#include "eventclient/VedovizuzTracker.h"
 #include "foundation/config/ConfigValue.h"
 #include "foundation/config/Global.h"
 #include "foundation/save/DailyQuestData.h"
@@ -21,6 +22,7 @@
 #include "screens/daily/DailyCheckinItem.h"
 #include "screens/daily/DailyGiftLauncher.h"
 #include "screens/daily/DailyQuestItem.h"
+#include "screens/daily/DailyQuestLauncher.h"
 #include "screens/daily/DailyQuestPanel.h"
 #include "screens/daily/DailyRewardItem.h"
 #include "screens/daily/DailyRewardPanel.h"
@@ -28,7 +30,9 @@
 #include "screens/rewards/ClaimDailyRewardPanel.h"
 #include "screens/rewards/RewardItem.h"
 #include "screens/rewards/RewardPanel.h"
+#include "sdk/SentLog.h"
 #include "services/analytics/PlayerDataTracker.h"
+#include "services/analytics/TallyhubManager.h"
 #include "shell/ui/states/ObjectStateHandler.h"
 #include "shell/ui/states/StateHandler.h"
 
@@ -43,6 +47,45 @@ T* Open(ScreenWorld& world) {
     for (const Ref<Panel>& panel : world.manager->Stack())
         if (auto* found = dynamic_cast<T*>(panel.Get())) return found;
     return nullptr;
+}
+
+// The event analytics started against an address where nothing listens, with what was sent so far forgotten;
+// their client is closed and waited for before the world goes, so that nothing writes into its folder then.
+class EventAnalytics {
+public:
+    explicit EventAnalytics(ScreenWorld& world) {
+        Task<> init = TallyhubManager::Instance().Init("daily-test-key", "https://127.0.0.1:9/push");
+        world.Frames(2);
+        EXPECT_TRUE(TallyhubManager::Instance().IsReady());
+        SentLog::Take();
+    }
+    EventAnalytics(const EventAnalytics&) = delete;
+    EventAnalytics& operator=(const EventAnalytics&) = delete;
+    ~EventAnalytics() {
+        IEventClient* client = VedovizuzTracker::Current().Client();
+        if (!client) return;
+        const WorkTask closed = client->Completion();
+        client->Dispose();
+        closed.Wait(std::chrono::seconds(5));
+    }
+};
+
+// The events of that name sent since the last look.
+std::vector<Json> SentEvents(const std::vector<SentItem>& sent, const std::string& name) {
+    std::vector<Json> found;
+    for (const SentItem& item : sent)
+        if (item.name == name) found.push_back(item.values);
+    return found;
+}
+
+std::string TextValue(const Json& values, std::string_view key) {
+    const Json* value = values.Find(key);
+    return value && value->IsString() ? value->AsString() : std::string("<missing>");
+}
+
+double NumberValue(const Json& values, std::string_view key) {
+    const Json* value = values.Find(key);
+    return value && value->IsNumber() ? value->AsDouble() : -1e9;
 }
 
 // ---- The gift ----------------------------------------------------------------------------------------------
@@ -152,6 +195,41 @@ TEST_F(GiftScreens, TheDayCellsShowDoneTodayAndToCome) {
     EXPECT_EQ(panel.dailyRewardItems[2]->stateHandle->CurrentState(), 1) << "redrawn when the claim flag changes";
 }
 
+TEST_F(GiftScreens, EachOpeningIsCountedAndItsCloseToldHowLongItStayedOpen) {
+    const EventAnalytics analytics(world);
+    CheckIn(2, false);
+    DailyRewardPanel& panel = OpenGift();
+    world.Seconds(3.7);  // 4.2 s with the opening's half second
+    panel.Close();
+    world.Seconds(0.5);
+    DailyRewardPanel& again = *world.Create<DailyRewardPanel>(PanelKeys::DailyReward);
+    again.SetUp(true);
+    world.Seconds(1);
+    again.Close();
+
+    const std::vector<SentItem> sent = SentLog::Take();
+    const std::vector<Json> opens = SentEvents(sent, "feature_open"), closes = SentEvents(sent, "feature_close");
+    ASSERT_EQ(opens.size(), 2u);
+    ASSERT_EQ(closes.size(), 2u);
+    for (const Json* values : {&opens[0], &closes[1]}) {
+        EXPECT_EQ(TextValue(*values, "feature_name"), "daily_reward");
+        EXPECT_EQ(TextValue(*values, "feature_category"), "engagement_system");
+        EXPECT_EQ(TextValue(*values, "feature_schedule_type"), "permanent");
+        EXPECT_EQ(NumberValue(*values, "feature_start_date"), -1);
+        EXPECT_EQ(NumberValue(*values, "feature_end_date"), -1);
+    }
+    EXPECT_EQ(TextValue(opens[0], "placement"), "home_icon");
+    EXPECT_EQ(TextValue(opens[0], "open_type"), "click");
+    EXPECT_EQ(NumberValue(opens[0], "open_index"), 1);
+    EXPECT_EQ(TextValue(closes[0], "placement"), "home_icon");
+    EXPECT_NEAR(NumberValue(closes[0], "duration_feature"), 4200, 40);
+    EXPECT_FALSE(closes[0].Contains("open_type"));
+    EXPECT_EQ(TextValue(opens[1], "placement"), "home_popup");
+    EXPECT_EQ(TextValue(opens[1], "open_type"), "popup");
+    EXPECT_EQ(NumberValue(opens[1], "open_index"), 2) << "the count of openings is kept";
+    EXPECT_EQ(PlayerDataTracker::DailyRewardOpenIndex(), 2);
+}
+
 // ---- The launchers ----------------------------------------------------------------------------------------
 
 TEST(GiftLauncher, ShowsWhenAnyOneUnlockIsReached) {
@@ -204,6 +282,35 @@ TEST(GiftLauncher, OpensByItselfTheFirstTimeThenAfterTenReplaysWhenSomethingWait
     world.Save().dailyRewardData->ClaimReward();
     PlayerDataTracker::SetReplayCountTotal(25);
     EXPECT_FALSE(showBeforeRun()) << "nothing to claim";
+}
+
+TEST(GiftLauncher, TheFirstShowingIsToldOnceEverAndOnlyWhenTheGiftIsGated) {
+    ScreenWorld world;
+    const EventAnalytics analytics(world);
+    world.store->SetString("dailyreward_enable", "true");
+    Global::SetCurrentMainLevel(2);
+    PlayerDataTracker::SetReplayCountTotal(3);
+    DailyRewardManager::Instance().Init(world.Save().dailyRewardData.get(), [] { return true; });
+    SceneObject& button = SceneObject::Create("Gift");
+    auto& launcher = button.Add<DailyGiftLauncher>();
+
+    // Open to everyone from the start: nothing worth telling.
+    world.store->SetString("dailyreward_unlocklevel", "1");
+    world.store->SetString("dailyreward_dayunlock", "0");
+    world.store->SetString("dailyreward_playcount", "0");
+    launcher.TrackFirstShow("home_popup");
+    EXPECT_TRUE(SentEvents(SentLog::Take(), "feature_first_show").empty());
+    EXPECT_FALSE(world.store->HasKey(DailyGiftLauncher::FirstShowTrackedKey));
+
+    world.store->SetString("dailyreward_unlocklevel", "2");
+    world.store->SetString("dailyreward_playcount", "3");
+    launcher.TrackFirstShow("home_popup");
+    launcher.TrackFirstShow("home_icon");
+    const std::vector<Json> shown = SentEvents(SentLog::Take(), "feature_first_show");
+    ASSERT_EQ(shown.size(), 1u) << "once ever";
+    EXPECT_EQ(TextValue(shown[0], "feature_name"), "daily_reward");
+    EXPECT_EQ(TextValue(shown[0], "placement"), "home_popup");
+    EXPECT_EQ(world.store->GetInt(DailyGiftLauncher::FirstShowTrackedKey), 1);
 }
 
 TEST(GiftLauncher, ConfigurationThatArrivesLaterShowsTheLaunchersOnTheOpenPanel) {
@@ -270,7 +377,7 @@ TEST_F(QuestScreens, ClaimableFirstThenInProgressThenClaimedAndAClaimShowsItsRew
     EXPECT_EQ(panel.questItems[2]->progressText->GetText(), "0/1");
 
     // The first row is quest 0; claiming it moves it to the end.
-    ASSERT_TRUE(world.Tap("ClaimQuest", 0.5));
+    ASSERT_TRUE(world.Tap("Claim", 0.5));
     EXPECT_EQ(Coins(world), BigInt(100));
     EXPECT_EQ(panel.DisplayOrder(), (std::vector<int32_t>{2, 1, 0}));
     RewardPanel* popUp = Open<RewardPanel>(world);
@@ -298,6 +405,32 @@ TEST_F(QuestScreens, AFaultyPackOrAScreenOfAnEarlierDayClaimsNothing) {
     Quests().RefreshDay();
     EXPECT_EQ(panel.DisplayOrder(), (std::vector<int32_t>{0})) << "the list follows the new day";
     EXPECT_EQ(panel.questItems[0]->contentText->GetText(), "Pass 1 gates");
+}
+
+TEST_F(QuestScreens, TheLauncherDotFollowsTheQuestsWhileTheButtonIsShownOnly) {
+    world.store->SetString("dailyquest_enable", "true");
+    Global::SetCurrentMainLevel(2);
+    SceneObject& dot = SceneObject::Create("Dot");
+    SceneObject& button = SceneObject::Create("Quests");
+    button.SetActive(false);
+    button.Add<DailyQuestLauncher>().notification = Ref<SceneObject>(dot);
+    button.SetActive(true);
+    ASSERT_TRUE(button.ActiveSelf()) << "unlocked";
+    EXPECT_FALSE(dot.ActiveSelf());
+
+    Quests().Report(QuestObjective::PassGates, 5);
+    EXPECT_TRUE(dot.ActiveSelf()) << "a quest to claim";
+    ASSERT_TRUE(Quests().TryMarkClaimed(0, Quests().Data()->CurrentPeriod(), "gates"));
+    EXPECT_FALSE(dot.ActiveSelf());
+
+    button.SetActive(false);
+    Quests().Report(QuestObjective::DestroyTires, 2);
+    EXPECT_FALSE(dot.ActiveSelf()) << "hidden, it no longer listens";
+    button.SetActive(true);
+    EXPECT_TRUE(dot.ActiveSelf()) << "shown again, it looks at once";
+    SceneObject::Destroy(&button);
+    world.Frames(1);
+    Quests().Report(QuestObjective::WinLevels, 1);  // nothing left to tell
 }
 
 TEST(QuestTexts, CountdownAndProgressRead) {

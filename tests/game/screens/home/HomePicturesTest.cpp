@@ -25,9 +25,11 @@
 #include "screens/home/QuickMessagePanel.h"
 #include "screens/hud/GamePlayPanel.h"
 #include "screens/hud/InternetPanel.h"
+#include "screens/main/EndlessModeButton.h"
 #include "screens/main/MainGamePanel.h"
 #include "screens/rewards/ClaimDailyRewardPanel.h"
 #include "screens/rewards/RewardPanel.h"
+#include "services/analytics/PlayerDataTracker.h"
 #include "templates/screens/home/HomeLayouts.h"
 
 namespace lf::test {
@@ -158,6 +160,11 @@ TEST(HomePictures, TheMainPanelHostsTheWidgetsInEveryLayout) {
             // The gift has opened by itself before, and not enough runs have passed since for it to do so again.
             world.store->SetInt(DailyGiftLauncher::DAILY_GIFT_FIRST_TIME, 1);
             world.store->SetInt(DailyGiftLauncher::LastAutoShowReplayKey, 0);
+            // Endless mode is open to a player of twenty runs, who has had its hint; no progress tracker is
+            // installed here, which the button must bear.
+            world.store->SetString("EndlessMode_Enable", "true");
+            PlayerDataTracker::SetPlayIndex(20);
+            world.store->SetInt(EndlessModeButton::TutorialKey, 1);
             auto& panel = *world.Create<MainGamePanel>(PanelKeys::MainGame);
             panel.SetUp();
             world.Seconds(1.2);
@@ -165,7 +172,7 @@ TEST(HomePictures, TheMainPanelHostsTheWidgetsInEveryLayout) {
             world.Shot(name);
             EXPECT_EQ(UnfitTexts(panel), std::vector<std::string>{}) << name;
             EXPECT_EQ(OverlappingTexts(panel), std::vector<std::string>{}) << name;
-            for (const char* button : {"Lives", "WatchAd", "DailyGift", "DailyQuest"})
+            for (const char* button : {"Lives", "WatchAd", "DailyGift", "DailyQuest", "Endless"})
                 EXPECT_TRUE(world.Reachable(button)) << name << button;
             EXPECT_EQ(Failures::Count(), 0u) << testing::PrintToString(world.errors);
         }
