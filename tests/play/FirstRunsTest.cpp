@@ -220,9 +220,24 @@ private:
             ++lostRuns;
             return;
         }
-        if ((lessonDue && lostRuns < 5) || _lastState.At("level").AsInt64() > 1) {
-            // The driver's bot, as a fair player: at the first level it collects more coins than a lost run
-            // brings, and may lose at the boss.
+        if (lessonDue && lostRuns < 5) {
+            // The driver's bot, as a fair player, collects the coins of most of the first level; then the player
+            // leaves the run from the pause screen, keeping them, before the boss could end it.
+            const Json answer = Json::Parse(_game->Execute("play 40"));
+            _time += answer.At("seconds").AsDouble();
+            Note("played: " + answer.Dump());
+            if (answer.At("outcome").AsString() == "lost") ++lostRuns;
+            if (answer.At("outcome").AsString() != "time") return;
+            for (const char* name : {"Pause", "Home", "Continue"}) {
+                Step(0.6);
+                Look();
+                Tap(name);
+            }
+            Note("left the run: " + _game->Execute("state"));
+            ++lostRuns;
+            return;
+        }
+        if (_lastState.At("level").AsInt64() > 1) {
             const Json answer = Json::Parse(_game->Execute("play 150"));
             _time += answer.At("seconds").AsDouble();
             Note("played: " + answer.Dump());

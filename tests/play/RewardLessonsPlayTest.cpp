@@ -14,6 +14,7 @@
 #include "engine/data/Prefs.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Texture.h"
+#include "engine/scene/LayerNames.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/RawImage.h"
 #include "foundation/events/EventManager.h"
@@ -235,6 +236,28 @@ TEST_F(WeaponLesson, TwoStopsShowThePickupsAndTheLockAndEachClosesByItsOwnContro
     EXPECT_TRUE(State().At("running").AsBool());
     Picture("play-weapon-lesson-after");
     EXPECT_EQ(Failures(), 0);
+}
+
+TEST_F(WeaponLesson, WithoutItsRenderLayerBothStopsStillTalkAndCloseWithoutAHighlight) {
+    StartEndless();
+    CrowdManager::Instance().AddMany(40, false);
+    struct LayerGone {  // an engine without the highlight layer, for this test only
+        LayerGone() { LayerNames::Set(14, ""); }
+        ~LayerGone() { LayerNames::Set(14, "HightlightWeapon"); }
+    } gone;
+    ASSERT_TRUE(StepUntil([&] { return Stop() != nullptr; }, 10)) << Panels();
+    ASSERT_TRUE(StepUntil([&] { return Reachable("Close"); }, 3)) << Do("buttons");
+    EXPECT_FALSE(Stop()->HighlightReady());
+    EXPECT_FALSE(Stop()->hightLightWeapon->Owner().ActiveSelf());
+    EXPECT_EQ(HighlightedPickups(0, 4), 0);
+    Tap("Close");
+    ASSERT_TRUE(StepUntil([&] { return Stop() != nullptr && Reachable("LockWeapon"); }, 8)) << Panels();
+    EXPECT_FALSE(Stop()->HighlightReady());
+    Tap("LockWeapon");
+    Step(0.5);
+    EXPECT_EQ(Stop(), nullptr);
+    EXPECT_FALSE(MainPanelLocked());
+    EXPECT_TRUE(State().At("running").AsBool());
 }
 
 TEST_F(WeaponLesson, ARunLostBeforeTheFirstStopEndsTheLessonWithoutWritingItsFlag) {
