@@ -66,6 +66,7 @@ Task<> Tutorial_V2::SetUp() {
     Owner().SetActive(true);
     if (uiVersionState) uiVersionState->SetState(Global::UIVersion());
     _index = DamageStep;
+    _shown = false;
     if (cg) cg->alpha = 0;
     InitButtons();
     for (const Ref<UpgradeButton_v2>& button : {fireRate_v2, damageButton_v2, fireRate_v3, damage_v3})
@@ -98,7 +99,11 @@ Task<> Tutorial_V2::Step(int index) {
     Grow(ownV2, 1);
     Grow(ownV3, 1);
     for (const Ref<Transform>& button : main) ScaleNow(button, 0);
-    if (damage && !co_await tutorial_view::Fade(cg, 1, kGrow)) co_return;
+    // The view fades in with the first step that runs, the damage step unless it was passed over.
+    if (!_shown) {
+        _shown = true;
+        if (!co_await tutorial_view::Fade(cg, 1, kGrow)) co_return;
+    }
     tutorial_view::Show(soldier, true);
     co_await Talk(Localization::Current().Lookup(damage ? upgradeDamage : upgradeFireRate));
     co_await Delay(std::chrono::milliseconds(100));
@@ -114,8 +119,9 @@ Task<> Tutorial_V2::Step(int index) {
     }
     _click = false;
     ShowAll(hands, false);
-    tutorial_view::Show(rectLock, !damage);
     if (damage) {
+        // No tap reaches the panel while the next step is set up.
+        tutorial_view::Show(rectLock, true);
         tutorial_view::Show(damageButton_v2 ? Ref<SceneObject>(damageButton_v2->Owner()) : Ref<SceneObject>(), false);
         tutorial_view::Show(damage_v3 ? Ref<SceneObject>(damage_v3->Owner()) : Ref<SceneObject>(), false);
     }

@@ -60,6 +60,7 @@ private:
     void InitButtons();
 
     bool _click = false;
+    bool _shown = false;  // the view has faded in
     int _index = 0;
 };
 

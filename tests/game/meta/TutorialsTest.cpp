@@ -6,12 +6,14 @@
 
 #include <string>
 
+#include "engine/data/Assets.h"
 #include "engine/data/KeyValueStore.h"
 #include "engine/data/Prefs.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Localization.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "foundation/config/Global.h"
@@ -20,6 +22,7 @@
 #include "meta/tutorials/TalkTyping.h"
 #include "meta/tutorials/TutorialEndless.h"
 #include "meta/tutorials/TutorialManager.h"
+#include "meta/tutorials/TutorialPanel.h"
 #include "meta/tutorials/TutorialStartEndless.h"
 #include "meta/tutorials/Tutorial_V2.h"
 #include "screens/PanelKeys.h"
@@ -27,6 +30,7 @@
 #include "screens/upgrades/UpgradeButton.h"
 #include "screens/upgrades/UpgradeDefineSO.h"
 #include "services/analytics/PlayerDataTracker.h"
+#include "shell/language/LocalizationManager.h"
 
 namespace lf::test {
 namespace {
@@ -117,6 +121,42 @@ TEST(UpgradeLesson, TakesPurchasesByItsClickRuleAndEndsTheStepsThatCannotBeBough
             EXPECT_FLOAT_EQ(button.Owner().Tf().LocalScale().x, 1);
         }
         EXPECT_TRUE(game.world.errors.empty()) << game.world.errors.front();
+    }
+}
+
+TEST(UpgradeLesson, HoldsTheLockBetweenItsStepsAndShowsTheFireRateStepWhenDamageIsPassedOver) {
+    {
+        SCOPED_TRACE("damage bought");
+        PanelWorld game;
+        Prefs::Store().SetString("UpgradeClick", "1");
+        game.world.Wallet().Add(ResourceType::CoinToken, BigInt(500));
+        game.Open();
+        game.world.Seconds(0.5);
+        ASSERT_TRUE(game.world.Tap("UpgradeDamage"));
+        // Within the fire-rate step's first tenth of a second: the soldier talks, the hand is not up yet.
+        EXPECT_EQ(game.Lesson().Index(), Tutorial_V2::FireRateStep);
+        EXPECT_TRUE(game.Lesson().rectLock->ActiveSelf()) << "no tap reaches the panel between the steps";
+        game.world.Seconds(0.3);
+        EXPECT_FALSE(game.Lesson().rectLock->ActiveSelf()) << "the hand is up";
+    }
+    {
+        SCOPED_TRACE("damage at its top");
+        PanelWorld game;
+        UpgradeDefineSO* damage = Assets::Load<UpgradeDefineSO>(UpgradeDefineSO::AssetKey(UpgradeType::Damage));
+        ASSERT_NE(damage, nullptr);
+        damage->maxLevel = 0;
+        game.world.Wallet().Add(ResourceType::CoinToken, BigInt(60));
+        game.Open();
+        game.world.Seconds(0.5);
+        ASSERT_TRUE(game.LessonOn());
+        EXPECT_EQ(game.Lesson().Index(), Tutorial_V2::FireRateStep) << "the damage step passes by itself";
+        EXPECT_FLOAT_EQ(game.Lesson().cg->alpha, 1) << "the fire-rate step is seen";
+        EXPECT_EQ(game.Lesson().content->GetText(), Tutorial_V2::FireRateLine);
+        ASSERT_TRUE(game.world.Tap("UpgradeFireRate", kNextTap));
+        game.world.Seconds(0.3);
+        EXPECT_FALSE(game.LessonOn());
+        EXPECT_EQ(game.Level(UpgradeType::FireRate), 1);
+        EXPECT_EQ(game.Level(UpgradeType::Damage), 0);
     }
 }
 
@@ -236,6 +276,35 @@ TEST(TypedTalk, TypesAUnitEachQuarterOfATenthWithItsSizeFixedFromTheWholeLine) {
     world.Seconds(0.1);
     EXPECT_TRUE(typing.IsDone()) << "40 units take a second";
     EXPECT_EQ(text.GetText(), line);
+}
+
+// Every line of these lessons is translated and fits where it is said, in each language.
+TEST(LessonPictures, EveryLineIsSaidInTheLanguageOfThePlayerAndFitsItsCard) {
+    for (const char* language : {"en", "es", "vi", "ja"}) {
+        SCOPED_TRACE(language);
+        PanelWorld game(true);
+        if (!game.world.draw) GTEST_SKIP();
+        LocalizationManager::Instance().SetLanguage(Localization::Current().IndexOf(language));
+        MainGamePanel& panel = game.Open();
+        Ref<TutorialPanel> start = game.world.Create<TutorialPanel>(PanelKeys::TutorialStart);
+        const std::pair<Ref<Text>, const char*> lines[] = {
+            {start->text, TutorialPanel::Line},
+            {panel.tutorialEndless->content, TutorialEndless::StartLine},
+            {panel.tutorialEndless->content, TutorialEndless::SwitchLine},
+            {panel.tutorialStartEndless->content, TutorialStartEndless::WinLine},
+            {panel.tutorialStartEndless->content, TutorialStartEndless::AfterWinLine},
+            {panel.tutorialStartEndless->content, TutorialStartEndless::TapLine},
+            {panel.tutorial_V2->content, Tutorial_V2::DamageLine},
+            {panel.tutorial_V2->content, Tutorial_V2::FireRateLine}};
+        for (const auto& [text, key] : lines) {
+            const std::string said = Localization::Current().Lookup(key);
+            if (std::string(language) != "en") EXPECT_NE(said, key) << "untranslated";
+            text->Owner().Tf().Parent()->Owner().SetActive(true);
+            text->SetText(said);
+            game.world.Frames(1);
+            EXPECT_FALSE(text->Overflows() || text->Truncated()) << said;
+        }
+    }
 }
 
 // Every step of the lessons of the main panel, drawn, in both looks of the upgrade row.
