@@ -432,6 +432,32 @@ SceneObject& ScrollingLayer(const char* name, Transform& parent, float stretch, 
     return object;
 }
 
+// Props repeat by the stretch: one set drawn again and again keeps the jump back invisible. Each stretch and
+// side is its own object sharing one mesh a side, so the renderer drops the stretches behind the camera or
+// outside its view, and draws the copies that remain of each side together, whatever the stretch count.
+SceneObject& BuildProps(const Look& look, Transform& scenery) {
+    Random random(static_cast<uint64_t>(look.air.bgType) + 1);
+    std::array<MeshRef, 2> sides;
+    for (size_t i = 0; i < sides.size(); ++i) {
+        MeshBuilder b;
+        look.props(b, 0, i == 0 ? -1.0f : 1.0f, random);
+        sides[i] = b.Build();
+    }
+    SceneObject& layer = SceneObject::Create("Props", &scenery);
+    layer.Add<MapScroller>().period = kPropStretch;
+    for (float z = kNearZ - std::fmod(-kNearZ, kPropStretch); z < kFarZ + kPropStretch; z += kPropStretch) {
+        for (const MeshRef& side : sides) {
+            SceneObject& cell = SceneObject::Create("Stretch", &layer.Tf());
+            cell.Tf().SetLocalPosition({0, 0, z});
+            auto& renderer = cell.Add<MeshRenderer>();
+            renderer.mesh = side;
+            renderer.material = Lit();
+            renderer.shadow = false;
+        }
+    }
+    return layer;
+}
+
 SceneObject& BuildRoad(const Look& look, Transform& map) {
     MeshBuilder b;
     const float length = kFarZ - kNearZ + kPropStretch;
@@ -474,14 +500,7 @@ SceneObject& BuildScenery(const Look& look, Transform& world) {
         renderer.mesh = Clouds(look.air.fogColor);
         renderer.material = Sky();
     }
-    Random random(static_cast<uint64_t>(look.air.bgType) + 1);
-    // Props repeat by the stretch: one set drawn again and again keeps the jump back invisible.
-    MeshBuilder propsOfStretch;
-    look.props(propsOfStretch, 0, -1, random);
-    look.props(propsOfStretch, 0, 1, random);
-    const auto stretchMesh = propsOfStretch.Build();
-    ScrollingLayer("Props", scenery.Tf(), kPropStretch,
-                   [&](MeshBuilder& layer, float z) { layer.Merge(*stretchMesh, Trs({0, 0, z})); });
+    BuildProps(look, scenery.Tf());
     return scenery;
 }
 
