@@ -129,6 +129,13 @@ void MeshPass::Collect(const CameraContext& context, std::span<const MeshDraw> m
     _outlined.clear();
     _blobs.clear();
     const RenderSettings& settings = *context.settings;
+    // Past the fog's end an opaque fogged mesh takes the fog's colour whole. Where the camera clears to that
+    // colour, such a mesh cannot be told from the empty air behind it and is left out.
+    const FogSettings& fog = settings.fog;
+    const Color clearColor = context.camera->clearColor;
+    const bool fogHidesFar = fog.enabled && fog.end > fog.start &&
+                             (uint8_t(context.camera->clear) & uint8_t(ClearFlags::Color)) &&
+                             clearColor.r == fog.color.r && clearColor.g == fog.color.g && clearColor.b == fog.color.b;
     for (const MeshDraw& draw : meshes) {
         if (!draw.mesh || !draw.material || !context.Sees(draw.layer)) continue;
         const Vec3 origin(draw.transform[3]);
@@ -142,6 +149,10 @@ void MeshPass::Collect(const CameraContext& context, std::span<const MeshDraw> m
             _blobs.emplace_back(origin.x, origin.y + 0.015f, origin.z, draw.shadowRadius * scale);
         }
         if (!context.SphereVisible(center, radius)) continue;
+        if (fogHidesFar && draw.material->fog && !draw.material->Transparent() &&
+            glm::distance(center, context.position) - radius > fog.end) {
+            continue;
+        }
         const Visible visible{&draw, mesh, distance, context.Depth(center)};
         if (draw.material->Transparent()) {
             _transparent.push_back(visible);

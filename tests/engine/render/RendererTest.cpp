@@ -137,6 +137,38 @@ TEST_F(RendererTest, FarFiguresDrawTheirCoarseMesh) {
     EXPECT_LT(scene.farSoldier->TriangleCount() * 2, scene.soldier->TriangleCount());
 }
 
+// Past the fog's end an opaque box shows only the fog's colour: where the sky has that colour it is left out,
+// and kept wherever it could still show (a box reaching back into the fog, a box the fog does not touch, a sky
+// of another colour, a see-through box).
+TEST_F(RendererTest, LeavesOutWhatTheFogHidesInItsOwnColour) {
+    const MeshRef cube = Cube(Color::Rgb(0xFFFFFF), 2);
+    const Material lit;
+    Material unfogged;
+    unfogged.fog = false;
+    Material glass;
+    glass.blend = BlendMode::Alpha;
+    glass.color.a = 0.5f;
+    struct Case {
+        const char* what;
+        const Material* material;
+        float z;
+        bool skyOfFog;
+        bool drawn;
+    };
+    const Case cases[] = {
+        {"beyond the fog", &lit, 40, true, false},       {"reaching into the fog's end", &lit, 30.5f, true, true},
+        {"before the fog's end", &lit, 20, true, true},  {"in a sky of another colour", &lit, 40, false, true},
+        {"untouched by fog", &unfogged, 40, true, true}, {"see-through", &glass, 40, true, true},
+    };
+    for (const Case& c : cases) {
+        RenderFrame frame = LookingAhead();
+        if (c.skyOfFog) frame.cameras[0].clearColor = FogTint;
+        frame.meshes.push_back(Place(cube, *c.material, {0, 0, c.z}));
+        renderer->Draw(frame, surface->DrawableSize());
+        EXPECT_EQ(renderer->Stats().triangles, c.drawn ? int64_t(cube->TriangleCount()) : 0) << c.what;
+    }
+}
+
 TEST_F(RendererTest, TransparentSurfacesBlendFromBackToFront) {
     const MeshRef red = Cube(Color::Rgb(0xFF0000, 0.7f), 2), blue = Cube(Color::Rgb(0x0000FF, 0.7f), 2);
     Material glass;
