@@ -207,9 +207,7 @@ private:
             return;
         }
         const bool lessonDue = _lastState.At("level").AsInt64() == 1 && !Seen(kDamageLine) && !Seen(kUpgradeHint);
-        // A lost first level pays little: the player loses it again until the coins buy an upgrade.
-        const bool poor = std::stoll(_lastState.At("coins").AsString()) < 50;
-        if (lostRuns == 0 || (lessonDue && poor && lostRuns < 15)) {
+        if (lostRuns == 0) {
             // Into the right lane, through the gate that takes soldiers.
             _game->Execute("pointer down 270 800");
             _game->Execute("pointer move 400 800");
