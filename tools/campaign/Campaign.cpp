@@ -22,7 +22,7 @@ constexpr double kRunLimit = 300;  // seconds of game time after which an attemp
 constexpr double kLook = 0.25;     // seconds between looks at the screen while waiting to start
 // Buttons that lead on from a screen that stands between the player and the next start, best first. A video
 // is never watched.
-constexpr const char* kWaysOn[] = {"Next", "Replay", "Continue", "Close", "Claim"};
+constexpr const char* kWaysOn[] = {"Next", "Replay", "Continue", "Close", "Claim", "Crate", "LockWeapon"};
 
 Json State(Driver& driver) { return Json::Parse(driver.Execute("state")); }
 
@@ -119,7 +119,7 @@ std::string SecondsText(double seconds) {
 bool CampaignResult::AllWon() const {
     for (const CampaignLevel& level : levels)
         if (!level.won) return false;
-    return failures == 0;
+    return failures == 0 && endlessError.empty();
 }
 
 CampaignResult RunCampaign(const CampaignOptions& options) {
@@ -154,13 +154,18 @@ CampaignResult RunCampaign(const CampaignOptions& options) {
         std::fprintf(stderr, "level %d: %s after %d attempts\n", number, level.won ? "won" : "not won", level.attempts);
         if (!level.won) break;
     }
-    if (options.endlessRuns > 0 && ReachStart(driver)) {
-        if (!Tap(driver, "Endless")) throw std::runtime_error("the endless mode is not open");
-        for (int run = 0; run < options.endlessRuns; ++run) {
-            if (!ReachStart(driver)) throw std::runtime_error("no way back to the endless start");
-            const Attempt attempt = PlayOnce(driver, false);
-            result.endless.push_back({State(driver).At("metres").AsInt64(), attempt.seconds});
+    // A stuck endless start is reported with the table of the levels played so far.
+    try {
+        if (options.endlessRuns > 0 && ReachStart(driver)) {
+            if (!Tap(driver, "Endless")) throw std::runtime_error("the endless mode is not open");
+            for (int run = 0; run < options.endlessRuns; ++run) {
+                if (!ReachStart(driver)) throw std::runtime_error("no way back to the endless start");
+                const Attempt attempt = PlayOnce(driver, false);
+                result.endless.push_back({State(driver).At("metres").AsInt64(), attempt.seconds});
+            }
         }
+    } catch (const std::runtime_error& error) {
+        result.endlessError = error.what();
     }
     result.failures = State(driver).At("failures").AsInt64();
     driver.Execute("quit");
@@ -184,6 +189,7 @@ std::string FormatCampaign(const CampaignResult& result) {
             out += "| " + std::to_string(i + 1) + " | " + std::to_string(result.endless[i].metres) + " | " +
                    SecondsText(result.endless[i].seconds) + " |\n";
     }
+    if (!result.endlessError.empty()) out += "\nendless: " + result.endlessError + "\n";
     out += "\nfailures: " + std::to_string(result.failures) + "\n";
     return out;
 }

@@ -33,7 +33,8 @@ struct CampaignEndlessRun {
 struct CampaignResult {
     std::vector<CampaignLevel> levels;
     std::vector<CampaignEndlessRun> endless;
-    int64_t failures = 0;  // exceptions that reached the engine
+    int64_t failures = 0;      // exceptions that reached the engine
+    std::string endlessError;  // why the endless runs could not be played, if they could not
 
     bool AllWon() const;
 };
