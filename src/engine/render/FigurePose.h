@@ -1,6 +1,7 @@
 #pragma once
-// The animation state of one figure, evaluated in the vertex shader: a clip, how far through its cycle, and the
-// lean and kick laid over it. The crowd writes one of these per figure; the draw calls stay the same.
+// The animation state of one figure: a clip, how far through its cycle, and the lean and kick laid over it. The
+// crowd writes one of these per figure; the renderer turns it into joint angles once per figure for the vertex
+// shader, and the still-frame baker poses meshes with the same angles.
 #include <cstdint>
 
 namespace lf {
@@ -23,5 +24,13 @@ struct FigurePose {
 
     friend bool operator==(const FigurePose&, const FigurePose&) = default;
 };
+
+// A figure's joints in one frame of its clip: radians, and metres for the bounce and the weapon's recoil.
+struct FigureJoints {
+    float legLeft = 0, legRight = 0, armLeft = 0, armRight = 0, head = 0, body = 0, roll = 0, fall = 0;
+    float bounce = 0, recoil = 0;
+};
+
+FigureJoints EvaluateClip(const FigurePose& pose);
 
 }  // namespace lf

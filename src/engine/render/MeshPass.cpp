@@ -23,60 +23,8 @@ float LargestScale(const Mat4& m) {
 constexpr GLuint FirstInstanceLocation = 5;
 constexpr GLuint InstanceVectors = 10;
 
-// A figure's joints in one frame of its clip, radians and metres.
-struct Joints {
-    float legLeft = 0, legRight = 0, armLeft = 0, armRight = 0, head = 0, body = 0, roll = 0, fall = 0;
-    float bounce = 0, recoil = 0;
-};
-
-// Once per figure rather than once per vertex: the clips' curves are what the vertex shader's posing reads.
-Joints EvaluateClip(const FigurePose& pose) {
-    const float t = (pose.phase - std::floor(pose.phase)) * 6.2831853f;
-    const float s = std::sin(t), c = std::cos(t);
-    const float kick = std::clamp(pose.kick, 0.0f, 1.0f);
-    Joints j;
-    j.roll = -0.22f * std::clamp(pose.lean, -1.0f, 1.0f);
-    const float aim = -1.45f;
-    switch (pose.clip) {
-        case FigureClip::Idle:
-            j.armLeft = 0.06f * s, j.armRight = -0.06f * s, j.bounce = 0.012f * s, j.head = 0.04f * c;
-            break;
-        case FigureClip::Walk:
-            j.legLeft = 0.5f * s, j.legRight = -0.5f * s, j.armLeft = -0.4f * s, j.armRight = 0.4f * s;
-            j.bounce = 0.035f * std::abs(c), j.body = 0.05f;
-            break;
-        case FigureClip::Run:
-            j.legLeft = 0.85f * s, j.legRight = -0.85f * s, j.armLeft = -0.75f * s, j.armRight = 0.75f * s;
-            j.bounce = 0.07f * std::abs(c), j.body = 0.22f, j.head = -0.12f;
-            break;
-        case FigureClip::AimIdle:
-            j.armLeft = aim + 0.03f * s, j.armRight = aim + 0.03f * s, j.bounce = 0.01f * s;
-            break;
-        case FigureClip::AimRun:
-            j.legLeft = 0.8f * s, j.legRight = -0.8f * s, j.armLeft = aim + 0.06f * c, j.armRight = aim + 0.06f * c;
-            j.bounce = 0.06f * std::abs(c), j.body = 0.14f, j.head = -0.1f;
-            break;
-        case FigureClip::Reach:
-            j.legLeft = 0.45f * s, j.legRight = -0.45f * s;
-            j.armLeft = -1.35f + 0.12f * s, j.armRight = -1.35f - 0.12f * s;
-            j.bounce = 0.03f * std::abs(c), j.body = 0.1f, j.roll += 0.06f * s;
-            break;
-        case FigureClip::Fall: {
-            const float f = std::clamp(pose.phase, 0.0f, 1.0f);
-            const float e = 1 - (1 - f) * (1 - f);
-            j.fall = -1.5f * e, j.armLeft = -2.6f * e, j.armRight = -2.4f * e, j.legLeft = -0.4f * e;
-            j.head = 0.3f * e;
-            break;
-        }
-    }
-    j.body -= 0.16f * kick;
-    j.armLeft -= 0.3f * kick, j.armRight -= 0.3f * kick;
-    j.recoil = 0.1f * kick;
-    return j;
-}
-
 void WritePose(const FigurePose& pose, float (&out)[16], float& bounce, float& recoil) {
-    const Joints j = EvaluateClip(pose);
+    const FigureJoints j = EvaluateClip(pose);
     const float angles[] = {j.legLeft, j.legRight, j.armLeft, j.armRight, j.head, j.body, j.roll, j.fall};
     for (size_t i = 0; i < std::size(angles); ++i) {
         out[2 * i] = std::cos(angles[i]);

@@ -124,7 +124,8 @@ void RewardHandler::GrantRewards(std::string_view source, std::string_view group
         }
         Grant(source, group, reward.item->resourceType, reward.value);
         Log::Error("Fire event");
-        RaiseEarn(reward.item->resourceType, reward.value, source, group, placementDetail);
+        RaiseEarn(reward.item->resourceType, BigInt(reward.value), false, source, group,
+                  placementDetail.empty() ? source : placementDetail);
         ApplyPerk(reward.item->resourceType);
     }
     if (!rewards.empty()) SavePackage::Default().resourceData->Save();
@@ -135,7 +136,7 @@ void RewardHandler::GrantReward(std::string_view source, std::string_view group,
     Grant(source, group, resourceType, value);
     if (!fireEvent) return;
     Log::Error("Fire event");
-    RaiseEarn(resourceType, value, source, group, placementDetail);
+    RaiseEarn(resourceType, BigInt(value), false, source, group, placementDetail.empty() ? source : placementDetail);
 }
 
 void RewardHandler::Grant(std::string_view source, std::string_view group, ResourceType type, int32_t value) {
@@ -167,16 +168,16 @@ void RewardHandler::Grant(std::string_view source, std::string_view group, Resou
     if (value > 0) AddRewardUnclaim(type, -value);
 }
 
-void RewardHandler::RaiseEarn(ResourceType type, int32_t value, std::string_view source, std::string_view group,
-                              std::string_view placementDetail) {
+void RewardHandler::RaiseEarn(ResourceType type, const BigInt& value, bool addValue, std::string_view source,
+                              std::string_view group, std::string_view placementDetail) {
     ResourceEarnEvent event;
     event.resourceType = type;
-    event.value = BigInt(value);
+    event.value = value;
     event.level = Global::CurrentMainLevel();
-    event.addValue = false;
+    event.addValue = addValue;
     event.source = std::string(source);
     event.group = std::string(group);
-    event.placementDetail = std::string(placementDetail.empty() ? source : placementDetail);
+    event.placementDetail = std::string(placementDetail);
     EventManager::Raise(event);
 }
 

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/data/BigInt.h"
 #include "foundation/save/ItemTable.h"
 #include "foundation/save/ResourceType.h"
 
@@ -50,12 +51,14 @@ public:
     // Grants what is still pending from an earlier run, without earn events.
     static void ClaimRewardStartGame();
     static void ApplyPerk(ResourceType resourceType);
+    // Raises one earn event at the current level. `addValue` says that the amount is still to reach the wallet
+    // when listeners hear of it.
+    static void RaiseEarn(ResourceType type, const BigInt& value, bool addValue, std::string_view source,
+                          std::string_view group, std::string_view placementDetail);
 
 private:
     // Grants one amount by its type and takes it off the pending record.
     static void Grant(std::string_view source, std::string_view group, ResourceType type, int32_t value);
-    static void RaiseEarn(ResourceType type, int32_t value, std::string_view source, std::string_view group,
-                          std::string_view placementDetail);
     static std::optional<RewardEntity> ParseItem(const ItemTable& table, std::string_view piece);
 };
 

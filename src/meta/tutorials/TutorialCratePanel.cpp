@@ -7,8 +7,6 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
 #include "foundation/config/Global.h"
-#include "foundation/events/EventManager.h"
-#include "foundation/events/GameEvents.h"
 #include "meta/rewards/RewardHandler.h"
 #include "meta/tutorials/TalkTyping.h"
 #include "meta/tutorials/TutorialRewardShowPanel.h"
@@ -30,13 +28,7 @@ void TutorialCratePanel::PromiseReward() { RewardHandler::AddRewardUnclaim(Resou
 
 void TutorialCratePanel::AnnounceReward() {
     // The coins are not in the wallet yet: the pop-up credits them later without events of its own.
-    EventManager::Raise(ResourceEarnEvent{.resourceType = ResourceType::CoinToken,
-                                          .value = BigInt(Amount()),
-                                          .level = Global::CurrentMainLevel(),
-                                          .addValue = true,
-                                          .source = Source,
-                                          .group = Group,
-                                          .placementDetail = {}});
+    RewardHandler::RaiseEarn(ResourceType::CoinToken, BigInt(Amount()), true, Source, Group, {});
 }
 
 void TutorialCratePanel::PlayCrate(const char* first, const char* then) {

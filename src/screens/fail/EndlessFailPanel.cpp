@@ -3,11 +3,9 @@
 #include "engine/core/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "foundation/config/Global.h"
-#include "foundation/events/EventManager.h"
-#include "foundation/events/GameEvents.h"
 #include "foundation/save/SavePackage.h"
 #include "level/obstacles/CoinFormat.h"
+#include "meta/rewards/RewardHandler.h"
 #include "run/flow/MainController.h"
 #include "run/match/GameController.h"
 #include "services/ads/AdManager.h"
@@ -55,14 +53,8 @@ Task<> EndlessFailPanel::WatchAd() {
         co_return;
     }
     SavePackage::Default().resourceData->Add(ResourceType::EndlessCoinToken, _amountCoin, "in_game");
-    ResourceEarnEvent earned;
-    earned.resourceType = ResourceType::EndlessCoinToken;
-    earned.value = _amountCoin;
-    earned.level = Global::CurrentMainLevel();
-    earned.source = "ad_bonus_coin";
-    earned.group = "rewarded_ad";
-    earned.placementDetail = "endless_fail_bonus_coin";
-    EventManager::Raise(earned);
+    RewardHandler::RaiseEarn(ResourceType::EndlessCoinToken, _amountCoin, false, "ad_bonus_coin", "rewarded_ad",
+                             "endless_fail_bonus_coin");
     Replay();
 }
 

@@ -7,11 +7,10 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "foundation/config/Global.h"
-#include "foundation/events/EventManager.h"
-#include "foundation/events/GameEvents.h"
 #include "foundation/save/SavePackage.h"
 #include "level/obstacles/CoinFormat.h"
 #include "meta/offers/BonusCoinManager.h"
+#include "meta/rewards/RewardHandler.h"
 #include "run/match/GameController.h"
 #include "screens/actions/ActionTrigger.h"
 #include "screens/rewards/ResourceCollectorPanel.h"
@@ -75,15 +74,8 @@ Task<> LevelFailPanel::ClaimReward() {
 }
 
 Task<> LevelFailPanel::ClaimBonusReward(Ref<RectTransform> from) {
-    ResourceEarnEvent earned;
-    earned.resourceType = ResourceType::CoinToken;
-    earned.value = _amountCoin;
-    earned.level = Global::CurrentMainLevel();
-    earned.addValue = true;
-    earned.source = "ad_bonus_coin";
-    earned.group = "rewarded_ad";
-    earned.placementDetail = "reward_bonus_coin";
-    EventManager::Raise(earned);
+    RewardHandler::RaiseEarn(ResourceType::CoinToken, _amountCoin, true, "ad_bonus_coin", "rewarded_ad",
+                             "reward_bonus_coin");
     // Credited at once, not after the flight, so that a kill meanwhile cannot lose the coins.
     SavePackage::Default().resourceData->Add(ResourceType::CoinToken, _amountCoin, "in_game");
     co_await ResourceCollectorPanel::FlyToCounter(ResourceType::CoinToken, _amountCoin, 10, std::move(from));

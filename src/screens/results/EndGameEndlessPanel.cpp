@@ -11,13 +11,11 @@
 #include "engine/ui/Localization.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "foundation/config/Global.h"
-#include "foundation/events/EventManager.h"
-#include "foundation/events/GameEvents.h"
 #include "foundation/save/PlayerDataManager.h"
 #include "foundation/save/SaveClock.h"
 #include "foundation/save/SavePackage.h"
 #include "level/obstacles/CoinFormat.h"
+#include "meta/rewards/RewardHandler.h"
 #include "run/flow/MainController.h"
 #include "run/match/GameController.h"
 #include "screens/ScreenHelpers.h"
@@ -246,15 +244,8 @@ Task<> EndGameEndlessPanel::CollectReachedRewards() {
 
 Task<> EndGameEndlessPanel::ClaimBonusReward(Ref<RectTransform> from, BigInt amountCoin, bool adReward) {
     if (adReward) {
-        ResourceEarnEvent earned;
-        earned.resourceType = ResourceType::EndlessCoinToken;
-        earned.value = amountCoin;
-        earned.level = Global::CurrentMainLevel();
-        earned.addValue = true;
-        earned.source = "ad_bonus_coin";
-        earned.group = "rewarded_ad";
-        earned.placementDetail = "coin_reward_endless";
-        EventManager::Raise(earned);
+        RewardHandler::RaiseEarn(ResourceType::EndlessCoinToken, amountCoin, true, "ad_bonus_coin", "rewarded_ad",
+                                 "coin_reward_endless");
         // Credited at once, not after the flight, so that a kill meanwhile cannot lose the coins.
         SavePackage::Default().resourceData->Add(ResourceType::EndlessCoinToken, amountCoin, "in_game");
     }

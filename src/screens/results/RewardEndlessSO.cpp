@@ -4,10 +4,8 @@
 
 #include "engine/data/KeyValueStore.h"
 #include "engine/data/Prefs.h"
-#include "foundation/config/Global.h"
-#include "foundation/events/EventManager.h"
-#include "foundation/events/GameEvents.h"
 #include "foundation/save/SavePackage.h"
+#include "meta/rewards/RewardHandler.h"
 #include "screens/upgrades/UpgradeDefineSO.h"
 
 namespace lf {
@@ -31,14 +29,8 @@ BigInt RewardEndlessSO::GrantDailyRewards() const {
     if (!paid) return sum;
     ResourceData& wallet = *SavePackage::Default().resourceData;
     wallet.Set(ResourceType::EndlessCoinToken, wallet.Get(ResourceType::EndlessCoinToken) + sum);
-    ResourceEarnEvent earned;
-    earned.resourceType = ResourceType::EndlessCoinToken;
-    earned.value = sum;
-    earned.level = Global::CurrentMainLevel();
-    earned.source = "endless_milestone";
-    earned.group = "free_to_play";
-    earned.placementDetail = "endless_daily_milestones";
-    EventManager::Raise(earned);
+    RewardHandler::RaiseEarn(ResourceType::EndlessCoinToken, sum, false, "endless_milestone", "free_to_play",
+                             "endless_daily_milestones");
     progress.Save();
     Prefs::Store().Flush();
     return sum;

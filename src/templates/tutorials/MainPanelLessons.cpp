@@ -137,37 +137,35 @@ Ref<SceneObject> HandAtRing(RectTransform& ring) {
                 {onTheRight ? 30.0f : -30.0f, 0});
 }
 
+// A lesson's view over the start view: its fade, its input lock and the soldier who talks, hidden at first.
+template <typename Lesson>
+Lesson& TalkingLesson(Transform& startView, const char* name) {
+    CanvasGroup& group = LessonView(startView, name);
+    auto& lesson = group.Owner().Add<Lesson>();
+    lesson.cg = Ref<CanvasGroup>(group);
+    lesson.rectLock = InputLock(group.Owner().Tf());
+    SceneObject* soldier = nullptr;
+    lesson.content = Ref<Text>(Talk(group.Owner().Tf(), kTalkAt, kBottom, soldier));
+    lesson.soldier = Ref<SceneObject>(soldier);
+    soldier->SetActive(false);
+    return lesson;
+}
+
 void BuildEndlessIntro(MainGamePanel& panel, Transform& startView) {
-    CanvasGroup& group = LessonView(startView, "EndlessIntro");
-    Transform& view = group.Owner().Tf();
-    auto& intro = view.Owner().Add<TutorialEndless>();
-    intro.cg = Ref<CanvasGroup>(group);
-    intro.rectLock = InputLock(view);
-    RectTransform& ring = ModeButtonRing(panel, view, "LevelsButton");
+    auto& intro = TalkingLesson<TutorialEndless>(startView, "EndlessIntro");
+    RectTransform& ring = ModeButtonRing(panel, intro.Owner().Tf(), "LevelsButton");
     HandAtRing(ring)->SetActive(true);
     ring.Owner().SetActive(false);
     intro.buttonNormal = Ref<SceneObject>(ring.Owner());
-    SceneObject* soldier = nullptr;
-    intro.content = Ref<Text>(Talk(view, kTalkAt, kBottom, soldier));
-    intro.soldier = Ref<SceneObject>(soldier);
-    soldier->SetActive(false);
     panel.tutorialEndless = Ref<TutorialEndless>(intro);
 }
 
 void BuildEndlessHint(MainGamePanel& panel, Transform& startView) {
-    CanvasGroup& group = LessonView(startView, "EndlessHint");
-    Transform& view = group.Owner().Tf();
-    auto& hint = view.Owner().Add<TutorialStartEndless>();
-    hint.cg = Ref<CanvasGroup>(group);
-    hint.rectLock = InputLock(view);
+    auto& hint = TalkingLesson<TutorialStartEndless>(startView, "EndlessHint");
     // Only the hand, by the button that grows in under it.
-    RectTransform& spot = ModeButtonRing(panel, view, "EndlessButton");
+    RectTransform& spot = ModeButtonRing(panel, hint.Owner().Tf(), "EndlessButton");
     spot.Owner().Get<UiImage>()->color = Color::Rgb(0, 0);
     hint.hand = HandAtRing(spot);
-    SceneObject* soldier = nullptr;
-    hint.content = Ref<Text>(Talk(view, kTalkAt, kBottom, soldier));
-    hint.soldier = Ref<SceneObject>(soldier);
-    soldier->SetActive(false);
     panel.tutorialStartEndless = Ref<TutorialStartEndless>(hint);
 }
 
