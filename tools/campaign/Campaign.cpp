@@ -1,5 +1,6 @@
 #include "campaign/Campaign.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <limits>
@@ -200,7 +201,10 @@ std::string FormatCampaign(const CampaignResult& result) {
     for (const CampaignLevel& level : result.levels) {
         std::string losses, bought;
         for (double seconds : level.lostSeconds) losses += (losses.empty() ? "" : ", ") + SecondsText(seconds);
-        for (const std::string& name : level.bought) bought += (bought.empty() ? "" : ", ") + name;
+        for (const char* kind : {"UpgradeFireRate", "UpgradeDamage", "UpgradeRevenue"}) {
+            const auto count = std::count(level.bought.begin(), level.bought.end(), kind);
+            if (count > 0) bought += (bought.empty() ? "" : ", ") + std::string(kind + 7) + " x" + std::to_string(count);
+        }
         out += "| " + std::to_string(level.level) + " | " + std::to_string(level.attempts) + " | " +
                (level.won ? "yes" : "no") + " | " + (level.won ? SecondsText(level.winSeconds) : "") + " | " + losses +
                " | " + bought + " |\n";
