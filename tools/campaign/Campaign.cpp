@@ -203,7 +203,8 @@ std::string FormatCampaign(const CampaignResult& result) {
         for (double seconds : level.lostSeconds) losses += (losses.empty() ? "" : ", ") + SecondsText(seconds);
         for (const char* kind : {"UpgradeFireRate", "UpgradeDamage", "UpgradeRevenue"}) {
             const auto count = std::count(level.bought.begin(), level.bought.end(), kind);
-            if (count > 0) bought += (bought.empty() ? "" : ", ") + std::string(kind + 7) + " x" + std::to_string(count);
+            if (count > 0)
+                bought += (bought.empty() ? "" : ", ") + std::string(kind + 7) + " x" + std::to_string(count);
         }
         out += "| " + std::to_string(level.level) + " | " + std::to_string(level.attempts) + " | " +
                (level.won ? "yes" : "no") + " | " + (level.won ? SecondsText(level.winSeconds) : "") + " | " + losses +
