@@ -22,6 +22,11 @@ constexpr double kRunLimit = 300;  // seconds of game time after which an attemp
 constexpr double kLook = 0.25;     // seconds between looks at the screen while waiting to start
 // Buttons that lead on from a screen that stands between the player and the next start, best first. A video
 // is never watched.
+constexpr double kEndlessLimit = 900;  // seconds of game time after which an endless run is given up
+constexpr double kStopWait = 5;        // seconds that a stop in a run may take to show its closing control
+constexpr int kMaxStops = 8;           // stops in one run after which the campaign stops waiting on the run
+// The controls that close a lesson's stop in the middle of a run.
+constexpr const char* kLessonStops[] = {"Close", "LockWeapon"};
 constexpr const char* kWaysOn[] = {"Next", "Replay", "Continue", "Close", "Claim", "Crate", "LockWeapon"};
 
 Json State(Driver& driver) { return Json::Parse(driver.Execute("state")); }
@@ -108,6 +113,34 @@ Attempt PlayOnce(Driver& driver, bool idle) {
     return {"time", seconds};
 }
 
+// Taps the control that closes a lesson's stop in the middle of a run, once the stop has put it in reach;
+// false when no stop stands open.
+bool CloseLessonStop(Driver& driver) {
+    for (double waited = 0; waited < kStopWait; waited += kLook) {
+        for (const char* name : kLessonStops)
+            if (Reachable(driver, name) && Tap(driver, name)) {
+                driver.Step(kLook);
+                return true;
+            }
+        driver.Step(kLook);
+    }
+    return false;
+}
+
+// One endless run, played until the squad falls. The first endless run stops twice for the weapon lesson;
+// the player reads each stop and closes it, and the run goes on.
+CampaignEndlessRun PlayEndlessRun(Driver& driver) {
+    CampaignEndlessRun run;
+    for (int stops = 0;; ++stops) {
+        const Json answer = Json::Parse(Bot::Play(driver, kEndlessLimit - run.seconds));
+        run.seconds += answer.At("seconds").AsDouble();
+        if (answer.At("outcome").AsString() != "stopped" || run.seconds >= kEndlessLimit || stops >= kMaxStops) break;
+        if (!CloseLessonStop(driver)) break;
+    }
+    run.metres = State(driver).At("metres").AsInt64();
+    return run;
+}
+
 std::string SecondsText(double seconds) {
     char text[32];
     std::snprintf(text, sizeof text, "%.0f", seconds);
@@ -160,8 +193,7 @@ CampaignResult RunCampaign(const CampaignOptions& options) {
             if (!Tap(driver, "Endless")) throw std::runtime_error("the endless mode is not open");
             for (int run = 0; run < options.endlessRuns; ++run) {
                 if (!ReachStart(driver)) throw std::runtime_error("no way back to the endless start");
-                const Attempt attempt = PlayOnce(driver, false);
-                result.endless.push_back({State(driver).At("metres").AsInt64(), attempt.seconds});
+                result.endless.push_back(PlayEndlessRun(driver));
             }
         }
     } catch (const std::runtime_error& error) {
