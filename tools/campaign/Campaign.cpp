@@ -11,6 +11,8 @@
 #include "engine/data/Json.h"
 #include "engine/host/HeadlessHost.h"
 #include "run/match/GameController.h"
+#include "run/player/PlayerManager.h"
+#include "run/weapons/PlayerLoadoutController.h"
 #include "screens/upgrades/UpgradeButton.h"
 #include "shell/startup/App.h"
 #include "shell/ui/panels/PanelManager.h"
@@ -127,15 +129,30 @@ bool CloseLessonStop(Driver& driver) {
     return false;
 }
 
+// The weapon lock as the button shows it: a locked weapon takes no pickups.
+bool WeaponLocked() {
+    const PlayerManager* player = PlayerManager::Current();
+    const PlayerLoadoutController* loadout = player ? player->playerLoadout.Get() : nullptr;
+    return loadout && loadout->IsWeaponLocked();
+}
+
+// The player wants every better weapon that the track offers, so keeps the lock open: the lesson's last stop
+// closes on the lock, which locks the weapon.
+void KeepWeaponUnlocked(Driver& driver) {
+    if (WeaponLocked() && Reachable(driver, "LockWeapon")) Tap(driver, "LockWeapon");
+}
+
 // One endless run, played until the squad falls. The first endless run stops twice for the weapon lesson;
 // the player reads each stop and closes it, and the run goes on.
 CampaignEndlessRun PlayEndlessRun(Driver& driver) {
     CampaignEndlessRun run;
+    KeepWeaponUnlocked(driver);
     for (int stops = 0;; ++stops) {
         const Json answer = Json::Parse(Bot::Play(driver, kEndlessLimit - run.seconds));
         run.seconds += answer.At("seconds").AsDouble();
         if (answer.At("outcome").AsString() != "stopped" || run.seconds >= kEndlessLimit || stops >= kMaxStops) break;
         if (!CloseLessonStop(driver)) break;
+        KeepWeaponUnlocked(driver);
     }
     run.metres = State(driver).At("metres").AsInt64();
     return run;
@@ -193,7 +210,9 @@ CampaignResult RunCampaign(const CampaignOptions& options) {
             if (!Tap(driver, "Endless")) throw std::runtime_error("the endless mode is not open");
             for (int run = 0; run < options.endlessRuns; ++run) {
                 if (!ReachStart(driver)) throw std::runtime_error("no way back to the endless start");
+                const std::string bought = BuyCheapestUpgrade(driver);  // one between runs, as between attempts
                 result.endless.push_back(PlayEndlessRun(driver));
+                result.endless.back().bought = bought;
             }
         }
     } catch (const std::runtime_error& error) {
@@ -216,10 +235,11 @@ std::string FormatCampaign(const CampaignResult& result) {
                " | " + bought + " |\n";
     }
     if (!result.endless.empty()) {
-        out += "\n| endless run | metres | seconds |\n|---|---|---|\n";
-        for (size_t i = 0; i < result.endless.size(); ++i)
+        out += "\n| endless run | metres | seconds | bought |\n|---|---|---|---|\n";
+        for (size_t i = 0; i < result.endless.size(); ++i) {
             out += "| " + std::to_string(i + 1) + " | " + std::to_string(result.endless[i].metres) + " | " +
-                   SecondsText(result.endless[i].seconds) + " |\n";
+                   SecondsText(result.endless[i].seconds) + " | " + result.endless[i].bought + " |\n";
+        }
     }
     if (!result.endlessError.empty()) out += "\nendless: " + result.endlessError + "\n";
     out += "\nfailures: " + std::to_string(result.failures) + "\n";
