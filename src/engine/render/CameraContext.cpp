@@ -58,12 +58,6 @@ void DrawIndexed(RenderStats& stats, uint32_t mode, int indexCount, const void* 
     stats.triangles += int64_t(indexCount / 3) * instances;
 }
 
-namespace {
-bool gKeepOutlineKeys = false;
-}
-
-void KeepOutlineKeys(bool keep) { gKeepOutlineKeys = keep; }
-
 void SetBlend(BlendMode blend) {
     switch (blend) {
         case BlendMode::Opaque:
@@ -71,8 +65,7 @@ void SetBlend(BlendMode blend) {
             break;
         case BlendMode::Alpha:
             glEnable(GL_BLEND);
-            glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, gKeepOutlineKeys ? GL_ZERO : GL_ONE,
-                                GL_ONE_MINUS_SRC_ALPHA);
+            glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
             break;
         case BlendMode::Additive:
             glEnable(GL_BLEND);

@@ -17,7 +17,7 @@ struct CameraContext {
     const RenderSettings* settings = nullptr;
     PixelRect viewport;
     // The camera draws into the picture that the finishing pass smooths and outlines: opaque surfaces leave
-    // outline keys in its alpha instead of drawing outlines of their own.
+    // outline keys in its alpha instead of drawing outlines of their own, and blending leaves the keys alone.
     bool outlineKeys = false;
     Mat4 view{1.0f};
     Mat4 projection{1.0f};
@@ -37,7 +37,5 @@ struct CameraContext {
 // Counts draws and triangles as they are issued.
 void DrawIndexed(RenderStats& stats, uint32_t mode, int indexCount, const void* offset, int instances = 1);
 void SetBlend(BlendMode blend);
-// While on, alpha blending lowers the outline key of what it covers instead of raising the picture's alpha.
-void KeepOutlineKeys(bool keep);
 
 }  // namespace lf

@@ -257,8 +257,10 @@ void MeshPass::DrawTransparent(const CameraContext& context, std::span<const Mes
                                RenderStats& stats) {
     glEnable(GL_DEPTH_TEST);
     glDepthMask(GL_FALSE);
+    if (context.outlineKeys) glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_FALSE);
     glBindBuffer(GL_ARRAY_BUFFER, _instanceBuffer);
     DrawBatches(context, _transparentBatches.first, _transparentBatches.second, gpu, stats);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glDepthMask(GL_TRUE);
     SetBlend(BlendMode::Opaque);
 }
@@ -273,10 +275,12 @@ void MeshPass::DrawShadows(const CameraContext& context, RenderStats& stats) {
     glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(_blobs.size() * sizeof(Vec4)), _blobs.data(), GL_STREAM_DRAW);
     glDisable(GL_CULL_FACE);
     glDepthMask(GL_FALSE);
+    if (context.outlineKeys) glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_FALSE);
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(-1, -2);
     SetBlend(BlendMode::Alpha);
     DrawIndexed(stats, GL_TRIANGLES, 6, nullptr, int(_blobs.size()));
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glDisable(GL_POLYGON_OFFSET_FILL);
     glDepthMask(GL_TRUE);
     SetBlend(BlendMode::Opaque);

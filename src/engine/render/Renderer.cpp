@@ -15,6 +15,7 @@
 #include <numeric>
 #include <tuple>
 #include <utility>
+#include <vector>
 
 namespace lf {
 
@@ -35,6 +36,13 @@ struct Renderer::Impl {
     // width in pixels at 1 m, fog.
     Vec4 finishOutline{0.0f};
     const RenderSettings* finishSettings = nullptr;
+    // Effects of the cameras whose picture is finished: particles, trails, sprites and world texts are drawn after
+    // that pass, straight onto the screen, so that nothing soft in front of a figure moves its outline.
+    struct DeferredEffects {
+        size_t camera;
+        PixelRect viewport;  // in the finished picture
+    };
+    std::vector<DeferredEffects> deferredEffects;
     uint32_t smoothFramebuffer = 0, smoothColor = 0, smoothDepth = 0, emptyArray = 0;
     glm::ivec2 smoothSize{0, 0};
     bool releaseIdle = false;
@@ -45,6 +53,7 @@ struct Renderer::Impl {
                     bool outlineKeys);
     void BeginSmoothTarget(glm::ivec2 size);
     void SmoothOntoScreen(PixelRect screen);
+    void DrawDeferredEffects(const RenderFrame& frame, PixelRect screen);
     void DrawUi(const UiBatch& ui, PixelRect screen);
 };
 
@@ -167,11 +176,12 @@ void Renderer::Impl::DrawCamera(const CameraView& camera, const RenderFrame& fra
     if (clear) glClear(clear);
     CameraContext context(camera, frame.settings, viewport);
     context.outlineKeys = outlineKeys;
-    KeepOutlineKeys(outlineKeys);
     meshes.DrawOpaque(context, frame.meshes, gpu, stats);
     meshes.DrawTransparent(context, frame.meshes, gpu, stats);
-    effects.Draw(context, frame, defaultFont, gpu, stats);
-    KeepOutlineKeys(false);
+    if (outlineKeys)
+        deferredEffects.push_back({size_t(&camera - frame.cameras.data()), viewport});
+    else
+        effects.Draw(context, frame, defaultFont, gpu, stats);
     glDisable(GL_SCISSOR_TEST);
     if (outlineKeys) {
         const RenderSettings& settings = frame.settings;
@@ -183,6 +193,27 @@ void Renderer::Impl::DrawCamera(const CameraView& camera, const RenderFrame& fra
         finishSettings = &settings;
     }
     ++stats.cameras;
+}
+
+void Renderer::Impl::DrawDeferredEffects(const RenderFrame& frame, PixelRect screen) {
+    if (deferredEffects.empty()) return;
+    // The effects are tested against the world's depth; with several cameras, against the last one's.
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, smoothFramebuffer);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glBlitFramebuffer(0, 0, screen.width, screen.height, screen.x, screen.y, screen.x + screen.width,
+                      screen.y + screen.height, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    for (const DeferredEffects& deferred : deferredEffects) {
+        const PixelRect viewport{screen.x + deferred.viewport.x, screen.y + deferred.viewport.y,
+                                 deferred.viewport.width, deferred.viewport.height};
+        glViewport(viewport.x, viewport.y, viewport.width, viewport.height);
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(viewport.x, viewport.y, viewport.width, viewport.height);
+        const CameraContext context(frame.cameras[deferred.camera], frame.settings, viewport);
+        effects.Draw(context, frame, defaultFont, gpu, stats);
+        glDisable(GL_SCISSOR_TEST);
+    }
+    deferredEffects.clear();
 }
 
 void Renderer::Impl::DrawUi(const UiBatch& ui, PixelRect screen) {
@@ -271,11 +302,15 @@ void Renderer::Draw(const RenderFrame& frame, glm::ivec2 drawableSize, PixelRect
     const bool outlineKeys = smooth && frame.settings.outlines;
     impl.finishOutline = Vec4(0.0f);
     impl.finishSettings = nullptr;
+    impl.deferredEffects.clear();
     for (size_t index : impl.order) {
         impl.DrawCamera(frame.cameras[index], frame, smooth ? impl.smoothFramebuffer : 0, smooth ? smoothArea : screen,
                         outlineKeys);
     }
-    if (smooth) impl.SmoothOntoScreen(screen);
+    if (smooth) {
+        impl.SmoothOntoScreen(screen);
+        impl.DrawDeferredEffects(frame, screen);
+    }
     if (frame.ui) impl.DrawUi(*frame.ui, screen);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     if (std::exchange(impl.releaseIdle, false))

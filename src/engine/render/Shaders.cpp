@@ -390,12 +390,14 @@ void main() {
 )";
 
 // Finishes the world's picture on a screen without multisampling.
-// Smoothing: the 3x3 neighbourhood's brightness gives the edge's direction; where it changes, the picture is
+// Smoothing: four taps between pixels see the 3x3 neighbourhood; where its brightness changes, the picture is
 // blended along the edge (across the gradient), over up to three pixels for a nearly level or upright edge. A
 // blend that leaves the neighbourhood's range crossed a second edge and falls back to the short one; flat areas and
 // faint changes keep their pixel as it is.
-// Outlines: a pixel next to an outlined surface that is nearer than the pixel's own (see the key in MeshFragment)
-// takes the outline's colour, over the width that the outline has at that surface's distance.
+// Outlines: where an outlined surface meets anything farther away (see the key in MeshFragment), the pixel on the
+// far side of the edge takes the outline's colour, and for an outline wider than half a pixel more the
+// surface's own edge pixel too. Every tap costs on every pixel of the screen, so the outline sees only the four
+// pixels beside it.
 const char* const FinishFragment = R"(
 in vec2 vUv;
 uniform sampler2D uScene;
@@ -408,53 +410,44 @@ out vec4 fragColor;
 
 float Luma(vec3 c) { return dot(c, vec3(0.3, 0.59, 0.11)); }
 
-ivec2 gLast;
-vec4 Pixel(ivec2 p, int dx, int dy) { return texelFetch(uScene, clamp(p + ivec2(dx, dy), ivec2(0), gLast), 0); }
-
-// How much of the pixel at `offset` pixels from the neighbour `q` an outline of the neighbour covers.
-float Cover(float centreKey, vec4 q, float offset, inout float coverDistance) {
-    float key = q.a * 255.0;
-    if (key < 128.0 || key - 128.0 < mod(centreKey, 128.0) + 1.5) return 0.0;
-    float distance = max((1.0 - (key - 128.0) / 127.0) * uOutline.y, 0.5);
-    float cover = clamp(uOutline.z / distance + 1.0 - offset, 0.0, 1.0);
-    if (cover > 0.0) coverDistance = distance;
-    return cover;
-}
+// The outline's width in pixels at an outlined surface of this key.
+float WidthAt(float key) { return uOutline.z / max((1.0 - (key - 128.0) / 127.0) * uOutline.y, 0.5); }
 
 void main() {
-    gLast = textureSize(uScene, 0) - 1;
-    ivec2 p = ivec2(vUv * vec2(gLast + 1));
-    vec4 c = Pixel(p, 0, 0);
-    vec4 n = Pixel(p, 0, 1), s = Pixel(p, 0, -1), e = Pixel(p, 1, 0), w = Pixel(p, -1, 0);
-    vec4 ne = Pixel(p, 1, 1), nw = Pixel(p, -1, 1), se = Pixel(p, 1, -1), sw = Pixel(p, -1, -1);
-    float lc = Luma(c.rgb), ln = Luma(n.rgb), ls = Luma(s.rgb), le = Luma(e.rgb), lw = Luma(w.rgb);
-    // The brightness between pixels, diagonally: each the mean of four.
-    float lnw = 0.25 * (lc + ln + lw + Luma(nw.rgb)), lne = 0.25 * (lc + ln + le + Luma(ne.rgb));
-    float lsw = 0.25 * (lc + ls + lw + Luma(sw.rgb)), lse = 0.25 * (lc + ls + le + Luma(se.rgb));
-    float lo = min(lc, min(min(lnw, lne), min(lsw, lse)));
-    float hi = max(lc, max(max(lnw, lne), max(lsw, lse)));
-    vec2 gradient = vec2((lne + lse) - (lnw + lsw), (lnw + lne) - (lsw + lse));
+    vec4 centre = texture(uScene, vUv);
+    float nw = Luma(texture(uScene, vUv + vec2(-0.5, 0.5) * uTexel).rgb);
+    float ne = Luma(texture(uScene, vUv + vec2(0.5, 0.5) * uTexel).rgb);
+    float sw = Luma(texture(uScene, vUv + vec2(-0.5, -0.5) * uTexel).rgb);
+    float se = Luma(texture(uScene, vUv + vec2(0.5, -0.5) * uTexel).rgb);
+    float c = Luma(centre.rgb);
+    float lo = min(c, min(min(nw, ne), min(sw, se)));
+    float hi = max(c, max(max(nw, ne), max(sw, se)));
+    vec2 gradient = vec2((ne + se) - (nw + sw), (nw + ne) - (sw + se));
     vec2 along = vec2(-gradient.y, gradient.x);
-    float damp = max((lnw + lne + lsw + lse) * 0.03, 0.008);
+    float damp = max((nw + ne + sw + se) * 0.03, 0.008);
     along = clamp(along / (min(abs(along.x), abs(along.y)) + damp), -2.0, 2.0) * uTexel;
-    vec3 color = c.rgb;
-    if (hi - lo >= max(0.06, hi * 0.2))
-        color = 0.5 * (texture(uScene, vUv - along * 0.25).rgb + texture(uScene, vUv + along * 0.25).rgb);
+    vec3 smoothed = 0.5 * (texture(uScene, vUv - along * 0.25).rgb + texture(uScene, vUv + along * 0.25).rgb);
+    float edge = step(max(0.06, hi * 0.2), hi - lo);
+    vec3 color = mix(centre.rgb, smoothed, edge);
     if (uOutline.x > 0.5) {
-        float key = c.a * 255.0, at = 0.0, cover = 0.0;
-        cover = max(cover, Cover(key, n, 1.0, at));
-        cover = max(cover, Cover(key, s, 1.0, at));
-        cover = max(cover, Cover(key, e, 1.0, at));
-        cover = max(cover, Cover(key, w, 1.0, at));
-        cover = max(cover, Cover(key, ne, 1.41, at));
-        cover = max(cover, Cover(key, nw, 1.41, at));
-        cover = max(cover, Cover(key, se, 1.41, at));
-        cover = max(cover, Cover(key, sw, 1.41, at));
-        cover = max(cover, Cover(key, Pixel(p, 0, 2), 2.0, at));
-        cover = max(cover, Cover(key, Pixel(p, 0, -2), 2.0, at));
-        cover = max(cover, Cover(key, Pixel(p, 2, 0), 2.0, at));
-        cover = max(cover, Cover(key, Pixel(p, -2, 0), 2.0, at));
-        float fog = uOutline.w > 0.5 ? clamp((at - uFog.x) / max(uFog.y - uFog.x, 0.001), 0.0, 1.0) : 0.0;
+        ivec2 p = ivec2(vUv / uTexel), last = textureSize(uScene, 0) - 1;
+        vec4 keys = vec4(texelFetch(uScene, clamp(p + ivec2(1, 0), ivec2(0), last), 0).a,
+                         texelFetch(uScene, clamp(p - ivec2(1, 0), ivec2(0), last), 0).a,
+                         texelFetch(uScene, clamp(p + ivec2(0, 1), ivec2(0), last), 0).a,
+                         texelFetch(uScene, clamp(p - ivec2(0, 1), ivec2(0), last), 0).a) * 255.0;
+        float key = texelFetch(uScene, p, 0).a * 255.0;
+        // An outlined key is 128 and up, so the largest beside is the nearest outlined surface, if there is one.
+        float nearest = max(max(keys.x, keys.y), max(keys.z, keys.w));
+        vec4 nearness = mod(keys, 128.0);
+        float farthest = min(min(nearness.x, nearness.y), min(nearness.z, nearness.w));
+        float cover = 0.0, at = key;
+        if (nearest >= 128.0 && nearest - 128.0 > mod(key, 128.0) + 1.5) {
+            cover = clamp(WidthAt(nearest), 0.0, 1.0);
+            at = nearest;
+        }
+        if (key >= 128.0 && farthest < key - 128.0 - 1.5) cover = max(cover, clamp(WidthAt(key) - 0.5, 0.0, 1.0));
+        float distance = (1.0 - (at - 128.0) / 127.0) * uOutline.y;
+        float fog = uOutline.w > 0.5 ? clamp((distance - uFog.x) / max(uFog.y - uFog.x, 0.001), 0.0, 1.0) : 0.0;
         color = mix(color, mix(uOutlineColor.rgb, uFogColor, fog), cover * uOutlineColor.a);
     }
     fragColor = vec4(color, 1.0);
