@@ -63,31 +63,35 @@ out float vProgress;
 #ifdef FIGURE
 const int Root = 0, Body = 1, Head = 2, ArmLeft = 3, ArmRight = 4, LegLeft = 5, LegRight = 6, Weapon = 7;
 
-mat3 RotateX(vec2 cs) { return mat3(1.0, 0.0, 0.0, 0.0, cs.x, cs.y, 0.0, -cs.y, cs.x); }
-mat3 RotateZ(vec2 cs) { return mat3(cs.x, cs.y, 0.0, -cs.y, cs.x, 0.0, 0.0, 0.0, 1.0); }
+// Turns about the x or z axis by an angle given as its cosine and sine. Written out, as a matrix costs three
+// times the arithmetic on the CPU's rasteriser.
+vec3 TurnX(vec3 v, vec2 cs) { return vec3(v.x, cs.x * v.y - cs.y * v.z, cs.y * v.y + cs.x * v.z); }
+vec3 TurnZ(vec3 v, vec2 cs) { return vec3(cs.x * v.x - cs.y * v.y, cs.y * v.x + cs.x * v.y, v.z); }
 
-// Turns `position` and returns the turn, for the normal.
-mat3 PoseVertex(inout vec3 position) {
+// Poses the vertex and its normal. Each vertex turns about at most three joints: its limb's, the waist (above
+// the legs) and the feet. The pivot is chosen by comparison, as indexing a uniform by the bone costs a load a lane.
+void PoseVertex(inout vec3 position, inout vec3 normal) {
     int bone = int(aBone + 0.5);
-    // Each vertex turns about at most three joints: its limb's, the waist (above the legs) and the feet.
+    bool rightArm = bone == ArmRight || bone == Weapon;
     vec2 limb = bone == ArmLeft ? aArms.xy
-              : bone == ArmRight || bone == Weapon ? aArms.zw
+              : rightArm ? aArms.zw
               : bone == LegLeft ? aLegs.xy
               : bone == LegRight ? aLegs.zw
               : bone == Head ? aHeadBody.xy : vec2(1.0, 0.0);
-    vec3 pivot = uPivots[bone == Weapon ? ArmRight : bone];
+    vec3 pivot = bone == ArmLeft ? uPivots[ArmLeft]
+               : rightArm ? uPivots[ArmRight]
+               : bone == LegLeft ? uPivots[LegLeft]
+               : bone == LegRight ? uPivots[LegRight] : uPivots[Head];
     if (bone == Weapon) position.z -= aParams.w;
-    mat3 turn = RotateX(limb);
-    position = pivot + turn * (position - pivot);
+    position = pivot + TurnX(position - pivot, limb);
+    normal = TurnX(normal, limb);
     if (bone != Root && bone != LegLeft && bone != LegRight) {
-        mat3 waist = RotateX(aHeadBody.zw);
-        position = uPivots[Body] + waist * (position - uPivots[Body]);
-        turn = waist * turn;
+        position = uPivots[Body] + TurnX(position - uPivots[Body], aHeadBody.zw);
+        normal = TurnX(normal, aHeadBody.zw);
     }
-    mat3 feet = RotateZ(aFeet.xy) * RotateX(aFeet.zw);
-    position = uPivots[Root] + feet * (position - uPivots[Root]);
+    position = uPivots[Root] + TurnZ(TurnX(position - uPivots[Root], aFeet.zw), aFeet.xy);
+    normal = TurnZ(TurnX(normal, aFeet.zw), aFeet.xy);
     position.y += aParams.z;
-    return feet * turn;
 }
 #endif
 
@@ -95,24 +99,27 @@ vec3 Place(vec3 v, float w) { return vec3(dot(aRow0, vec4(v, w)), dot(aRow1, vec
 
 void main() {
     vec3 position = aPosition;
-#ifdef FIGURE
-    mat3 turn = PoseVertex(position);
+#ifdef OUTLINE
+    vec3 normal = aSmoothNormal;
 #else
-    mat3 turn = mat3(1.0);
+    vec3 normal = aNormal;
+#endif
+#ifdef FIGURE
+    PoseVertex(position, normal);
 #endif
     vec3 world = Place(position, 1.0);
     vec4 base = uMaterialColor * (uMaterial.x > 0.5 ? aColor * aTint : vec4(aColor.a * aTint.a));
 #ifdef OUTLINE
-    world += normalize(Place(turn * aSmoothNormal, 0.0)) * uOutlineWidth;
+    world += normalize(Place(normal, 0.0)) * uOutlineWidth;
     vColor = vec4(uOutlineColor.rgb, uOutlineColor.a * aColor.a * aTint.a);
 #elif defined(LIGHT_PER_PIXEL)
-    vNormal = Place(turn * aNormal, 0.0);  // normalised per pixel; shapes here are scaled about evenly
+    vNormal = Place(normal, 0.0);  // normalised per pixel; shapes here are scaled about evenly
     vEmission = uMaterial.z + aParams.y;
     vColor = base;
 #else
     vec3 color = base.rgb;
     if (uMaterial.y > 0.5) {
-        vec3 n = normalize(Place(aNormal, 0.0));
+        vec3 n = normalize(Place(normal, 0.0));
         float sun = max((dot(n, -uSunDirection) + 0.25) / 1.25, 0.0);
         color *= uAmbient * (0.85 + 0.15 * n.y) + uSunColor * sun;
     }
