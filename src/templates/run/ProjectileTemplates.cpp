@@ -145,6 +145,48 @@ const GlowMeshes& Glows() {
     return meshes;
 }
 
+// What some weapons leave behind besides the tracer in the theme's colour: the rail rifle a long thin beam, the
+// rocket a widening plume of smoke, the plasma rifle a broad haze, the star blaster a fine pink ribbon.
+struct WakeLook {
+    float life = 0;  // seconds a point lives; 0 for no wake
+    float width = 0;
+    Color color;
+    Curve widthAlong = Curve::Linear(0, 1, 1, 0.2f);  // from the head to the tail
+};
+
+WakeLook WakeOf(int weapon) {
+    const Color c = Tracer(weapon);
+    switch (weapon) {
+        case 3:
+            return {0.24f, 0.06f, WithAlpha(Mix(c, Color::Rgb(0xFFFFFF), 0.6f), 0.9f), Curve::Linear(0, 1, 1, 0.5f)};
+        case 4:
+            return {0.3f, 0.3f, Color::Rgb(0xB4BAC6, 0.6f), Curve::Linear(0, 0.35f, 1, 1.2f)};
+        case 5:
+            return {0.08f, 0.5f, WithAlpha(c, 0.35f)};
+        case 6:
+            return {0.18f, 0.05f, WithAlpha(Mix(c, Color::Rgb(0xFFFFFF), 0.3f), 0.8f)};
+        default:
+            return {};
+    }
+}
+
+constexpr int kWakePoints = 24;
+
+void AddWake(SceneObject& glow, int weapon) {
+    const WakeLook look = WakeOf(weapon);
+    if (look.life <= 0) return;
+    auto& wake = glow.Add<Trail>(kWakePoints);
+    wake.SetLifeTime(look.life);
+    wake.SetMinVertexDistance(0.2f);
+    wake.SetWidthMultiplier(look.width);
+    wake.SetWidthCurve(look.widthAlong);
+    wake.SetStartColor(look.color);
+    wake.SetEndColor(WithAlpha(look.color, 0));
+    auto& drawing = glow.Add<TrailRenderer>();
+    drawing.blend = BlendMode::Alpha;
+    drawing.points.reserve(kWakePoints);  // so that a shot's first flight with this weapon allocates nothing
+}
+
 SceneObject& AddGlow(Transform& parent, int weapon) {
     SceneObject& glow = SceneObject::Create("Glow" + std::to_string(weapon), &parent);
     auto& core = glow.Add<MeshRenderer>();
@@ -156,6 +198,7 @@ SceneObject& AddGlow(Transform& parent, int weapon) {
     light.mesh = Glows().halos[size_t(weapon)];
     light.material = HaloMaterial();
     glow.Tf().SetLocalScale(Vec3(kGlowScale));
+    AddWake(glow, weapon);
     glow.SetActive(false);  // the launch shows the weapon's own
     return glow;
 }
