@@ -14,7 +14,6 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/TextMesh.h"
 #include "engine/scene/Templates.h"
-#include "foundation/config/Global.h"
 #include "game/PictureStage.h"
 #include "game/level/ObstacleFixture.h"
 #include "level/map/GameThemeController.h"
@@ -61,7 +60,6 @@ protected:
 };
 
 TEST_F(ObstaclePictures, ObstaclesWholeCrackedBurstingAndAPickupFlyingIn) {
-    Global::SetCoinPerTireTower(5);  // as the game ships, so that the barrel's pop-up shows what it pays
     Upgrades().WeaponIndex = 2;
     manager->InitGame(8);
     const RewardBonusData weapon{.bonusCoin = false, .bonusWeapon = true};
