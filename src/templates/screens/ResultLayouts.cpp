@@ -67,6 +67,10 @@ void BuildMilestoneCell(EndGameEndlessPanel& panel, Transform& track) {
 void BuildMilestoneTrack(EndGameEndlessPanel& panel, Transform& body) {
     constexpr int kCells = 6;
     constexpr float kMarkerX = 170, kRailY = -128;
+    // A tinted window, so that the milestones read as sliding past under its edges.
+    RectTransform& frame = UiCard("TrackFrame", body, {836, 296}, Tone::Navy, {0, -20});
+    frame.Owner().Get<UiImage>()->color = Color::Rgb(0x1B2A4A, 0.08f);
+    frame.Owner().Get<UiImage>()->raycastTarget = false;
     RectTransform& window = UiNode("Track", body, {820, 280}, {0, -20});
     window.Owner().Add<RectMask>();
     RectTransform& now = UiNode("Now", window, {0, 280}, {kMarkerX, 0}, {0, 0.5f});

@@ -2,6 +2,7 @@
 
 #include <future>
 #include <mutex>
+#include <string>
 
 #include "engine/audio/Instruments.h"
 #include "engine/audio/Sequencer.h"
@@ -433,12 +434,51 @@ AudioClipPtr MakeClick(const char* name, float hz, float toHz) {
         .Build();
 }
 
-// The themes: four-bar progressions of sixteenth steps, bass and drums repeating under an eight-bar tune.
+// The themes: four-bar progressions of sixteenth steps, bass repeating under an eight-bar tune. The drums keep
+// one bar's groove for seven bars and fill the eighth, and a cymbal marks the top of the phrase, so that the
+// loop sounds like a tune going round rather than a bar repeating.
 struct Drums {
     const char* kick;
     const char* snare;
     const char* hat;
 };
+
+constexpr int kPhraseBars = 8;
+constexpr const char* kFillKick = "x . . . x . . . x . . . . . . .";
+constexpr const char* kFillSnare = ". . . . x . . . x . x . x x x x";
+constexpr const char* kFillToms = ". . . . . . . . . . . . x . x x";
+constexpr const char* kRest = ". . . . . . . . . . . . . . . .";
+
+// The groove for every bar of the phrase but the last, which plays `fill`.
+std::string Phrase(const char* groove, const char* fill) {
+    std::string pattern;
+    for (int bar = 0; bar + 1 < kPhraseBars; ++bar) (pattern += groove) += " | ";
+    return pattern += fill;
+}
+
+// One strike at the top of the phrase, then silence to its end.
+std::string TopOfPhrase() {
+    std::string pattern = "x";
+    for (int step = 1; step < kPhraseBars * 16; ++step) pattern += " .";
+    return pattern;
+}
+
+Tone Crash() {
+    return {.wave = Wave::Noise,
+            .seconds = 0.05f,
+            .volume = 0.5f,
+            .envelope = {.attack = 0.002f, .decay = 1.2f, .sustain = 0.0f, .release = 0.4f},
+            .filter = {.kind = FilterKind::Highpass, .hz = 5000.0f},
+            .seed = 13};
+}
+
+Tone Tom() {
+    Tone tom = KickDrum();
+    tom.hz = 220.0f;
+    tom.toHz = 110.0f;
+    tom.volume = 0.7f;
+    return tom;
+}
 
 AudioClipPtr RenderTheme(const char* name, float bpm, const char* bass, const char* lead, const char* padLow,
                          const char* padHigh, const Drums& drums) {
@@ -451,9 +491,11 @@ AudioClipPtr RenderTheme(const char* name, float bpm, const char* bass, const ch
         .Track(leadVoice, lead, 0.7f)
         .Track(pad, padLow, 0.5f)
         .Track(pad, padHigh, 0.5f)
-        .Track(KickDrum(), drums.kick, 0.9f)
-        .Track(SnareDrum(), drums.snare, 0.55f)
-        .Track(HiHat(), drums.hat, 0.45f)
+        .Track(KickDrum(), Phrase(drums.kick, kFillKick), 0.9f)
+        .Track(SnareDrum(), Phrase(drums.snare, kFillSnare), 0.55f)
+        .Track(HiHat(), Phrase(drums.hat, drums.hat), 0.45f)
+        .Track(Tom(), Phrase(kRest, kFillToms), 0.5f)
+        .Track(Crash(), TopOfPhrase(), 0.35f)
         .Render(kThemePeak);
 }
 
