@@ -136,6 +136,89 @@ Rgb DownArrow(float x, float y) {
     return kNone;
 }
 
+// The weapons, side on and pointing right, each in a shape and colours of its own.
+bool InBox(float x, float y, float x0, float y0, float x1, float y1) {
+    return x >= x0 && x <= x1 && y >= y0 && y <= y1;
+}
+
+// A grip below a body, leaning back like a hand holds it.
+bool InGrip(float x, float y, float left, float top, float bottom) {
+    const float lean = (y - top) * 0.6f;
+    const float end = top + (bottom - top) * 0.55f;  // the icons are stretched upward: a shorter grip keeps its look
+    return y >= top && y <= end && x >= left - lean && x <= left + 0.13f - lean;
+}
+
+constexpr Rgb kSteel = Hex(0x8A96A8), kDark = Hex(0x4A5568), kWood = Hex(0x9A5B32), kGrip = Hex(0x2B3A5C);
+
+Rgb Pistol(float x, float y) {
+    if (InBox(x, y, 0.72f, 0.37f, 0.9f, 0.47f)) return kDark;
+    if (InBox(x, y, 0.18f, 0.33f, 0.74f, 0.5f)) return y < 0.38f ? Hex(0xB4BECC) : kSteel;
+    if (InGrip(x, y, 0.24f, 0.5f, 0.82f)) return kGrip;
+    return kNone;
+}
+
+Rgb SlugShotgun(float x, float y) {
+    if (InBox(x, y, 0.3f, 0.36f, 0.96f, 0.43f)) return kDark;
+    if (InBox(x, y, 0.56f, 0.43f, 0.8f, 0.51f)) return kWood;  // the pump
+    if (InBox(x, y, 0.26f, 0.36f, 0.5f, 0.53f)) return kSteel;
+    // The stock, widening toward the shoulder.
+    if (x >= 0.03f && x < 0.3f && y >= 0.4f && y <= 0.52f + (0.3f - x) * 0.45f) return kWood;
+    return kNone;
+}
+
+Rgb TwinBlaster(float x, float y) {
+    const Rgb teal = Hex(0x2FD0C8);
+    if (InBox(x, y, 0.42f, 0.28f, 0.92f, 0.37f) || InBox(x, y, 0.42f, 0.46f, 0.92f, 0.55f))
+        return x > 0.84f ? Hex(0xB8FFF9) : teal;
+    if (InBox(x, y, 0.14f, 0.25f, 0.46f, 0.58f)) return Hex(0x2F8CFF);
+    if (InGrip(x, y, 0.2f, 0.58f, 0.84f)) return kGrip;
+    return kNone;
+}
+
+Rgb RailRifle(float x, float y) {
+    if (InBox(x, y, 0.3f, 0.42f, 0.97f, 0.48f)) return Hex(0x5BE1FF);
+    if (InBox(x, y, 0.38f, 0.37f, 0.86f, 0.4f) || InBox(x, y, 0.38f, 0.5f, 0.86f, 0.53f)) return Hex(0xE8FBFF);
+    if (InBox(x, y, 0.22f, 0.37f, 0.4f, 0.55f)) return kSteel;
+    if (x >= 0.03f && x < 0.24f && y >= 0.42f && y <= 0.5f + (0.24f - x) * 0.5f) return kDark;
+    if (InGrip(x, y, 0.28f, 0.55f, 0.78f)) return kGrip;
+    return kNone;
+}
+
+Rgb RocketLauncher(float x, float y) {
+    // The rocket's red nose sticks out of the tube.
+    if (x > 0.82f && x < 0.98f && std::fabs(y - 0.44f) < 0.09f * (0.98f - x) / 0.16f) return Hex(0xFF4D5A);
+    if (InBox(x, y, 0.04f, 0.32f, 0.84f, 0.56f))
+        return InBox(x, y, 0.04f, 0.32f, 0.12f, 0.56f) || InBox(x, y, 0.74f, 0.32f, 0.8f, 0.56f) ? Hex(0x4C6A26)
+                                                                                                 : Hex(0x7BA043);
+    if (InGrip(x, y, 0.38f, 0.56f, 0.8f)) return kGrip;
+    return kNone;
+}
+
+Rgb PlasmaRifle(float x, float y) {
+    for (float cx : {0.42f, 0.58f})
+        if (std::hypot(x - cx, y - 0.45f) < 0.07f) return Hex(0xF0E0FF);  // the glowing cells
+    if (InBox(x, y, 0.78f, 0.39f, 0.95f, 0.51f)) return Hex(0xFF7BD5);
+    if (InBox(x, y, 0.12f, 0.33f, 0.8f, 0.57f)) return y < 0.38f ? Hex(0xC49BFF) : Hex(0x9B5CFF);
+    if (InGrip(x, y, 0.22f, 0.57f, 0.82f)) return kGrip;
+    return kNone;
+}
+
+Rgb StarBlaster(float x, float y) {
+    if (InStar(x, y, 0.72f, 0.44f, 0.25f)) return y < 0.4f ? Hex(0xFFE08A) : Hex(0xFFC233);
+    if (InBox(x, y, 0.14f, 0.37f, 0.6f, 0.53f)) return Hex(0xFF6FA8);
+    if (InGrip(x, y, 0.2f, 0.53f, 0.8f)) return kGrip;
+    return kNone;
+}
+
+Rgb GoldenMinigun(float x, float y) {
+    for (float by : {0.33f, 0.43f, 0.53f})
+        if (InBox(x, y, 0.45f, by - 0.035f, 0.96f, by + 0.035f)) return x > 0.86f ? Hex(0xC98A00) : Hex(0xFFD45C);
+    if (InBox(x, y, 0.58f, 0.26f, 0.64f, 0.6f)) return Hex(0xC98A00);  // the band round the barrels
+    if (std::hypot(x - 0.32f, y - 0.45f) < 0.2f) return y < 0.38f ? Hex(0xFFE08A) : Hex(0xFFC233);
+    if (InBox(x, y, 0.06f, 0.38f, 0.16f, 0.52f)) return kGrip;
+    return kNone;
+}
+
 SpritePtr ToSprite(const char* name, Image image) {
     auto sprite = std::make_shared<Sprite>();
     sprite->name = name;
@@ -204,6 +287,22 @@ std::shared_ptr<const SpriteSheet> InlineIcons() {
     icons->sprites.push_back(ToSprite("coin-grey", Paint(GreyCoin)));
     icons->sprites.push_back(ToSprite("trophy", Paint(Trophy)));
     icons->sprites.push_back(ToSprite("arrow-down", Paint(DownArrow)));
+    // Sprites 5 to 12: the weapons, in their order.
+    const std::pair<const char*, Rgb (*)(float, float)> weapons[] = {{"pistol", Pistol},
+                                                                     {"slug-shotgun", SlugShotgun},
+                                                                     {"twin-blaster", TwinBlaster},
+                                                                     {"rail-rifle", RailRifle},
+                                                                     {"rocket-launcher", RocketLauncher},
+                                                                     {"plasma-rifle", PlasmaRifle},
+                                                                     {"star-blaster", StarBlaster},
+                                                                     {"golden-minigun", GoldenMinigun}};
+    for (auto [name, shade] : weapons) {
+        // Drawn long and thin, as a weapon is; stretched upward to fill the square and read at a glance.
+        const auto chunky = [shade](float x, float y) {
+            return shade(0.5f + (x - 0.5f) * 1.04f, 0.46f + (y - 0.5f) / 1.8f);
+        };
+        icons->sprites.push_back(ToSprite(name, Paint(chunky)));
+    }
     return icons;
 }
 
