@@ -1,0 +1,119 @@
+// lanefire-monkey: the real game played by a seeded random hand, checked after every action. Each seed plays
+// from a fresh save for the given game time. A seed that breaks a check prints its fault and the actions that
+// led to it, and leaves them in monkey-fault-SEED.txt; `--replay` plays such a file again. While a seed plays,
+// its actions go to monkey-journal-SEED.txt as they are done, so that a crash leaves them behind too.
+#include <unistd.h>
+
+#include <CLI/CLI.hpp>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <system_error>
+
+#include "monkey/Monkey.h"
+
+namespace {
+
+std::string SeedFolder(uint64_t seed) {
+    return (std::filesystem::temp_directory_path() /
+            ("lanefire-monkey-" + std::to_string(getpid()) + "-" + std::to_string(seed)))
+        .string();
+}
+
+struct Journal {
+    explicit Journal(const std::string& path) : path(path), file(std::fopen(path.c_str(), "w")) {}
+    ~Journal() {
+        if (file) std::fclose(file);
+    }
+    void Add(const std::string& line) {
+        if (!file) return;
+        std::fputs(line.c_str(), file);
+        std::fputc('\n', file);
+        std::fflush(file);
+    }
+    std::string path;
+    std::FILE* file;
+};
+
+// Plays one seed on a folder of its own; true when every check held.
+bool PlaySeed(lf::MonkeyOptions options, const std::vector<std::string>* replay, const std::string& outDir,
+              bool trace, double& gameSeconds) {
+    options.dataDir = SeedFolder(options.seed);
+    std::error_code error;
+    std::filesystem::remove_all(options.dataDir, error);
+    std::filesystem::create_directories(options.dataDir, error);
+    const std::string seed = std::to_string(options.seed);
+    auto journal = std::make_unique<Journal>(outDir + "/monkey-journal-" + seed + ".txt");
+    journal->Add("seed " + seed);
+    options.journal = [&journal](const std::string& action) { journal->Add(action); };
+    if (trace)
+        options.trace = [](const std::string& action, const std::string& state) {
+            std::fprintf(stderr, "%s\n    %s\n", action.c_str(), state.c_str());
+        };
+    lf::MonkeyResult result;
+    {
+        lf::Monkey monkey(options);
+        result = replay ? monkey.Replay(*replay) : monkey.Run();
+    }
+    journal.reset();
+    std::filesystem::remove(outDir + "/monkey-journal-" + seed + ".txt", error);
+    std::filesystem::remove_all(options.dataDir, error);
+    gameSeconds += result.gameSeconds;
+    std::printf("seed %s: %.2f game hours, %zu actions, %d runs, %d restarts, level %d: %s\n", seed.c_str(),
+                result.gameSeconds / 3600, result.actions.size(), result.runs, result.restarts, result.topLevel,
+                result.fault.empty() ? "ok" : result.fault.c_str());
+    std::fflush(stdout);
+    if (result.fault.empty()) return true;
+    const std::string text = lf::FormatReplay(result);
+    const std::string path = outDir + "/monkey-fault-" + seed + ".txt";
+    std::ofstream(path) << text;
+    std::printf("%s(written to %s)\n", text.c_str(), path.c_str());
+    return false;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    CLI::App app{"Lanefire's monkey: the real game under a seeded random hand, checked after every action"};
+    uint64_t firstSeed = 1;
+    int seeds = 1;
+    double minutes = 10;
+    std::string replayFile, outDir = ".";
+    bool trace = false;
+    app.add_option("--seed", firstSeed, "The first seed");
+    app.add_option("--seeds", seeds, "How many seeds, one after another from the first")->check(CLI::Range(1, 100000));
+    app.add_option("--minutes", minutes, "Game minutes per seed")->check(CLI::Range(0.0, 100000.0));
+    app.add_option("--replay", replayFile, "Play the seed and actions of a fault file again");
+    app.add_option("--out", outDir, "Folder for the fault and journal files");
+    app.add_flag("--trace", trace, "Each action and the state after it on standard error");
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& error) {
+        return app.exit(error);
+    }
+
+    lf::MonkeyOptions options;
+    options.gameSeconds = minutes * 60;
+    double gameSeconds = 0;
+    int faults = 0;
+    if (!replayFile.empty()) {
+        std::ifstream file(replayFile);
+        std::stringstream text;
+        text << file.rdbuf();
+        std::vector<std::string> actions;
+        if (!file || !lf::ParseReplay(text.str(), options.seed, actions)) {
+            std::fprintf(stderr, "lanefire-monkey: %s holds no seed and actions\n", replayFile.c_str());
+            return 2;
+        }
+        return PlaySeed(options, &actions, outDir, trace, gameSeconds) ? 0 : 1;
+    }
+    for (int i = 0; i < seeds; ++i) {
+        options.seed = firstSeed + static_cast<uint64_t>(i);
+        if (!PlaySeed(options, nullptr, outDir, trace, gameSeconds)) ++faults;
+    }
+    std::printf("%d seeds, %.2f game hours, %d faults\n", seeds, gameSeconds / 3600, faults);
+    return faults == 0 ? 0 : 1;
+}
