@@ -20,8 +20,7 @@ protected:
         return options;
     }
     // The state after the last action, as the checks saw it.
-    MonkeyResult Play(MonkeyOptions options, std::string& lastState,
-                      const std::vector<std::string>* replay = nullptr) {
+    MonkeyResult Play(MonkeyOptions options, std::string& lastState, const std::vector<std::string>* replay = nullptr) {
         options.trace = [&lastState](const std::string&, const std::string& state) { lastState = state; };
         Monkey monkey(options);
         return replay ? monkey.Replay(*replay) : monkey.Run();

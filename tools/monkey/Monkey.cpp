@@ -152,8 +152,7 @@ void Monkey::CheckWayOn() {
         if (state.At("running").AsBool()) return;
         if (!Json::Parse(_driver->Execute("buttons")).At("buttons").AsArray().empty()) return;
         if (waited >= kWayOnSeconds)
-            throw MonkeyFault(Format("no button in reach and no run going for %.0f s: ", kWayOnSeconds) +
-                              state.Dump());
+            throw MonkeyFault(Format("no button in reach and no run going for %.0f s: ", kWayOnSeconds) + state.Dump());
         _driver->Step(kWayOnLook);
     }
 }
@@ -190,8 +189,7 @@ std::string Monkey::ChooseInRun(const Json& buttons) {
     if (pick < 40) {  // steering: a drag sideways low on the screen, quick or slow
         const double y = std::floor(Uniform(screen.y * 0.4, screen.y * 0.95));
         return Format("drag %.0f %.0f %.0f %.0f %.0f", std::floor(Uniform(0, screen.x)), y,
-                      std::floor(Uniform(0, screen.x)), std::floor(y + Uniform(-40, 40)),
-                      std::floor(Uniform(1, 90)));
+                      std::floor(Uniform(0, screen.x)), std::floor(y + Uniform(-40, 40)), std::floor(Uniform(1, 90)));
     }
     if (pick < 62) return Format("step %.2f", Uniform(0.1, 6));
     if (pick < 70) return Format("play %.0f", std::floor(Uniform(5, 60)));

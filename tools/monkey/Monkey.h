@@ -18,8 +18,8 @@ class Json;
 
 struct MonkeyOptions {
     uint64_t seed = 1;
-    double gameSeconds = 600;  // game time to play for
-    std::string dataDir;       // an empty folder: the save starts fresh
+    double gameSeconds = 600;            // game time to play for
+    std::string dataDir;                 // an empty folder: the save starts fresh
     int64_t startUtcMs = 1772452800000;  // 2026-03-02T12:00:00Z
     // Called with each action before it is done, so that a crash still leaves the list behind.
     std::function<void(const std::string&)> journal;
@@ -31,8 +31,8 @@ struct MonkeyResult {
     uint64_t seed = 0;
     double gameSeconds = 0;
     int restarts = 0;
-    int runs = 0;       // runs started
-    int topLevel = 0;   // the highest level shown
+    int runs = 0;                      // runs started
+    int topLevel = 0;                  // the highest level shown
     std::vector<std::string> actions;  // as done, one a line; replayed they lead to the same place
     std::string fault;                 // empty when every check held
 };
@@ -75,7 +75,7 @@ private:
     MonkeyOptions _options;
     std::mt19937_64 _random;
     std::unique_ptr<Driver> _driver;
-    int64_t _utcMs = 0;  // the wall clock carried over a restart
+    int64_t _utcMs = 0;           // the wall clock carried over a restart
     double _finishedSeconds = 0;  // game time of the games before the last restart
     bool _focused = true, _paused = false;
     bool _started = false;  // a run was started at the last check

@@ -39,8 +39,8 @@ struct Journal {
 };
 
 // Plays one seed on a folder of its own; true when every check held.
-bool PlaySeed(lf::MonkeyOptions options, const std::vector<std::string>* replay, const std::string& outDir,
-              bool trace, double& gameSeconds) {
+bool PlaySeed(lf::MonkeyOptions options, const std::vector<std::string>* replay, const std::string& outDir, bool trace,
+              double& gameSeconds) {
     options.dataDir = SeedFolder(options.seed);
     std::error_code error;
     std::filesystem::remove_all(options.dataDir, error);
