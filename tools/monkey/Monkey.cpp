@@ -14,6 +14,8 @@ namespace {
 
 constexpr double kWayOnSeconds = 30;  // game time within which a button must come in reach, or a run go on
 constexpr double kWayOnLook = 0.25;   // seconds between looks while waiting for one
+// Screens of phones and tablets, tall and short; a seed plays on one of them.
+constexpr Vec2 kScreens[] = {{540, 960}, {720, 1280}, {540, 1170}, {768, 1024}, {480, 640}, {540, 960}};
 
 class MonkeyFault : public std::runtime_error {
 public:
@@ -36,6 +38,16 @@ std::vector<std::string> Words(const std::string& line) {
 double Number(const std::vector<std::string>& words, size_t index) {
     if (index >= words.size()) throw std::invalid_argument(words[0] + " wants more numbers");
     return std::stod(words[index]);
+}
+
+// The buttons in reach that lie on the screen, where a finger can come down on them.
+std::vector<Json> OnScreen(const Json& buttons, Vec2 screen) {
+    std::vector<Json> shown;
+    for (const Json& button : buttons.AsArray()) {
+        const double x = button.At("x").AsDouble(), y = button.At("y").AsDouble();
+        if (x >= 0 && y >= 0 && x < screen.x && y < screen.y) shown.push_back(button);
+    }
+    return shown;
 }
 
 bool Negative(const std::string& decimal) { return !decimal.empty() && decimal[0] == '-'; }
@@ -65,6 +77,7 @@ void Monkey::StartGame() {
     game.dataDir = _options.dataDir;
     game.seed = _options.seed;
     game.nowUtcMs = _utcMs;
+    game.size = kScreens[_options.seed % std::size(kScreens)];
     try {
         _driver = std::make_unique<Driver>(game);
     } catch (const std::exception& error) {
@@ -76,7 +89,9 @@ void Monkey::StartGame() {
 }
 
 // An orderly quit, and the game started again on the same save with the wall clock where it was.
+// The save outlives it: the level and the balances come back as they were.
 void Monkey::Restart() {
+    const Json before = State();
     _utcMs = _driver->Device().UtcNowMilliseconds();
     _finishedSeconds += _driver->Device().RealSeconds();
     const std::string answer = _driver->Execute("quit");
@@ -84,6 +99,16 @@ void Monkey::Restart() {
     _driver.reset();
     ++_result.restarts;
     StartGame();
+    if (before.At("level").AsInt64() == 0) return;  // quit before the save was read
+    Json after = State();
+    for (double waited = 0; after.At("level").AsInt64() == 0 && waited < kWayOnSeconds; waited += kWayOnLook) {
+        _driver->Step(kWayOnLook);
+        after = State();
+    }
+    for (const char* kept : {"level", "coins", "gems", "endlessCoins"})
+        if (!(after.At(kept) == before.At(kept)))
+            throw MonkeyFault(std::string("the restart lost the ") + kept + ": before " + before.Dump() + ", after " +
+                              after.Dump());
 }
 
 Json Monkey::State() { return Json::Parse(_driver->Execute("state")); }
@@ -108,6 +133,13 @@ void Monkey::Do(const std::string& action) {
             if (answer == R"({"ok":true})") answer = _driver->Execute(Format("pointer up %.0f %.0f", x, y));
             if (tap == 0) _driver->Step(gap * HeadlessHost::kFrameSeconds);
         }
+    } else if (command == "hold") {
+        const double x = Number(words, 1), y = Number(words, 2);
+        answer = _driver->Execute(Format("pointer down %.0f %.0f", x, y));
+        _driver->Step(Number(words, 3) * HeadlessHost::kFrameSeconds);
+        if (answer == R"({"ok":true})") answer = _driver->Execute(Format("pointer up %.0f %.0f", x, y));
+    } else if (command == "reach-start") {
+        ReachStart();
     } else if (command == "drag") {
         const double x0 = Number(words, 1), y0 = Number(words, 2), x1 = Number(words, 3), y1 = Number(words, 4);
         const int frames = std::max(1, static_cast<int>(Number(words, 5)));
@@ -150,11 +182,40 @@ void Monkey::CheckWayOn() {
     for (double waited = 0;; waited += kWayOnLook) {
         const Json state = State();
         if (state.At("running").AsBool()) return;
-        if (!Json::Parse(_driver->Execute("buttons")).At("buttons").AsArray().empty()) return;
+        if (!Buttons().empty()) return;
         if (waited >= kWayOnSeconds)
             throw MonkeyFault(Format("no button in reach and no run going for %.0f s: ", kWayOnSeconds) + state.Dump());
         _driver->Step(kWayOnLook);
     }
+}
+
+// The way back to a start that a player who wants to play finds: the bot plays a run out, the buttons that
+// lead on are tapped, and a player out of lives waits half an hour at a time for them.
+void Monkey::ReachStart() {
+    static constexpr const char* kWaysOn[] = {"Next",    "Replay", "Continue",   "Close", "Claim",
+                                              "CloseAd", "Crate",  "LockWeapon", "Home"};
+    int idleLooks = 0;
+    for (int look = 0; look < 1500; ++look) {
+        const std::vector<Json> buttons = Buttons();
+        const Json state = State();
+        if (!state.At("loading").AsBool() && !state.At("started").AsBool() && Offers(buttons, "Start")) return;
+        bool tapped = false;
+        if (state.At("running").AsBool()) {
+            _driver->Execute("play 60");
+            tapped = true;
+        }
+        for (const char* name : kWaysOn)
+            if (!tapped && Offers(buttons, name))
+                tapped = _driver->Execute(std::string("tap ") + name) == R"({"ok":true})";
+        idleLooks = tapped ? 0 : idleLooks + 1;
+        if (idleLooks > 0 && idleLooks % 120 == 0) _driver->Execute("clock 1800");
+        _driver->Step(tapped ? 0.5 : kWayOnLook);
+    }
+    throw MonkeyFault("no way back to a start: " + State().Dump() + " " + _driver->Execute("buttons"));
+}
+
+std::vector<Json> Monkey::Buttons() {
+    return OnScreen(Json::Parse(_driver->Execute("buttons")).At("buttons"), _driver->Device().ScreenSize());
 }
 
 std::string Monkey::RandomPlace() {
@@ -174,16 +235,18 @@ std::string Monkey::ChooseDevice() {
         double seconds = std::floor(Uniform(1, 60)) * kUnits[Below(4)];
         if (Chance(0.04)) seconds = 365 * 86400.0;
         if (Chance(0.35)) seconds = -seconds;
+        // A device clock set decades off, to before the game existed or far past it.
+        if (Chance(0.01)) seconds = Chance(0.5) ? -40 * 365 * 86400.0 : 60 * 365 * 86400.0;
         return Format("clock %.0f", seconds);
     }
-    if (pick < 90) {
+    if (pick < 84) {
         static constexpr const char* kFills[] = {"ads fill", "ads no-fill", "ads fail"};
         return kFills[Below(3)];
     }
     return "restart";
 }
 
-std::string Monkey::ChooseInRun(const Json& buttons) {
+std::string Monkey::ChooseInRun(const std::vector<Json>& buttons) {
     const Vec2 screen = _driver->Device().ScreenSize();
     const uint64_t pick = Below(100);
     if (pick < 40) {  // steering: a drag sideways low on the screen, quick or slow
@@ -198,11 +261,13 @@ std::string Monkey::ChooseInRun(const Json& buttons) {
     return TapAButton(buttons);
 }
 
-std::string Monkey::ChooseOnScreens(const Json& buttons) {
+std::string Monkey::ChooseOnScreens(const std::vector<Json>& buttons) {
     const Vec2 screen = _driver->Device().ScreenSize();
     const uint64_t pick = Below(100);
     if (pick < 14) return "tap-at " + RandomPlace();
     if (pick < 20) return "double-tap " + RandomPlace() + Format(" %.0f", std::floor(Uniform(1, 15)));
+    if (pick < 22) return "hold " + RandomPlace() + Format(" %.0f", std::floor(Uniform(10, 120)));
+    if (pick < 23) return "reach-start";
     if (pick < 25)
         return Format("drag %.0f %.0f %.0f %.0f %.0f", std::floor(Uniform(0, screen.x)),
                       std::floor(Uniform(0, screen.y)), std::floor(Uniform(0, screen.x)),
@@ -215,10 +280,10 @@ std::string Monkey::ChooseOnScreens(const Json& buttons) {
 
 // A button in reach: half the time one that leads on from where the player stands, now and then the same
 // twice in quick succession. Without one in reach, time passes.
-std::string Monkey::TapAButton(const Json& buttons) {
+std::string Monkey::TapAButton(const std::vector<Json>& buttons) {
     static constexpr const char* kWaysOn[] = {"Start", "Next", "Replay", "Continue", "Close", "Claim", "CloseAd"};
     std::vector<const Json*> reach, waysOn;
-    for (const Json& button : buttons.AsArray()) {
+    for (const Json& button : buttons) {
         reach.push_back(&button);
         for (const char* name : kWaysOn)
             if (button.At("name").AsString() == name) waysOn.push_back(&button);
@@ -232,8 +297,8 @@ std::string Monkey::TapAButton(const Json& buttons) {
     return "tap " + button.At("name").AsString();
 }
 
-bool Monkey::Offers(const Json& buttons, const std::string& name) {
-    for (const Json& button : buttons.AsArray())
+bool Monkey::Offers(const std::vector<Json>& buttons, const std::string& name) {
+    for (const Json& button : buttons)
         if (button.At("name").AsString() == name) return true;
     return false;
 }
@@ -247,15 +312,17 @@ std::string Monkey::Choose() {
         return "pause off";
     }
     if (Chance(0.07)) return ChooseDevice();
-    const Json buttons = Json::Parse(_driver->Execute("buttons")).At("buttons");
+    const std::vector<Json> buttons = Buttons();
     return State().At("started").AsBool() ? ChooseInRun(buttons) : ChooseOnScreens(buttons);
 }
 
 MonkeyResult Monkey::Run() {
     try {
         if (!_driver) StartGame();
-        while (GameSeconds() < _options.gameSeconds) {
-            const std::string action = Choose();
+        // At the end the player must still find the way to a start.
+        for (bool last = false; !last;) {
+            last = GameSeconds() >= _options.gameSeconds;
+            const std::string action = last ? "reach-start" : Choose();
             _result.actions.push_back(action);
             if (_options.journal) _options.journal(action);
             Do(action);

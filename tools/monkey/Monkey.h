@@ -11,10 +11,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/data/Json.h"
+
 namespace lf {
 
 class Driver;
-class Json;
 
 struct MonkeyOptions {
     uint64_t seed = 1;
@@ -48,20 +49,23 @@ public:
     MonkeyResult Replay(const std::vector<std::string>& actions);
 
     // Does one action: a driver command, or one of the monkey's own (`restart`, `tap-at X Y`,
-    // `double-tap X Y GAP`, `drag X0 Y0 X1 Y1 FRAMES`). Throws MonkeyFault when a check fails.
+    // `double-tap X Y GAP`, `hold X Y FRAMES`, `drag X0 Y0 X1 Y1 FRAMES`, `reach-start`). Throws MonkeyFault when a
+    // check fails.
     void Do(const std::string& action);
 
 private:
     std::string Choose();
-    std::string ChooseInRun(const Json& buttons);
-    std::string ChooseOnScreens(const Json& buttons);
-    std::string TapAButton(const Json& buttons);
-    static bool Offers(const Json& buttons, const std::string& name);
+    std::string ChooseInRun(const std::vector<Json>& buttons);
+    std::string ChooseOnScreens(const std::vector<Json>& buttons);
+    std::string TapAButton(const std::vector<Json>& buttons);
+    static bool Offers(const std::vector<Json>& buttons, const std::string& name);
     std::string ChooseDevice();
     std::string RandomPlace();
 
     void Check(const std::string& action, const std::string& answer);
     void CheckWayOn();
+    void ReachStart();
+    std::vector<Json> Buttons();
     Json State();
     bool Foreground() const { return _focused && !_paused; }
     void StartGame();
