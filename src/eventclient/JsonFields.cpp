@@ -198,7 +198,7 @@ JsonFieldsPtr JsonFields::Load(std::string_view json, size_t maxDepth) {
         size_t nameLength = reader.Raw().size();
         std::string name = JsonLineReader::DecodeString(reader.Raw());
         JsonToken first = reader.Read();
-        if (first == JsonToken::EndObject || first == JsonToken::End)
+        if (first == JsonToken::EndObject || first == JsonToken::EndArray || first == JsonToken::End)
             throw SerializationError("A property must contain a JSON value.");
         reader.Skip();
         size_t end = reader.Position();

@@ -90,6 +90,7 @@ TEST(JsonFields, LoadAcceptsOnlyStrictJson) {
         {R"({"a":1} {})", "Incomplete or trailing content in user properties."},
         {R"({"a":1)", "Incomplete or trailing content in user properties."},
         {R"({"a":})", "A property must contain a JSON value."},
+        {R"({"":]})", "A property must contain a JSON value."},
         {R"({"a":1,"a":2})", "An item with the same key has already been added. Key: a"},
     };
     for (auto [text, message] : cases)
