@@ -13,6 +13,7 @@
 #include <string>
 #include <system_error>
 
+#include "engine/data/KeyValueStore.h"
 #include "monkey/Monkey.h"
 
 namespace {
@@ -38,18 +39,26 @@ struct Journal {
     std::FILE* file;
 };
 
+struct Settings {
+    std::string outDir = ".";
+    bool trace = false;  // each action and the state after it on standard error
+    bool log = false;    // the game's own log on standard error
+};
+
 // Plays one seed on a folder of its own; true when every check held.
-bool PlaySeed(lf::MonkeyOptions options, const std::vector<std::string>* replay, const std::string& outDir, bool trace,
+bool PlaySeed(lf::MonkeyOptions options, const std::vector<std::string>* replay, const Settings& settings,
               double& gameSeconds) {
+    const std::string& outDir = settings.outDir;
     options.dataDir = SeedFolder(options.seed);
     std::error_code error;
     std::filesystem::remove_all(options.dataDir, error);
     std::filesystem::create_directories(options.dataDir, error);
+    if (settings.log) lf::KeyValueStore(options.dataDir).SetInt("EnableLog", 1);
     const std::string seed = std::to_string(options.seed);
     auto journal = std::make_unique<Journal>(outDir + "/monkey-journal-" + seed + ".txt");
     journal->Add("seed " + seed);
     options.journal = [&journal](const std::string& action) { journal->Add(action); };
-    if (trace)
+    if (settings.trace)
         options.trace = [](const std::string& action, const std::string& state) {
             std::fprintf(stderr, "%s\n    %s\n", action.c_str(), state.c_str());
         };
@@ -81,14 +90,15 @@ int main(int argc, char** argv) {
     uint64_t firstSeed = 1;
     int seeds = 1;
     double minutes = 10;
-    std::string replayFile, outDir = ".";
-    bool trace = false;
+    std::string replayFile;
+    Settings settings;
     app.add_option("--seed", firstSeed, "The first seed");
     app.add_option("--seeds", seeds, "How many seeds, one after another from the first")->check(CLI::Range(1, 100000));
     app.add_option("--minutes", minutes, "Game minutes per seed")->check(CLI::Range(0.0, 100000.0));
     app.add_option("--replay", replayFile, "Play the seed and actions of a fault file again");
-    app.add_option("--out", outDir, "Folder for the fault and journal files");
-    app.add_flag("--trace", trace, "Each action and the state after it on standard error");
+    app.add_option("--out", settings.outDir, "Folder for the fault and journal files");
+    app.add_flag("--trace", settings.trace, "Each action and the state after it on standard error");
+    app.add_flag("--log", settings.log, "Switch the game's log on, to standard error");
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& error) {
@@ -108,11 +118,11 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "lanefire-monkey: %s holds no seed and actions\n", replayFile.c_str());
             return 2;
         }
-        return PlaySeed(options, &actions, outDir, trace, gameSeconds) ? 0 : 1;
+        return PlaySeed(options, &actions, settings, gameSeconds) ? 0 : 1;
     }
     for (int i = 0; i < seeds; ++i) {
         options.seed = firstSeed + static_cast<uint64_t>(i);
-        if (!PlaySeed(options, nullptr, outDir, trace, gameSeconds)) ++faults;
+        if (!PlaySeed(options, nullptr, settings, gameSeconds)) ++faults;
     }
     std::printf("%d seeds, %.2f game hours, %d faults\n", seeds, gameSeconds / 3600, faults);
     return faults == 0 ? 0 : 1;
