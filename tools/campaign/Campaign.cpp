@@ -1,5 +1,6 @@
 #include "campaign/Campaign.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <limits>
@@ -12,6 +13,7 @@
 #include "engine/host/HeadlessHost.h"
 #include "run/match/GameController.h"
 #include "screens/upgrades/UpgradeButton.h"
+#include "shell/debug/CustomDebugOption.h"
 #include "shell/startup/App.h"
 #include "shell/ui/panels/PanelManager.h"
 
@@ -20,6 +22,7 @@ namespace {
 
 constexpr double kRunLimit = 300;  // seconds of game time after which an attempt counts as lost
 constexpr double kLook = 0.25;     // seconds between looks at the screen while waiting to start
+constexpr int kMostBuys = 150;     // upgrades bought between two attempts at most (three kinds of fifty levels)
 // Buttons that lead on from a screen that stands between the player and the next start, best first. A video
 // is never watched.
 constexpr const char* kWaysOn[] = {"Next", "Replay", "Continue", "Close", "Claim", "Crate", "LockWeapon"};
@@ -108,6 +111,13 @@ Attempt PlayOnce(Driver& driver, bool idle) {
     return {"time", seconds};
 }
 
+// Moves the saved level on and builds it, as the debug menu's "play level" does.
+void SetLevel(int number) {
+    CustomDebugOption option;
+    option.SetLevelNumber(number);
+    option.PlayLevel();
+}
+
 std::string SecondsText(double seconds) {
     char text[32];
     std::snprintf(text, sizeof text, "%.0f", seconds);
@@ -131,16 +141,29 @@ CampaignResult RunCampaign(const CampaignOptions& options) {
     for (int number = 1; number <= options.levels; ++number) {
         CampaignLevel level;
         level.level = number;
-        while (level.attempts < options.attempts) {
+        // Hands off, one attempt tells: the squad does the same each time.
+        const int attempts = options.idle ? 1 : options.attempts;
+        while (level.attempts < attempts) {
             if (!ReachStart(driver))
                 throw std::runtime_error("no way back to the start view: " + driver.Execute("buttons"));
+            // The hands-off squad rarely wins, yet each level is to be tried: it is taken to the next level as
+            // a tester would, through the debug menu's level setter.
+            if (options.idle && State(driver).At("level").AsInt64() != number) {
+                SetLevel(number);
+                if (!ReachStart(driver))
+                    throw std::runtime_error("no way back to the start view: " + driver.Execute("buttons"));
+            }
             const int64_t shown = State(driver).At("level").AsInt64();
             if (shown != number)
                 throw std::runtime_error("level " + std::to_string(number) + " expected, the game shows " +
                                          std::to_string(shown));
+            // A player spends what the coins pay for, the cheapest upgrade first, until nothing more is in reach.
             if (!options.idle)
-                for (std::string bought = BuyCheapestUpgrade(driver); !bought.empty(); bought.clear())
+                for (int buys = 0; buys < kMostBuys; ++buys) {
+                    const std::string bought = BuyCheapestUpgrade(driver);
+                    if (bought.empty()) break;
                     level.bought.push_back(bought);
+                }
             ++level.attempts;
             const Attempt attempt = PlayOnce(driver, options.idle);
             if (attempt.outcome == "won") {
@@ -152,7 +175,7 @@ CampaignResult RunCampaign(const CampaignOptions& options) {
         }
         result.levels.push_back(level);
         std::fprintf(stderr, "level %d: %s after %d attempts\n", number, level.won ? "won" : "not won", level.attempts);
-        if (!level.won) break;
+        if (!level.won && !options.idle) break;
     }
     // A stuck endless start is reported with the table of the levels played so far.
     try {
@@ -178,7 +201,11 @@ std::string FormatCampaign(const CampaignResult& result) {
     for (const CampaignLevel& level : result.levels) {
         std::string losses, bought;
         for (double seconds : level.lostSeconds) losses += (losses.empty() ? "" : ", ") + SecondsText(seconds);
-        for (const std::string& name : level.bought) bought += (bought.empty() ? "" : ", ") + name;
+        for (const char* kind : {"UpgradeFireRate", "UpgradeDamage", "UpgradeRevenue"}) {
+            const auto count = std::count(level.bought.begin(), level.bought.end(), kind);
+            if (count > 0)
+                bought += (bought.empty() ? "" : ", ") + std::string(kind + 7) + " x" + std::to_string(count);
+        }
         out += "| " + std::to_string(level.level) + " | " + std::to_string(level.attempts) + " | " +
                (level.won ? "yes" : "no") + " | " + (level.won ? SecondsText(level.winSeconds) : "") + " | " + losses +
                " | " + bought + " |\n";

@@ -10,7 +10,7 @@ namespace lf {
 struct CampaignOptions {
     int levels = 30;
     int attempts = 8;   // allowed per level; the campaign stops at a level not won within them
-    bool idle = false;  // the squad neither steers nor upgrades
+    bool idle = false;  // the squad neither steers nor upgrades, and each level is tried once
     int endlessRuns = 0;
     uint64_t seed = 1;
     std::string dataDir;  // an empty folder: the save starts fresh
