@@ -12,8 +12,9 @@
 namespace lf {
 namespace {
 
-constexpr double kWayOnSeconds = 30;  // game time within which a button must come in reach, or a run go on
-constexpr double kWayOnLook = 0.25;   // seconds between looks while waiting for one
+constexpr double kWayOnSeconds = 30;         // game time within which a button must come in reach, or a run go on
+constexpr double kWayOnLook = 0.25;          // seconds between looks while waiting for one
+constexpr double kReachStartSeconds = 1800;  // game time within which a player finds the way back to a start
 // Screens of phones and tablets, tall and short; a seed plays on one of them.
 constexpr Vec2 kScreens[] = {{540, 960}, {720, 1280}, {540, 1170}, {768, 1024}, {480, 640}, {540, 960}};
 
@@ -161,7 +162,7 @@ void Monkey::Check(const std::string& action, const std::string& answer) {
     if (answer.find(R"("ok":false)") != std::string::npos && !Missed(answer))
         throw MonkeyFault("the driver answered " + answer + " to " + action);
     Json state = State();
-    if (_options.trace) _options.trace(action, state.Dump());
+    if (_options.trace) _options.trace(action, state.Dump() + " " + _driver->Execute("buttons"));
     if (state.At("failures").AsInt64() > 0) throw MonkeyFault("a failure reached the engine: " + state.Dump());
     for (const char* balance : {"coins", "gems", "endlessCoins"})
         if (Negative(state.At(balance).AsString()))
@@ -194,8 +195,11 @@ void Monkey::CheckWayOn() {
 void Monkey::ReachStart() {
     static constexpr const char* kWaysOn[] = {"Next",    "Replay", "Continue",   "Close", "Claim",
                                               "CloseAd", "Crate",  "LockWeapon", "Home"};
-    int idleLooks = 0;
-    for (int look = 0; look < 1500; ++look) {
+    if (_paused) Do("pause off");
+    if (!_focused) Do("focus on");
+    const double from = GameSeconds();
+    double idle = 0;
+    while (GameSeconds() - from < kReachStartSeconds) {
         const std::vector<Json> buttons = Buttons();
         const Json state = State();
         if (!state.At("loading").AsBool() && !state.At("started").AsBool() && Offers(buttons, "Start")) return;
@@ -207,11 +211,15 @@ void Monkey::ReachStart() {
         for (const char* name : kWaysOn)
             if (!tapped && Offers(buttons, name))
                 tapped = _driver->Execute(std::string("tap ") + name) == R"({"ok":true})";
-        idleLooks = tapped ? 0 : idleLooks + 1;
-        if (idleLooks > 0 && idleLooks % 120 == 0) _driver->Execute("clock 1800");
+        idle = tapped ? 0 : idle + kWayOnLook;
+        if (idle >= kWayOnSeconds) {  // out of lives, or waiting for the next: half an hour on
+            _driver->Execute("clock 1800");
+            idle = 0;
+        }
         _driver->Step(tapped ? 0.5 : kWayOnLook);
     }
-    throw MonkeyFault("no way back to a start: " + State().Dump() + " " + _driver->Execute("buttons"));
+    throw MonkeyFault(Format("no way back to a start within %.0f game minutes: ", kReachStartSeconds / 60) +
+                      State().Dump() + " " + _driver->Execute("buttons"));
 }
 
 std::vector<Json> Monkey::Buttons() {

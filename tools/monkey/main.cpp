@@ -5,13 +5,18 @@
 #include <unistd.h>
 
 #include <CLI/CLI.hpp>
+#include <chrono>
+#include <condition_variable>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <mutex>
 #include <sstream>
 #include <string>
 #include <system_error>
+#include <thread>
 
 #include "engine/data/KeyValueStore.h"
 #include "monkey/Monkey.h"
@@ -24,12 +29,59 @@ std::string SeedFolder(uint64_t seed) {
         .string();
 }
 
+// A game that stops answering: when one action has taken longer than the limit, the seed and the journal that
+// holds its actions are printed and the program ends.
+class Watchdog {
+public:
+    explicit Watchdog(double limitSeconds) : _limit(limitSeconds), _thread([this] { Watch(); }) {}
+    ~Watchdog() {
+        {
+            std::lock_guard lock(_mutex);
+            _done = true;
+        }
+        _wake.notify_all();
+        _thread.join();
+    }
+    void Begin(const std::string& journal) {
+        std::lock_guard lock(_mutex);
+        _journal = journal;
+        _since = Clock::now();
+    }
+
+    void End() {
+        std::lock_guard lock(_mutex);
+        _journal.clear();
+    }
+
+private:
+    using Clock = std::chrono::steady_clock;
+    void Watch() {
+        std::unique_lock lock(_mutex);
+        while (!_wake.wait_for(lock, std::chrono::seconds(1), [this] { return _done; })) {
+            if (_journal.empty() || Clock::now() - _since < std::chrono::duration<double>(_limit)) continue;
+            std::printf("no answer for %.0f s: the game hangs; its actions are in %s\n", _limit, _journal.c_str());
+            std::fflush(stdout);
+            std::_Exit(3);
+        }
+    }
+
+    double _limit;
+    std::mutex _mutex;
+    std::condition_variable _wake;
+    std::string _journal;
+    Clock::time_point _since;
+    bool _done = false;
+    std::thread _thread;
+};
+
 struct Journal {
     explicit Journal(const std::string& path) : path(path), file(std::fopen(path.c_str(), "w")) {}
     ~Journal() {
+        if (watchdog) watchdog->End();
         if (file) std::fclose(file);
     }
     void Add(const std::string& line) {
+        if (watchdog) watchdog->Begin(path);
         if (!file) return;
         std::fputs(line.c_str(), file);
         std::fputc('\n', file);
@@ -37,12 +89,14 @@ struct Journal {
     }
     std::string path;
     std::FILE* file;
+    Watchdog* watchdog = nullptr;
 };
 
 struct Settings {
     std::string outDir = ".";
     bool trace = false;  // each action and the state after it on standard error
     bool log = false;    // the game's own log on standard error
+    Watchdog* watchdog = nullptr;
 };
 
 // Plays one seed on a folder of its own; true when every check held.
@@ -56,6 +110,7 @@ bool PlaySeed(lf::MonkeyOptions options, const std::vector<std::string>* replay,
     if (settings.log) lf::KeyValueStore(options.dataDir).SetInt("EnableLog", 1);
     const std::string seed = std::to_string(options.seed);
     auto journal = std::make_unique<Journal>(outDir + "/monkey-journal-" + seed + ".txt");
+    journal->watchdog = settings.watchdog;
     journal->Add("seed " + seed);
     options.journal = [&journal](const std::string& action) { journal->Add(action); };
     if (settings.trace)
@@ -99,12 +154,17 @@ int main(int argc, char** argv) {
     app.add_option("--out", settings.outDir, "Folder for the fault and journal files");
     app.add_flag("--trace", settings.trace, "Each action and the state after it on standard error");
     app.add_flag("--log", settings.log, "Switch the game's log on, to standard error");
+    double hangSeconds = 600;
+    app.add_option("--hang-seconds", hangSeconds, "Real seconds after which one action counts as a hang")
+        ->check(CLI::PositiveNumber);
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& error) {
         return app.exit(error);
     }
 
+    Watchdog watchdog(hangSeconds);
+    settings.watchdog = &watchdog;
     lf::MonkeyOptions options;
     options.gameSeconds = minutes * 60;
     double gameSeconds = 0;
