@@ -23,6 +23,7 @@
 #include "foundation/save/PlayerDataManager.h"
 #include "foundation/save/SavePackage.h"
 #include "level/crowd/EnemyCrowdManager.h"
+#include "meta/lives/LifeManager.h"
 #include "run/flow/MainController.h"
 #include "run/match/GameController.h"
 #include "run/player/PlayerManager.h"
@@ -220,6 +221,8 @@ std::string Driver::State() {
     state.Set("coins", balance(ResourceType::CoinToken));
     state.Set("gems", balance(ResourceType::DiamondToken));
     state.Set("endlessCoins", balance(ResourceType::EndlessCoinToken));
+    const LifeManager* lives = LifeManager::Current();
+    state.Set("lives", lives ? lives->HeldLife() : 0);
     Json panels = Json::MakeArray();
     if (const PanelManager* manager = PanelManager::Instance())
         for (const Ref<Panel>& panel : manager->Stack())
