@@ -105,6 +105,34 @@ TEST_F(RendererTest, OutlinesFollowTheirSwitchesAndDistance) {
     }
 }
 
+// On this surface the picture is finished on its way to the screen, and that pass draws the outlines.
+TEST_F(RendererTest, OutlinesCostNoTrianglesAndNoSoftEffectInFrontMovesThem) {
+    ASSERT_LE(surface->Samples(), 1);
+    DemoScene scene;
+    const Color outline = Color::Rgb(0xFF00FF);
+    const Particle puffs[] = {{{0.3f, 0.2f, 2.5f}, 1.2f, Color(1, 1, 1, 0.6f)},
+                              {{-0.3f, 0, 2.5f}, 0.8f, Color(1, 1, 1, 0.6f)}};
+    struct Shot {
+        int triangles, outlinePixels;
+    };
+    auto shoot = [&](bool outlines, bool puffsInFront, const char* name) {
+        RenderFrame frame = LookingAhead();
+        frame.settings.fog.enabled = false;
+        frame.settings.outlineColor = outline;
+        frame.settings.outlines = outlines;
+        scene.AddFigure(frame, scene.soldier, nullptr, {0, -0.5f, 4}, 180, {FigureClip::Idle, 0, 0, 0}, true);
+        if (puffsInFront) frame.particles.push_back({puffs, nullptr, BlendMode::Alpha, 0});
+        const Image image = Draw(frame, name);
+        return Shot{int(renderer->Stats().triangles), CountPixels(image, outline, 8)};
+    };
+    const Shot plain = shoot(false, false, nullptr), outlined = shoot(true, false, nullptr);
+    const Shot veiled = shoot(true, true, "outline-behind-puffs");
+    EXPECT_EQ(outlined.triangles, plain.triangles) << "no figure is drawn a second time for its outline";
+    EXPECT_GT(outlined.outlinePixels, 50);
+    // The puffs may hide some of the outline; they must not draw any of their own.
+    EXPECT_LE(veiled.outlinePixels, outlined.outlinePixels);
+}
+
 TEST_F(RendererTest, InstancingKeepsDrawCallsConstantAsTheCrowdGrows) {
     DemoScene scene;
     std::vector<RenderStats> stats;
