@@ -278,7 +278,12 @@ void Renderer::Draw(const RenderFrame& frame, glm::ivec2 drawableSize, PixelRect
     impl.stats = {};
     glFrontFace(GL_CW);  // the world is left-handed: a front face runs clockwise on screen
     glDisable(GL_DITHER);
-    if (screen.x != 0 || screen.y != 0 || screen.width != drawableSize.x || screen.height != drawableSize.y) {
+    // Bars beside a letterboxed screen, and a frame that no camera fills (the first, before any scene), would
+    // otherwise show whatever the buffer held.
+    const bool screenCamera = std::any_of(frame.cameras.begin(), frame.cameras.end(),
+                                          [](const CameraView& camera) { return camera.target == nullptr; });
+    if (!screenCamera || screen.x != 0 || screen.y != 0 || screen.width != drawableSize.x ||
+        screen.height != drawableSize.y) {
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         glDisable(GL_SCISSOR_TEST);
         glViewport(0, 0, drawableSize.x, drawableSize.y);
@@ -292,9 +297,7 @@ void Renderer::Draw(const RenderFrame& frame, glm::ivec2 drawableSize, PixelRect
         const CameraView &ca = frame.cameras[a], &cb = frame.cameras[b];
         return std::tuple(ca.target == nullptr, ca.depth, a) < std::tuple(cb.target == nullptr, cb.depth, b);
     });
-    const bool smooth = impl.smoothEdges && screen.width > 0 && screen.height > 0 &&
-                        std::any_of(frame.cameras.begin(), frame.cameras.end(),
-                                    [](const CameraView& camera) { return camera.target == nullptr; });
+    const bool smooth = impl.smoothEdges && screen.width > 0 && screen.height > 0 && screenCamera;
     if (smooth) impl.BeginSmoothTarget({screen.width, screen.height});
     const PixelRect smoothArea{0, 0, screen.width, screen.height};
     // Where the picture is finished on the way to the screen, that pass draws the outlines: no figure is drawn
