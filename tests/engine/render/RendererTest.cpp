@@ -133,6 +133,26 @@ TEST_F(RendererTest, OutlinesCostNoTrianglesAndNoSoftEffectInFrontMovesThem) {
     EXPECT_LE(veiled.outlinePixels, outlined.outlinePixels);
 }
 
+// Effects go onto the screen after the finishing pass, tested against the world's depth.
+TEST_F(RendererTest, EffectsStayBehindWhatStandsInFrontOfThem) {
+    const MeshRef cube = Cube(Color::Rgb(0x303030), 3);
+    const Material lit;
+    auto whiteAfter = [&](float textZ) {
+        RenderFrame frame = LookingAhead();
+        frame.settings.fog.enabled = false;
+        frame.meshes.push_back(Place(cube, lit, {0, 0, 6}));
+        WorldText label;
+        label.text = "88";
+        label.transform = Trs({0, 0, textZ});
+        label.size = 1.2f;
+        label.outlineWidth = 0;
+        frame.texts.push_back(label);
+        return CountPixels(Draw(frame), Color::Rgb(0xFFFFFF), 30);
+    };
+    EXPECT_GT(whiteAfter(3), 200) << "in front of the cube";
+    EXPECT_EQ(whiteAfter(12), 0) << "behind it";
+}
+
 TEST_F(RendererTest, InstancingKeepsDrawCallsConstantAsTheCrowdGrows) {
     DemoScene scene;
     std::vector<RenderStats> stats;
