@@ -2,6 +2,8 @@
 // but for the Latin words that the Japanese table itself uses and the names of the other languages.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <regex>
 #include <set>
 #include <string>
@@ -43,7 +45,16 @@ protected:
                 for (const auto& [key, value] : file.At("tables").At("LocalizationString").AsObject())
                     _allowed.merge(LatinWords(value.AsString()));
         }
-        StartGame();
+        GameOptions options = Options();
+        if (!remote.empty()) {
+            options.remoteConfigFile = folder + "-remote.json";
+            std::ofstream(options.remoteConfigFile) << remote;
+        }
+        StartGame(options);
+    }
+    void TearDown() override {
+        PlayWorld::TearDown();
+        if (!remote.empty()) std::filesystem::remove(folder + "-remote.json");
     }
 
     // Every text on the screen now; `where` names the screen in a failure.
@@ -57,6 +68,8 @@ protected:
         Tap(name);
         Step(0.8);
     }
+
+    std::string remote;  // remote values as JSON, none when empty
 
 private:
     std::set<std::string> _allowed;
@@ -98,6 +111,44 @@ TEST_F(JapanesePlayer, MeetsNoEnglishFromTheMainPanelToTheSecondLevel) {
     ASSERT_TRUE(StepUntil([&] { return PanelShown("prefab-ui-dailyreward"); }, 20)) << Do("state");
     Step(0.8);
     ExpectJapanese("daily gift");
+    EXPECT_EQ(Failures(), 0);
+}
+
+// Endless mode open from the first level on, as the remote values may have it: its hint, its lessons and its
+// result.
+class JapaneseEndlessPlayer : public JapanesePlayer {
+protected:
+    JapaneseEndlessPlayer() { remote = R"({"EndlessMode_LevelUnlock": "0"})"; }
+};
+
+TEST_F(JapaneseEndlessPlayer, MeetsNoEnglishThroughTheFirstEndlessRun) {
+    Step(kEnterGame);
+    ASSERT_TRUE(StepUntil([&] { return Reachable("Endless"); }, 10)) << Do("buttons");
+    Step(4);  // the hint has said its lines
+    ExpectJapanese("endless hint");
+    Tap("Endless");
+    ASSERT_TRUE(StepUntil([&] { return State().At("endless").AsBool(); }, 15)) << Do("state");
+    Step(4);  // the endless intro talks, holding the panel
+    ExpectJapanese("endless intro");
+    ASSERT_TRUE(StepUntil([&] { return Reachable("Start"); }, 15)) << Do("state");
+    ExpectJapanese("endless panel");
+    Tap("Start");
+    // The first endless run stops for the weapon lesson; each stop is read, then closed.
+    int stops = 0;
+    const auto resultOrLessonStop = [&] {
+        for (const char* close : {"Close", "LockWeapon"})
+            if (Reachable(close)) {
+                Step(3);
+                ExpectJapanese("weapon lesson");
+                Do(std::string("tap ") + close);
+                ++stops;
+            }
+        return PanelShown("prefab-ui-endgame-endless");
+    };
+    ASSERT_TRUE(StepUntil(resultOrLessonStop, 240)) << Do("state");
+    EXPECT_GT(stops, 0);
+    ASSERT_TRUE(StepUntil([&] { return Reachable("Next"); }, 6)) << Do("buttons");
+    ExpectJapanese("endless result");
     EXPECT_EQ(Failures(), 0);
 }
 
