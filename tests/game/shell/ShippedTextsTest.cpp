@@ -121,5 +121,19 @@ TEST(ShippedTexts, EveryCharacterOfALanguageIsInItsOwnFace) {
     EXPECT_GE(families.size(), 2u) << "one language at least has a face of its own";
 }
 
+// The icons that the configuration gives as characters: the upgrades' and the endless milestones'.
+TEST(ShippedTexts, EveryIconOfTheConfigurationIsDrawn) {
+    const std::optional<std::string> ui = FontLibrary::FindFile("M PLUS 2", 900);
+    const std::optional<std::string> emoji = FontLibrary::FindFile("Noto Color Emoji");
+    ASSERT_TRUE(ui && emoji);
+    Font face({*ui, *emoji});
+    for (const char* file : {"config/UpgradeDefines.json", "config/RewardEndlessSO.json"}) {
+        const std::optional<std::string> text = Assets::ReadText(file);
+        ASSERT_TRUE(text) << file;
+        for (char32_t c : DecodeUtf8ToCodepoints(*text))
+            if (c > 0x7F && !Invisible(c)) EXPECT_TRUE(face.HasGlyph(c)) << file << " U+" << std::hex << uint32_t(c);
+    }
+}
+
 }  // namespace
 }  // namespace lf
