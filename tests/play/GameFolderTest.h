@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <string>
+#include <system_error>
 
 #include "engine/data/KeyValueStore.h"
 #include "shell/startup/GameOptions.h"
@@ -19,7 +20,11 @@ protected:
         (std::filesystem::temp_directory_path() / ("lanefire-play-test-" + std::to_string(getpid()))).string();
 
     void SetUp() override { std::filesystem::remove_all(folder); }
-    void TearDown() override { std::filesystem::remove_all(folder); }
+    // Best effort: the event client's storage thread may still be finishing a batch in the folder.
+    void TearDown() override {
+        std::error_code ignored;
+        std::filesystem::remove_all(folder, ignored);
+    }
 
     // Leaves in the data folder what the game stores once a player has had the first level's start lesson, which
     // holds a new player for some seconds before the start can be tapped.

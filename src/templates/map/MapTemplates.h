@@ -12,6 +12,8 @@ inline constexpr const char* kBgConfigAsset = "BgConfig";
 
 // Registers the map template and its two assets.
 void RegisterMapTemplates();
+// Registers the colour themes of the gates and the shots' trails.
+void RegisterThemeAssets();
 
 // The map under `parent`, showing the City background until the level builder chooses.
 SceneObject& BuildGameMap(Transform* parent);

@@ -8,6 +8,7 @@
 #include "foundation/pools/PoolManager.h"
 #include "level/map/GameThemeController.h"
 #include "support/AllocationCounter.h"
+#include "templates/map/MapTemplates.h"
 #include "templates/run/ProjectileTemplates.h"
 
 namespace lf::test {
@@ -20,6 +21,7 @@ class Barrage {
 public:
     explicit Barrage(uint64_t seed) : _engine(seed) {
         RegisterProjectileTemplates();
+        RegisterThemeAssets();  // the trails' colours, looked up at every change of weapon
         _config.poolDatas = ProjectilePoolRows();
         SceneObject& poolObject = SceneObject::Create("PoolManager");
         _pools = &poolObject.Add<PoolManager>();
