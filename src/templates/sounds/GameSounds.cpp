@@ -1,4 +1,5 @@
 #include "templates/sounds/GameSounds.h"
+#include "templates/run/WeaponShots.h"
 
 #include <future>
 #include <initializer_list>
@@ -714,6 +715,7 @@ std::vector<AudioClipPtr> GameSounds::All() {
         library.alarm,     library.crateDrop,   library.crateOpen,   library.bossWindUp,   library.bossStrike};
     clips.insert(clips.end(), library.themes.begin(), library.themes.end());
     for (const SoundTime& entry : library.enemyAmbience) clips.push_back(entry.sound);
+    clips.insert(clips.end(), WeaponShots().begin() + 1, WeaponShots().end());  // the first is the shot above
     return clips;
 }
 
