@@ -28,8 +28,8 @@ protected:
         GameFolderTest::SetUp();
         SeeStartLesson();
         remote = folder + "-remote.json";
-        std::ofstream(remote) << R"({"dailyreward_enable": "true", "dailyreward_unlocklevel": "1",)"
-                                 R"( "dailyquest_enable": "true", "dailyquest_unlocklevel": "1"})";
+        // Both are on as the game ships; here they open from the first level on, as remote values may have it.
+        std::ofstream(remote) << R"({"dailyreward_unlocklevel": "1", "dailyquest_unlocklevel": "1"})";
         StartAt(Utc(2026, 3, 10, 0, 30));
     }
     void TearDown() override {

@@ -1,7 +1,8 @@
 // A new player's first runs by taps alone, in the whole game: the start lesson, a lost first level and what the
 // loss brings, the upgrade lesson, two won levels, the endless-unlocked hint and the first endless run with its
-// intro. Each tutorial mode and both upgrade-click rules are played through, and once more with the game killed in
-// the middle of every lesson and started again on the same data folder.
+// intro. Each tutorial mode and both upgrade-click rules are played through (mode 2 as the game ships, with no
+// remote configuration), and once more with the game killed in the middle of every lesson and started again on the
+// same data folder.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -36,9 +37,12 @@ constexpr double kTick = 0.25;      // seconds between two looks of the player a
 constexpr double kBudget = 900;     // seconds of game time for the whole journey
 constexpr double kEndlessRun = 15;  // seconds of the first endless run after which the journey is done
 
+// The tutorial mode and upgrade-click rule that the remote configuration sets; `shipped` plays the values that
+// ship with the game (mode 2, click rule 0) with no remote configuration at all.
 struct Rules {
     int tutorialMode;
     int upgradeClick;
+    bool shipped = false;
 };
 
 // What a player does who only taps what the screen offers: the first level is lost on purpose, by steering into
@@ -47,10 +51,12 @@ class NewPlayer : public GameFolderTest {
 protected:
     void Begin(Rules rules) {
         const std::string file = folder + "-remote.json";
-        // Endless mode opens once the first level is won, as the remote configuration may have it.
-        std::ofstream(file) << Json::MakeObject({{"TutorialMode", std::to_string(rules.tutorialMode)},
-                                                 {"UpgradeClick", std::to_string(rules.upgradeClick)},
-                                                 {"EndlessMode_LevelUnlock", "1"}})
+        // Endless mode opens once the first level is won, as the remote configuration may have it; as shipped, once
+        // the second is.
+        std::ofstream(file) << (rules.shipped ? Json::MakeObject()
+                                              : Json::MakeObject({{"TutorialMode", std::to_string(rules.tutorialMode)},
+                                                                  {"UpgradeClick", std::to_string(rules.upgradeClick)},
+                                                                  {"EndlessMode_LevelUnlock", "1"}}))
                                    .Dump();
         _remote = file;
         Launch();
@@ -289,7 +295,10 @@ TEST_P(FirstRuns, ANewPlayerIsLedThroughEveryLessonToTheFirstEndlessRun) {
         else
             EXPECT_GE(taps["damage"], 1);
     }
-    EXPECT_TRUE(Seen(kUnlockedLines[0])) << "the unlock follows the first won level";
+    if (rules.shipped)
+        EXPECT_TRUE(Seen(kUnlockedLines[1])) << "the unlock comes a level after the first win";
+    else
+        EXPECT_TRUE(Seen(kUnlockedLines[0])) << "the unlock follows the first won level";
     EXPECT_TRUE(Seen(kTapModeLine));
     EXPECT_TRUE(Seen(kEndlessLine));
     EXPECT_TRUE(Seen(kSwitchBackLine));
@@ -298,9 +307,10 @@ TEST_P(FirstRuns, ANewPlayerIsLedThroughEveryLessonToTheFirstEndlessRun) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EachModeAndClickRule, FirstRuns,
-                         ::testing::Values(Rules{0, 0}, Rules{0, 1}, Rules{1, 0}, Rules{1, 1}, Rules{2, 0}, Rules{2, 1},
-                                           Rules{3, 0}, Rules{3, 1}),
+                         ::testing::Values(Rules{0, 0}, Rules{0, 1}, Rules{1, 0}, Rules{1, 1}, Rules{2, 0, true},
+                                           Rules{2, 1}, Rules{3, 0}, Rules{3, 1}),
                          [](const ::testing::TestParamInfo<Rules>& info) {
+                             if (info.param.shipped) return std::string("Shipped");
                              return "Mode" + std::to_string(info.param.tutorialMode) + "Click" +
                                     std::to_string(info.param.upgradeClick);
                          });

@@ -89,12 +89,19 @@ protected:
 // ---- the crate of the first loss ----------------------------------------------------------------------------
 
 TEST_F(LessonPlay, EachCrateFormPaysOnceBeforeTheFirstFailScreenAndNeverAgain) {
-    const std::pair<const char*, const char*> forms[] = {{"2", PanelKeys::TutorialRewardV3},
-                                                         {"3", PanelKeys::TutorialReward}};
-    for (auto [mode, key] : forms) {
+    // The supply drop with the shipped values (mode 2, 100 coins); the backup crate as the remote values may set it.
+    struct Form {
+        const char* mode;
+        Json remote;
+        const char* key;
+        int32_t coins;
+    };
+    const Form forms[] = {
+        {"2", Json::MakeObject(), PanelKeys::TutorialRewardV3, 100},
+        {"3", Json::MakeObject({{"TutorialMode", "3"}, {"RewardTutorial", "25"}}), PanelKeys::TutorialReward, 25}};
+    for (const auto& [mode, remote, key, coins] : forms) {
         SCOPED_TRACE(mode);
-        StartWith(Json::MakeObject({{"TutorialMode", mode}, {"RewardTutorial", "25"}}),
-                  {TutorialManager::StartGameKey});
+        StartWith(remote, {TutorialManager::StartGameKey});
         auto& earnings = SceneObject::Create("CrateEarnings").Add<CrateEarnings>();
         LoseTheLevel();
         ASSERT_TRUE(StepUntil([&] { return PanelOpen(key); }, 120)) << Panels();
@@ -104,7 +111,7 @@ TEST_F(LessonPlay, EachCrateFormPaysOnceBeforeTheFirstFailScreenAndNeverAgain) {
         EXPECT_TRUE(Prefs::Store().HasKey("TUTORIAL_V2"));
         ASSERT_TRUE(StepUntil([&] { return Reachable("Crate"); }, 10)) << Do("buttons");
         const int64_t before = Coins();
-        EXPECT_EQ(Unclaimed(), 25);
+        EXPECT_EQ(Unclaimed(), coins);
         Picture(std::string("play-crate-") + mode + "-waiting");
         Tap("Crate");
         ASSERT_TRUE(StepUntil([&] { return Reachable("Claim"); }, 3)) << Panels();
@@ -113,7 +120,7 @@ TEST_F(LessonPlay, EachCrateFormPaysOnceBeforeTheFirstFailScreenAndNeverAgain) {
         Tap("Claim");
         ASSERT_TRUE(StepUntil([&] { return PanelOpen(PanelKeys::LevelFail); }, 10)) << Panels();
         EXPECT_FALSE(PanelOpen(key)) << "the fail screen opens once the crate has closed";
-        EXPECT_EQ(Coins(), before + 25);
+        EXPECT_EQ(Coins(), before + coins);
         EXPECT_EQ(Unclaimed(), 0);
         EXPECT_EQ(earnings.count, 1);
         Step(0.6);
@@ -133,16 +140,16 @@ TEST_F(LessonPlay, EachCrateFormPaysOnceBeforeTheFirstFailScreenAndNeverAgain) {
 }
 
 TEST_F(LessonPlay, TheCoinsOfACrateLeftUnopenedArePaidAtTheNextStart) {
-    StartWith(Json::MakeObject({{"TutorialMode", "2"}, {"RewardTutorial", "25"}}), {TutorialManager::StartGameKey});
+    StartWith(Json::MakeObject(), {TutorialManager::StartGameKey});  // the shipped supply drop of 100 coins
     LoseTheLevel();
     ASSERT_TRUE(StepUntil([&] { return PanelOpen(PanelKeys::TutorialRewardV3); }, 120)) << Panels();
     Release();
     Step(1);
     const int64_t before = Coins();
-    ASSERT_EQ(Unclaimed(), 25);
+    ASSERT_EQ(Unclaimed(), 100);
     RestartGame();  // killed with the crate on screen
     Step(kEnterGame);
-    EXPECT_EQ(Coins(), before + 25);
+    EXPECT_EQ(Coins(), before + 100);
     EXPECT_EQ(Unclaimed(), 0);
     LoseTheLevel();
     ASSERT_TRUE(StepUntil([&] { return PanelOpen(PanelKeys::LevelFail); }, 120)) << Panels();
@@ -155,8 +162,7 @@ TEST_F(LessonPlay, TheCoinsOfACrateLeftUnopenedArePaidAtTheNextStart) {
 class WeaponLesson : public LessonPlay {
 protected:
     void StartEndless() {
-        StartWith(Json::MakeObject({{"EndlessMode_Enable", "true"}}),
-                  {TutorialManager::StartGameKey, TutorialManager::EndlessKey});
+        StartWith(Json::MakeObject(), {TutorialManager::StartGameKey, TutorialManager::EndlessKey});
         MainController::Instance().SwitchMode(true).Forget();
         ASSERT_TRUE(StepUntil([&] { return !State().At("loading").AsBool() && Reachable("Start"); }, 10));
         ASSERT_TRUE(State().At("endless").AsBool());
@@ -272,7 +278,7 @@ TEST_F(WeaponLesson, ARunLostBeforeTheFirstStopEndsTheLessonWithoutWritingItsFla
 }
 
 TEST_F(WeaponLesson, ALevelRunNeverStartsTheLesson) {
-    StartWith(Json::MakeObject({{"EndlessMode_Enable", "true"}}), {TutorialManager::StartGameKey});
+    StartWith(Json::MakeObject(), {TutorialManager::StartGameKey});
     Tap("Start");
     Step(10);
     EXPECT_EQ(Stop(), nullptr);

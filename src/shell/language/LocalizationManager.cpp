@@ -6,6 +6,7 @@
 #include "engine/data/KeyValueStore.h"
 #include "engine/data/Prefs.h"
 #include "engine/ui/Localization.h"
+#include "shell/language/LocalizedFont.h"
 #include "shell/language/SystemLanguage.h"
 
 namespace lf {
@@ -28,6 +29,16 @@ Task<> LocalizationManager::Init() {
     }
     SetLanguage(Prefs::Store().GetInt(Key));
     co_return;
+}
+
+void LocalizationManager::PreselectStoredLanguage() {
+    Localization& localization = Localization::Current();
+    if (localization.Locales().empty()) localization.LoadFolder(Localization::DefaultFolder());
+    if (!Prefs::HasStore() || !Prefs::Store().HasKey(Key)) return;
+    const int index = Prefs::Store().GetInt(Key, -1);
+    if (index < 0 || size_t(index) >= localization.Locales().size()) return;
+    localization.Select(index);
+    LocalizedFont::LoadFor(*localization.Selected());
 }
 
 void LocalizationManager::SetLanguage(int index) {

@@ -23,6 +23,9 @@ public:
 
     // Loads the locales when none are loaded yet and selects the starting language.
     Task<> Init();
+    // Loads the locales and, when a language is stored, selects it quietly (no store write, no announcement), so
+    // that the loading screen speaks it before Init has run.
+    static void PreselectStoredLanguage();
 
     // The index of the selected language in Languages().
     int Language() const { return _currentLanguage; }

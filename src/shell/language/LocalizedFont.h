@@ -1,7 +1,7 @@
 #pragma once
 // The font of a text that differs by language: the typeface that the selected locale's string file names, at
-// the game's weight. It is made once per world and kept with its locale, so texts without a font of their own
-// follow it too.
+// the game's weight and in the game face's line box, so that layouts and inline icons hold in every language. It
+// is made once per world and kept with its locale, so texts without a font of their own follow it too.
 #include <memory>
 #include <string_view>
 

@@ -42,6 +42,7 @@ int GameLoader::TargetFrameRateFor(double refreshRate) {
 void GameLoader::Start() {
     SetUpLogging();
     SetUpDisplay();
+    LocalizationManager::PreselectStoredLanguage();
     Load().Forget();
 }
 

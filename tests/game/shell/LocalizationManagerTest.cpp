@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "LoadingWorld.h"
 #include "engine/ui/Localization.h"
 #include "shell/language/SystemLanguage.h"
@@ -65,6 +67,24 @@ TEST_F(Languages, AStoredLanguageWinsAndSurvivesARestart) {
     Init();
     EXPECT_EQ(LocalizationManager::Instance().Language(), 2);
     EXPECT_EQ(Localization::Current().Selected()->name, "Tiếng Việt (Vietnamese)");
+}
+
+// The loading screen shows before Init: a stored language is selected for it, quietly; none, or one outside the
+// list, leaves the choice to Init.
+TEST_F(Languages, AStoredLanguageIsSelectedQuietlyBeforeInit) {
+    const std::pair<std::optional<int>, int> cases[] = {{3, 3}, {std::nullopt, 0}, {9, 0}};
+    for (auto [stored, selected] : cases) {
+        Store().DeleteAll();
+        if (stored) Store().SetInt("Language", *stored);
+        Localization::Current().Select(0);
+        int changes = 0;
+        const SignalToken token = LocalizationManager::Instance().onLanguageChanged.Connect([&] { ++changes; });
+        LocalizationManager::PreselectStoredLanguage();
+        LocalizationManager::Instance().onLanguageChanged.Disconnect(token);
+        EXPECT_EQ(Localization::Current().SelectedIndex(), selected) << stored.value_or(-1);
+        EXPECT_EQ(changes, 0);
+        EXPECT_EQ(Store().HasKey("Language"), stored.has_value());
+    }
 }
 
 // A list that shrank, a corrupted value or a value of another type must not stop every later start.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/data/Assets.h"
+#include "engine/ui/Localization.h"
 #include "game/shell/ShellWorld.h"
 #include "shell/notifications/AndroidNotificationService.h"
 #include "shell/notifications/NotificationData.h"
@@ -51,6 +52,17 @@ TEST(NotificationManager, TheShippedScheduleHasRemindersToSend) {
         EXPECT_FALSE(notification.title.empty());
         EXPECT_FALSE(notification.body.empty());
     }
+}
+
+TEST(NotificationManager, TheRemindersSpeakTheSelectedLanguage) {
+    ShellWorld world;
+    Localization& localization = Localization::Current();
+    localization.LoadFolder(Localization::DefaultFolder());
+    localization.Select(localization.IndexOf("ja"));
+    InitNotifications().CreateDailyNotifications();
+    ASSERT_FALSE(world.host.Notifications().empty());
+    EXPECT_EQ(world.host.Notifications()[0].title, "部隊の準備ができた！");
+    EXPECT_EQ(world.host.Notifications()[0].body, "休息も補給も万全だ。前線へ戻れ、兵士！");
 }
 
 TEST(NotificationManager, ARunWithinTenSecondsOfTheLastKeepsTheSet) {

@@ -76,6 +76,22 @@ TEST(ShippedTexts, EachSaysEveryTextWithTheSamePlaceholdersAndMarkup) {
     }
 }
 
+// The configuration names texts by their keys: the reminders, the quests and the upgrades' titles.
+TEST(ShippedTexts, EveryTextThatTheConfigurationNamesIsInTheTable) {
+    const std::map<std::string, std::string> english = ShippedLocales().front().texts;
+    std::vector<std::string> keys;
+    const Json reminders = Json::Parse(*Assets::ReadText("config/NotificationData.json"));
+    for (const Json& row : reminders.At("contexts").AsArray())
+        for (const char* field : {"title", "message"}) keys.push_back(row.At(field).AsString());
+    const Json quests = Json::Parse(*Assets::ReadText("config/DailyQuestConfig.json"));
+    for (const Json& day : quests.At("days").AsArray())
+        for (const Json& quest : day.At("quests").AsArray()) keys.push_back(quest.At("content").AsString());
+    const Json upgrades = Json::Parse(*Assets::ReadText("config/UpgradeDefines.json"));
+    for (const Json& upgrade : upgrades.At("upgrades").AsArray()) keys.push_back(upgrade.At("title").AsString());
+    ASSERT_GT(keys.size(), 10u);
+    for (const std::string& key : keys) EXPECT_TRUE(english.contains(key)) << key;
+}
+
 // Characters that shape a neighbour or join emoji and are never drawn on their own.
 bool Invisible(char32_t c) { return c == U'\n' || c == 0x200D || (c >= 0xFE00 && c <= 0xFE0F); }
 
@@ -103,6 +119,20 @@ TEST(ShippedTexts, EveryCharacterOfALanguageIsInItsOwnFace) {
         EXPECT_TRUE(missing.empty()) << locale.family << " lacks " << all;
     }
     EXPECT_GE(families.size(), 2u) << "one language at least has a face of its own";
+}
+
+// The icons that the configuration gives as characters: the upgrades' and the endless milestones'.
+TEST(ShippedTexts, EveryIconOfTheConfigurationIsDrawn) {
+    const std::optional<std::string> ui = FontLibrary::FindFile("M PLUS 2", 900);
+    const std::optional<std::string> emoji = FontLibrary::FindFile("Noto Color Emoji");
+    ASSERT_TRUE(ui && emoji);
+    Font face({*ui, *emoji});
+    for (const char* file : {"config/UpgradeDefines.json", "config/RewardEndlessSO.json"}) {
+        const std::optional<std::string> text = Assets::ReadText(file);
+        ASSERT_TRUE(text) << file;
+        for (char32_t c : DecodeUtf8ToCodepoints(*text))
+            if (c > 0x7F && !Invisible(c)) EXPECT_TRUE(face.HasGlyph(c)) << file << " U+" << std::hex << uint32_t(c);
+    }
 }
 
 }  // namespace

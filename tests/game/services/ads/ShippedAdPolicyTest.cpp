@@ -40,7 +40,7 @@ TEST(ShippedAdPolicy, SparesTheFirstLevelsAndSpacesItsInterstitials) {
     ASSERT_TRUE(policy.adBreakEnable);
     const std::string prefix = "CoinToken,";
     ASSERT_EQ(policy.adBreakReward.rfind(prefix, 0), 0u) << policy.adBreakReward;
-    EXPECT_EQ(policy.adBreakRewardDescription, "+" + policy.adBreakReward.substr(prefix.size()) + "<sprite=0>");
+    EXPECT_EQ(policy.adBreakRewardDescription, "+" + policy.adBreakReward.substr(prefix.size()) + " <sprite=0>");
 }
 
 }  // namespace
