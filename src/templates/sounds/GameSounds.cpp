@@ -2,8 +2,10 @@
 #include "templates/run/WeaponShots.h"
 
 #include <future>
+#include <initializer_list>
 #include <mutex>
 #include <string>
+#include <string_view>
 
 #include "engine/audio/Instruments.h"
 #include "engine/audio/Sequencer.h"
@@ -435,9 +437,10 @@ AudioClipPtr MakeClick(const char* name, float hz, float toHz) {
         .Build();
 }
 
-// The themes: four-bar progressions of sixteenth steps, bass repeating under an eight-bar tune. The drums keep
-// one bar's groove for seven bars and fill the eighth, and a cymbal marks the top of the phrase, so that the
-// loop sounds like a tune going round rather than a bar repeating.
+// The themes: four-bar progressions of sixteenth steps, bass repeating under an eight-bar tune, and for two of
+// them an eight-bar bridge after it. The drums keep one bar's groove for seven bars and fill the eighth, and a
+// cymbal marks the top of each phrase, so that the loop sounds like a tune going round rather than a bar
+// repeating.
 struct Drums {
     const char* kick;
     const char* snare;
@@ -464,6 +467,13 @@ std::string TopOfPhrase() {
     return pattern;
 }
 
+// The sections of a tune one after another.
+std::string Then(std::initializer_list<std::string_view> sections) {
+    std::string pattern;
+    for (std::string_view section : sections) (pattern += pattern.empty() ? "" : " | ") += section;
+    return pattern;
+}
+
 Tone Crash() {
     return {.wave = Wave::Noise,
             .seconds = 0.05f,
@@ -481,8 +491,8 @@ Tone Tom() {
     return tom;
 }
 
-AudioClipPtr RenderTheme(const char* name, float bpm, const char* bass, const char* lead, const char* padLow,
-                         const char* padHigh, const Drums& drums) {
+AudioClipPtr RenderTheme(const char* name, float bpm, const std::string& bass, const std::string& lead,
+                         const std::string& padLow, const std::string& padHigh, const Drums& drums) {
     Tone leadVoice = LeadVoice();
     leadVoice.volume = 0.5f;
     Tone pad = PadVoice();
@@ -501,18 +511,44 @@ AudioClipPtr RenderTheme(const char* name, float bpm, const char* bass, const ch
 }
 
 AudioClipPtr MakeMarchTheme() {
-    // C, A minor, F, G: bright and forward, for the levels.
-    return RenderTheme("Theme March", 124.0f,
-                       "C2 - . C2 C3 - . C2 C2 - . C2 C3 - G1 - | A1 - . A1 A2 - . A1 A1 - . A1 A2 - E2 - | "
-                       "F1 - . F1 F2 - . F1 F1 - . F1 F2 - C2 - | G1 - . G1 G2 - . G1 G1 - . G1 B1 - D2 -",
-                       "E5 - - G5 - - C6 - B5 - G5 - E5 - D5 - | C5 - - E5 - - A5 - G5 - E5 - C5 - - - | "
-                       "F5 - - A5 - - C6 - A5 - F5 - A5 - G5 - | G5 - - - D5 - G5 - B5 - - - . . . . | "
-                       "E5 - - G5 - - C6 - D6 - C6 - B5 - G5 - | A5 - - G5 - - E5 - C5 - E5 - A5 - - - | "
-                       "F5 - - E5 - - D5 - C5 - D5 - E5 - F5 - | G5 - - - B5 - - - C6 - - - - - . .",
-                       "E4 - - - - - - - - - - - - - - - | E4 - - - - - - - - - - - - - - - | "
-                       "F4 - - - - - - - - - - - - - - - | D4 - - - - - - - - - - - - - - -",
-                       "G4 - - - - - - - - - - - - - - - | A4 - - - - - - - - - - - - - - - | "
-                       "A4 - - - - - - - - - - - - - - - | B4 - - - - - - - - - - - - - - -",
+    // C, A minor, F, G twice under the tune, then a bridge that climbs through F, G, E minor, A minor, D minor
+    // and G back home: bright and forward, for the levels.
+    constexpr std::string_view bass =
+        "C2 - . C2 C3 - . C2 C2 - . C2 C3 - G1 - | A1 - . A1 A2 - . A1 A1 - . A1 A2 - E2 - | "
+        "F1 - . F1 F2 - . F1 F1 - . F1 F2 - C2 - | G1 - . G1 G2 - . G1 G1 - . G1 B1 - D2 -";
+    constexpr std::string_view bridgeBass =
+        "F1 - . F1 F2 - . F1 F1 - . F1 F2 - C2 - | G1 - . G1 G2 - . G1 G1 - . G1 G2 - D2 - | "
+        "E1 - . E1 E2 - . E1 E1 - . E1 E2 - B1 - | A1 - . A1 A2 - . A1 A1 - . A1 A2 - E2 - | "
+        "D2 - . D2 D3 - . D2 D2 - . D2 D3 - A1 - | G1 - . G1 G2 - . G1 G1 - . G1 G2 - D2 - | "
+        "C2 - . C2 C3 - . C2 C2 - . C2 C3 - G1 - | G1 - . G1 G2 - . G1 B1 - . D2 F2 - G2 -";
+    constexpr std::string_view tune =
+        "E5 - - G5 - - C6 - B5 - G5 - E5 - D5 - | C5 - - E5 - - A5 - G5 - E5 - C5 - - - | "
+        "F5 - - A5 - - C6 - A5 - F5 - A5 - G5 - | G5 - - - D5 - G5 - B5 - - - . . . . | "
+        "E5 - - G5 - - C6 - D6 - C6 - B5 - G5 - | A5 - - G5 - - E5 - C5 - E5 - A5 - - - | "
+        "F5 - - E5 - - D5 - C5 - D5 - E5 - F5 - | G5 - - - B5 - - - C6 - - - - - . .";
+    constexpr std::string_view bridgeTune =
+        "A5 - - - C6 - A5 - F5 - - - A5 - C6 - | D6 - - - B5 - G5 - D5 - - - G5 - B5 - | "
+        "B5 - - - G5 - E5 - B4 - - - E5 - G5 - | A5 - - - - - - - C6 - B5 - A5 - E5 - | "
+        "F5 - - - A5 - D6 - C6 - A5 - F5 - D5 - | G5 - - - B5 - D6 - F6 - - - D6 - B5 - | "
+        "C6 - - - - - G5 - E5 - G5 - C6 - - - | D6 - - - B5 - G5 - F5 - - - D5 - . .";
+    constexpr std::string_view padLow =
+        "E4 - - - - - - - - - - - - - - - | E4 - - - - - - - - - - - - - - - | "
+        "F4 - - - - - - - - - - - - - - - | D4 - - - - - - - - - - - - - - -";
+    constexpr std::string_view bridgePadLow =
+        "F4 - - - - - - - - - - - - - - - | D4 - - - - - - - - - - - - - - - | "
+        "E4 - - - - - - - - - - - - - - - | E4 - - - - - - - - - - - - - - - | "
+        "F4 - - - - - - - - - - - - - - - | D4 - - - - - - - - - - - - - - - | "
+        "E4 - - - - - - - - - - - - - - - | D4 - - - - - - - - - - - - - - -";
+    constexpr std::string_view padHigh =
+        "G4 - - - - - - - - - - - - - - - | A4 - - - - - - - - - - - - - - - | "
+        "A4 - - - - - - - - - - - - - - - | B4 - - - - - - - - - - - - - - -";
+    constexpr std::string_view bridgePadHigh =
+        "A4 - - - - - - - - - - - - - - - | B4 - - - - - - - - - - - - - - - | "
+        "G4 - - - - - - - - - - - - - - - | A4 - - - - - - - - - - - - - - - | "
+        "A4 - - - - - - - - - - - - - - - | B4 - - - - - - - - - - - - - - - | "
+        "G4 - - - - - - - - - - - - - - - | B4 - - - - - - - - - - - - - - -";
+    return RenderTheme("Theme March", 124.0f, Then({bass, bass, bridgeBass}), Then({tune, bridgeTune}),
+                       Then({padLow, padLow, bridgePadLow}), Then({padHigh, padHigh, bridgePadHigh}),
                        {.kick = "x . . . x . . . x . . . x . . .",
                         .snare = ". . . . x . . . . . . . x . . .",
                         .hat = ". . x . . . x . . . x . . . x ."});
@@ -537,18 +573,44 @@ AudioClipPtr MakeDriveTheme() {
 }
 
 AudioClipPtr MakeBounceTheme() {
-    // F, D minor, B flat, C: quick and bouncy, for the endless run.
-    return RenderTheme("Theme Bounce", 140.0f,
-                       "F1 . . F1 . . F2 . F1 . . F1 . . C2 . | D2 . . D2 . . D3 . D2 . . D2 . . A1 . | "
-                       "Bb1 . . Bb1 . . Bb2 . Bb1 . . Bb1 . . F1 . | C2 . . C2 . . C3 . C2 . . C2 . . E2 .",
-                       "C5 . F5 . A5 . F5 . C6 - A5 . F5 . G5 . | D5 . F5 . A5 . F5 . D6 - A5 . F5 . E5 . | "
-                       "D5 . F5 . Bb5 . F5 . D6 - Bb5 . A5 . G5 . | E5 . G5 . C6 - - - Bb5 . A5 . G5 - - - | "
-                       "A5 . C6 . A5 . F5 . A5 - G5 . F5 . E5 . | F5 . A5 . D6 . A5 . F5 - E5 . D5 . E5 . | "
-                       "F5 . D5 . Bb4 . D5 . F5 - G5 . A5 . Bb5 . | C6 - - - G5 - - - E5 - - - F5 - . .",
-                       "A4 - - - - - - - - - - - - - - - | A4 - - - - - - - - - - - - - - - | "
-                       "Bb4 - - - - - - - - - - - - - - - | G4 - - - - - - - - - - - - - - -",
-                       "C5 - - - - - - - - - - - - - - - | D5 - - - - - - - - - - - - - - - | "
-                       "D5 - - - - - - - - - - - - - - - | E5 - - - - - - - - - - - - - - -",
+    // F, D minor, B flat, C twice under the tune, then a bridge through B flat, C, A minor, D minor, G minor and
+    // C back to F: quick and bouncy, for the endless run.
+    constexpr std::string_view bass =
+        "F1 . . F1 . . F2 . F1 . . F1 . . C2 . | D2 . . D2 . . D3 . D2 . . D2 . . A1 . | "
+        "Bb1 . . Bb1 . . Bb2 . Bb1 . . Bb1 . . F1 . | C2 . . C2 . . C3 . C2 . . C2 . . E2 .";
+    constexpr std::string_view bridgeBass =
+        "Bb1 . . Bb1 . . Bb2 . Bb1 . . Bb1 . . F1 . | C2 . . C2 . . C3 . C2 . . C2 . . G1 . | "
+        "A1 . . A1 . . A2 . A1 . . A1 . . E2 . | D2 . . D2 . . D3 . D2 . . D2 . . A1 . | "
+        "G1 . . G1 . . G2 . G1 . . G1 . . D2 . | C2 . . C2 . . C3 . C2 . . C2 . . G1 . | "
+        "F1 . . F1 . . F2 . F1 . . F1 . . C2 . | C2 . . C2 . . C3 . C2 . . E2 . G2 . .";
+    constexpr std::string_view tune =
+        "C5 . F5 . A5 . F5 . C6 - A5 . F5 . G5 . | D5 . F5 . A5 . F5 . D6 - A5 . F5 . E5 . | "
+        "D5 . F5 . Bb5 . F5 . D6 - Bb5 . A5 . G5 . | E5 . G5 . C6 - - - Bb5 . A5 . G5 - - - | "
+        "A5 . C6 . A5 . F5 . A5 - G5 . F5 . E5 . | F5 . A5 . D6 . A5 . F5 - E5 . D5 . E5 . | "
+        "F5 . D5 . Bb4 . D5 . F5 - G5 . A5 . Bb5 . | C6 - - - G5 - - - E5 - - - F5 - . .";
+    constexpr std::string_view bridgeTune =
+        "D6 . Bb5 . F5 . Bb5 . D6 - C6 . Bb5 . A5 . | G5 . C6 . E6 . C6 . G5 - A5 . Bb5 . C6 . | "
+        "C6 . A5 . E5 . A5 . C6 - B5 . A5 . E5 . | F5 . A5 . D6 . A5 . F5 - - - D5 - - - | "
+        "D5 . G5 . Bb5 . G5 . D6 - C6 . Bb5 . G5 . | E5 . G5 . C6 . G5 . E6 - D6 . C6 . Bb5 . | "
+        "A5 . C6 . F6 . C6 . A5 - G5 . F5 . A5 . | G5 - - - E5 - - - C5 - - - . . . .";
+    constexpr std::string_view padLow =
+        "A4 - - - - - - - - - - - - - - - | A4 - - - - - - - - - - - - - - - | "
+        "Bb4 - - - - - - - - - - - - - - - | G4 - - - - - - - - - - - - - - -";
+    constexpr std::string_view bridgePadLow =
+        "Bb4 - - - - - - - - - - - - - - - | G4 - - - - - - - - - - - - - - - | "
+        "A4 - - - - - - - - - - - - - - - | A4 - - - - - - - - - - - - - - - | "
+        "Bb4 - - - - - - - - - - - - - - - | G4 - - - - - - - - - - - - - - - | "
+        "A4 - - - - - - - - - - - - - - - | G4 - - - - - - - - - - - - - - -";
+    constexpr std::string_view padHigh =
+        "C5 - - - - - - - - - - - - - - - | D5 - - - - - - - - - - - - - - - | "
+        "D5 - - - - - - - - - - - - - - - | E5 - - - - - - - - - - - - - - -";
+    constexpr std::string_view bridgePadHigh =
+        "D5 - - - - - - - - - - - - - - - | E5 - - - - - - - - - - - - - - - | "
+        "C5 - - - - - - - - - - - - - - - | D5 - - - - - - - - - - - - - - - | "
+        "D5 - - - - - - - - - - - - - - - | E5 - - - - - - - - - - - - - - - | "
+        "C5 - - - - - - - - - - - - - - - | E5 - - - - - - - - - - - - - - -";
+    return RenderTheme("Theme Bounce", 140.0f, Then({bass, bass, bridgeBass}), Then({tune, bridgeTune}),
+                       Then({padLow, padLow, bridgePadLow}), Then({padHigh, padHigh, bridgePadHigh}),
                        {.kick = "x . . . x . . x x . . . x . . .",
                         .snare = ". . . . x . . . . . . . x . x .",
                         .hat = ". . x . . . x . . . x . . . x x"});

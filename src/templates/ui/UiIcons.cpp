@@ -234,16 +234,16 @@ bool InEllipse(float x, float y, float cx, float cy, float rx, float ry) {
     return dx * dx + dy * dy <= 1;
 }
 
-// The squad's talking soldier, head and shoulders: a blue shirt, a round face under a green helmet with a rim
-// and a strap, bright eyes and a grin.
+// The squad's talking soldier, head and shoulders: a blue shirt, a round face under the squad's blue helmet
+// with a rim and a strap, bright eyes and a grin.
 Rgb Soldier(float x, float y) {
-    const Rgb skin = Hex(0xFFD3A8), skinShade = Hex(0xF0B98A), helmet = Hex(0x4E8A3E), helmetLit = Hex(0x6FAE55);
+    const Rgb skin = Hex(0xFFD3A8), skinShade = Hex(0xF0B98A), helmet = Hex(0x2468C8), helmetLit = Hex(0x5A9CF0);
     // The helmet's dome and its rim, drawn over the head.
     if (y < 0.42f && InEllipse(x, y, 0.5f, 0.4f, 0.34f, 0.3f))
         return InEllipse(x, y, 0.4f, 0.22f, 0.1f, 0.06f) ? helmetLit : helmet;
     if ((y >= 0.37f && y < 0.45f && std::fabs(x - 0.5f) < 0.36f) || InEllipse(x, y, 0.14f, 0.41f, 0.04f, 0.04f) ||
         InEllipse(x, y, 0.86f, 0.41f, 0.04f, 0.04f))
-        return Hex(0x3A6B35);
+        return Hex(0x1B4F9E);
     // The face, its ears and features.
     if (InEllipse(x, y, 0.5f, 0.55f, 0.27f, 0.25f) || InEllipse(x, y, 0.22f, 0.56f, 0.05f, 0.07f) ||
         InEllipse(x, y, 0.78f, 0.56f, 0.05f, 0.07f)) {
@@ -256,7 +256,7 @@ Rgb Soldier(float x, float y) {
         if (y > 0.64f && InEllipse(x, y, 0.5f, 0.64f, 0.09f, 0.06f))
             return InEllipse(x, y, 0.5f, 0.69f, 0.05f, 0.02f) ? Hex(0xFF6B6B) : Hex(0x8C3B2E);
         // The strap runs from the rim down each cheek to the chin.
-        if (y > 0.44f && (std::fabs(x - 0.26f) < 0.015f || std::fabs(x - 0.74f) < 0.015f)) return Hex(0x2F5A2A);
+        if (y > 0.44f && (std::fabs(x - 0.26f) < 0.015f || std::fabs(x - 0.74f) < 0.015f)) return Hex(0x1B4F9E);
         // Shade on the side away from the light.
         return InEllipse(x, y, 0.47f, 0.53f, 0.27f, 0.25f) ? skin : skinShade;
     }
