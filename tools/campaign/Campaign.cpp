@@ -12,6 +12,8 @@
 #include "engine/data/Json.h"
 #include "engine/host/HeadlessHost.h"
 #include "run/match/GameController.h"
+#include "run/player/PlayerManager.h"
+#include "run/weapons/PlayerLoadoutController.h"
 #include "screens/upgrades/UpgradeButton.h"
 #include "shell/debug/CustomDebugOption.h"
 #include "shell/startup/App.h"
@@ -25,6 +27,11 @@ constexpr double kLook = 0.25;     // seconds between looks at the screen while 
 constexpr int kMostBuys = 150;     // upgrades bought between two attempts at most (three kinds of fifty levels)
 // Buttons that lead on from a screen that stands between the player and the next start, best first. A video
 // is never watched.
+constexpr double kEndlessLimit = 900;  // seconds of game time after which an endless run is given up
+constexpr double kStopWait = 5;        // seconds that a stop in a run may take to show its closing control
+constexpr int kMaxStops = 8;           // stops in one run after which the campaign stops waiting on the run
+// The controls that close a lesson's stop in the middle of a run.
+constexpr const char* kLessonStops[] = {"Close", "LockWeapon"};
 constexpr const char* kWaysOn[] = {"Next", "Replay", "Continue", "Close", "Claim", "Crate", "LockWeapon"};
 
 Json State(Driver& driver) { return Json::Parse(driver.Execute("state")); }
@@ -118,6 +125,49 @@ void SetLevel(int number) {
     option.PlayLevel();
 }
 
+// Taps the control that closes a lesson's stop in the middle of a run, once the stop has put it in reach;
+// false when no stop stands open.
+bool CloseLessonStop(Driver& driver) {
+    for (double waited = 0; waited < kStopWait; waited += kLook) {
+        for (const char* name : kLessonStops)
+            if (Reachable(driver, name) && Tap(driver, name)) {
+                driver.Step(kLook);
+                return true;
+            }
+        driver.Step(kLook);
+    }
+    return false;
+}
+
+// The weapon lock as the button shows it: a locked weapon takes no pickups.
+bool WeaponLocked() {
+    const PlayerManager* player = PlayerManager::Current();
+    const PlayerLoadoutController* loadout = player ? player->playerLoadout.Get() : nullptr;
+    return loadout && loadout->IsWeaponLocked();
+}
+
+// The player wants every better weapon that the track offers, so keeps the lock open: the lesson's last stop
+// closes on the lock, which locks the weapon.
+void KeepWeaponUnlocked(Driver& driver) {
+    if (WeaponLocked() && Reachable(driver, "LockWeapon")) Tap(driver, "LockWeapon");
+}
+
+// One endless run, played until the squad falls. The first endless run stops twice for the weapon lesson;
+// the player reads each stop and closes it, and the run goes on.
+CampaignEndlessRun PlayEndlessRun(Driver& driver) {
+    CampaignEndlessRun run;
+    KeepWeaponUnlocked(driver);
+    for (int stops = 0;; ++stops) {
+        const Json answer = Json::Parse(Bot::Play(driver, kEndlessLimit - run.seconds));
+        run.seconds += answer.At("seconds").AsDouble();
+        if (answer.At("outcome").AsString() != "stopped" || run.seconds >= kEndlessLimit || stops >= kMaxStops) break;
+        if (!CloseLessonStop(driver)) break;
+        KeepWeaponUnlocked(driver);
+    }
+    run.metres = State(driver).At("metres").AsInt64();
+    return run;
+}
+
 std::string SecondsText(double seconds) {
     char text[32];
     std::snprintf(text, sizeof text, "%.0f", seconds);
@@ -183,8 +233,9 @@ CampaignResult RunCampaign(const CampaignOptions& options) {
             if (!Tap(driver, "Endless")) throw std::runtime_error("the endless mode is not open");
             for (int run = 0; run < options.endlessRuns; ++run) {
                 if (!ReachStart(driver)) throw std::runtime_error("no way back to the endless start");
-                const Attempt attempt = PlayOnce(driver, false);
-                result.endless.push_back({State(driver).At("metres").AsInt64(), attempt.seconds});
+                const std::string bought = BuyCheapestUpgrade(driver);  // one between runs, as between attempts
+                result.endless.push_back(PlayEndlessRun(driver));
+                result.endless.back().bought = bought;
             }
         }
     } catch (const std::runtime_error& error) {
@@ -211,10 +262,11 @@ std::string FormatCampaign(const CampaignResult& result) {
                " | " + bought + " |\n";
     }
     if (!result.endless.empty()) {
-        out += "\n| endless run | metres | seconds |\n|---|---|---|\n";
-        for (size_t i = 0; i < result.endless.size(); ++i)
+        out += "\n| endless run | metres | seconds | bought |\n|---|---|---|---|\n";
+        for (size_t i = 0; i < result.endless.size(); ++i) {
             out += "| " + std::to_string(i + 1) + " | " + std::to_string(result.endless[i].metres) + " | " +
-                   SecondsText(result.endless[i].seconds) + " |\n";
+                   SecondsText(result.endless[i].seconds) + " | " + result.endless[i].bought + " |\n";
+        }
     }
     if (!result.endlessError.empty()) out += "\nendless: " + result.endlessError + "\n";
     out += "\nfailures: " + std::to_string(result.failures) + "\n";

@@ -28,6 +28,7 @@ struct CampaignLevel {
 struct CampaignEndlessRun {
     int64_t metres = 0;
     double seconds = 0;
+    std::string bought;  // the upgrade bought before the run, if any
 };
 
 struct CampaignResult {

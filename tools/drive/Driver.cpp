@@ -8,6 +8,7 @@
 #include "drive/Bot.h"
 #include "drive/ServiceCommands.h"
 #include "engine/core/Failures.h"
+#include "engine/core/Time.h"
 #include "engine/data/Json.h"
 #include "engine/host/DataFolderPath.h"
 #include "engine/host/GlSurface.h"
@@ -229,6 +230,7 @@ std::string Driver::State() {
     state.Set("panels", std::move(panels));
     state.Set("objects", static_cast<int64_t>(world.LiveObjectCount()));
     state.Set("failures", static_cast<int64_t>(Failures::Count()));
+    state.Set("seconds", Time::UnscaledTime());
     return state.Dump();
 }
 
