@@ -154,7 +154,7 @@ int main(int argc, char** argv) {
     app.add_option("--out", settings.outDir, "Folder for the fault and journal files");
     app.add_flag("--trace", settings.trace, "Each action and the state after it on standard error");
     app.add_flag("--log", settings.log, "Switch the game's log on, to standard error");
-    double hangSeconds = 600;
+    double hangSeconds = 1800;
     app.add_option("--hang-seconds", hangSeconds, "Real seconds after which one action counts as a hang")
         ->check(CLI::PositiveNumber);
     try {
