@@ -52,6 +52,7 @@ protected:
 TEST_F(Runs, AWonLevelLeadsThroughTheEndScreenToTheNext) {
     EnterAndStart();
     ASSERT_TRUE(StepUntil([this] { return PanelOpen("prefab-ui-popup-endgame"); }, 120)) << Do("state");
+    Step(0.6);  // the pop-up has popped in
     EXPECT_EQ(State().At("level").AsInt64(), 2);
     EXPECT_NE(Coins(), "0");
     Tap("Next");
@@ -147,6 +148,7 @@ TEST_F(Runs, GoingHomeReloadsTheSceneAndTheGamePlaysOn) {
     // The reloaded scene's managers answer, and none of the old ones is asked.
     Tap("Start");
     ASSERT_TRUE(StepUntil([this] { return PanelOpen("prefab-ui-popup-endgame"); }, 120)) << Do("state");
+    Step(0.6);  // the pop-up has popped in
     EXPECT_EQ(State().At("level").AsInt64(), 2);
     Tap("Next");
     Step(3);

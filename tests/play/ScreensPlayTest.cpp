@@ -26,6 +26,7 @@ protected:
     void WinTheLevel() {
         Tap("Start");
         ASSERT_TRUE(StepUntil([&] { return Reachable("Next"); }, 150)) << Panels();
+        Step(0.6);  // the pop-up has popped in
     }
     // From the end screen of the first level to the start of the second, past the daily gift that opens there.
     void GoOnToTheSecondLevel() {
@@ -199,7 +200,13 @@ protected:
         ASSERT_TRUE(StepUntil([&] { return State().At("endless").AsBool() && Reachable("Start"); }, 15)) << Panels();
         EXPECT_TRUE(Reachable("Normal")) << "the way back to the levels";
         Tap("Start");
-        ASSERT_TRUE(StepUntil([&] { return PanelOpen("prefab-ui-endgame-endless"); }, 240)) << Do("state");
+        // The first endless run stops for the weapon lesson; the player reads each stop and closes it.
+        const auto resultOrLessonStop = [&] {
+            for (const char* close : {"Close", "LockWeapon"})
+                if (Reachable(close)) Do(std::string("tap ") + close);
+            return PanelOpen("prefab-ui-endgame-endless");
+        };
+        ASSERT_TRUE(StepUntil(resultOrLessonStop, 240)) << Do("state");
         EXPECT_FALSE(Reachable("Next")) << "the buttons wait for the count";
         ASSERT_TRUE(StepUntil([&] { return Reachable("WatchAd") && Reachable("Next"); }, 6)) << Do("buttons");
         Step(0.5);  // the buttons take taps once they have popped in

@@ -389,6 +389,9 @@ ParticleSystem& AddMuzzlePart(Transform& parent, const std::string& name, const 
 }  // namespace
 
 MuzzleFlashes& BuildMuzzleFlashes(Transform& parent) {
+    // The flashes are made with the squad, before a run's first draws: seeded apart from the world, they leave
+    // its course as it was.
+    constexpr uint64_t kMuzzleSeed = 0x6D757A7A6C65;
     SceneObject& root = SceneObject::Create("MuzzleFlashes", &parent);
     auto& flashes = root.Add<MuzzleFlashes>();
     for (int weapon = 0; weapon < kWeaponCount; ++weapon) {
@@ -396,7 +399,9 @@ MuzzleFlashes& BuildMuzzleFlashes(Transform& parent) {
         int part = 0;
         for (const FlashPart& piece : MuzzleOf(weapon)) {
             const std::string name = "Weapon" + std::to_string(weapon) + "." + std::to_string(part++);
-            emitters.push_back({AddMuzzlePart(root.Tf(), name, piece), piece.count});
+            ParticleSystem& system = AddMuzzlePart(root.Tf(), name, piece);
+            system.Seed(kMuzzleSeed + static_cast<uint64_t>(weapon * 8 + part));
+            emitters.push_back({system, piece.count});
         }
     }
     return flashes;
