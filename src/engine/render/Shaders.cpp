@@ -194,13 +194,9 @@ void main() {
     float fog = 0.0;
     if (uFog.z > 0.5 && uMaterial.w > 0.5) fog = clamp((distance - uFog.x) / max(uFog.y - uFog.x, 0.001), 0.0, 1.0);
     float alpha = vColor.a;
-    // The key: how near an outlined surface is, from 1 at the camera to 1/128 at the key's range, in the upper
-    // half; any other surface's nearness in the lower half, so that an outline is not drawn over what stands in
-    // front of its figure.
-    if (uOutlineKeys > 0.5) {
-        float nearness = clamp(1.0 - distance / uKeyRange, 0.0, 1.0) * 127.0;
-        alpha = (floor(nearness) + (vColor.a > 0.5 ? 128.0 : 0.0)) / 255.0;
-    }
+    // The key: how near an outlined surface is, from 1 at the camera to 1/255 at the key's range; 0 for any
+    // other surface. Linear, so that the finishing pass's filtered taps give the mean of four.
+    if (uOutlineKeys > 0.5) alpha = vColor.a > 0.5 ? clamp(1.0 - distance / uKeyRange, 1.0 / 255.0, 1.0) : 0.0;
     fragColor = vec4(mix(color, uFogColor, fog), alpha);
 }
 )";
@@ -401,10 +397,10 @@ void main() {
 // blended along the edge (across the gradient), over up to three pixels for a nearly level or upright edge. A
 // blend that leaves the neighbourhood's range crossed a second edge and falls back to the short one; flat areas and
 // faint changes keep their pixel as it is.
-// Outlines: where an outlined surface meets anything farther away (see the key in MeshFragment), the pixel on the
-// far side of the edge takes the outline's colour, and for an outline wider than half a pixel more the
-// surface's own edge pixel too. Every tap costs on every pixel of the screen, so the outline sees only the four
-// pixels beside it.
+// Outlines: the same taps give the mean outline key (see MeshFragment) of each square of four pixels around this
+// one. Where one is nearer than the pixel's own, the pixel lies just outside a nearer outlined surface and takes
+// the outline's colour; where one is farther, the pixel is that surface's own edge, which an outline wider than
+// a pixel and a little more covers too. Every tap costs on every pixel of the screen, so there are no others.
 const char* const FinishFragment = R"(
 in vec2 vUv;
 uniform sampler2D uScene;
@@ -417,15 +413,15 @@ out vec4 fragColor;
 
 float Luma(vec3 c) { return dot(c, vec3(0.3, 0.59, 0.11)); }
 
-// The outline's width in pixels at an outlined surface of this key.
-float WidthAt(float key) { return uOutline.z / max((1.0 - (key - 128.0) / 127.0) * uOutline.y, 0.5); }
+float KeyDistance(float key) { return max((1.0 - key) * uOutline.y, 0.5); }
 
 void main() {
     vec4 centre = texture(uScene, vUv);
-    float nw = Luma(texture(uScene, vUv + vec2(-0.5, 0.5) * uTexel).rgb);
-    float ne = Luma(texture(uScene, vUv + vec2(0.5, 0.5) * uTexel).rgb);
-    float sw = Luma(texture(uScene, vUv + vec2(-0.5, -0.5) * uTexel).rgb);
-    float se = Luma(texture(uScene, vUv + vec2(0.5, -0.5) * uTexel).rgb);
+    vec4 tnw = texture(uScene, vUv + vec2(-0.5, 0.5) * uTexel);
+    vec4 tne = texture(uScene, vUv + vec2(0.5, 0.5) * uTexel);
+    vec4 tsw = texture(uScene, vUv + vec2(-0.5, -0.5) * uTexel);
+    vec4 tse = texture(uScene, vUv + vec2(0.5, -0.5) * uTexel);
+    float nw = Luma(tnw.rgb), ne = Luma(tne.rgb), sw = Luma(tsw.rgb), se = Luma(tse.rgb);
     float c = Luma(centre.rgb);
     float lo = min(c, min(min(nw, ne), min(sw, se)));
     float hi = max(c, max(max(nw, ne), max(sw, se)));
@@ -437,24 +433,18 @@ void main() {
     float edge = step(max(0.06, hi * 0.2), hi - lo);
     vec3 color = mix(centre.rgb, smoothed, edge);
     if (uOutline.x > 0.5) {
-        ivec2 p = ivec2(vUv / uTexel), last = textureSize(uScene, 0) - 1;
-        vec4 keys = vec4(texelFetch(uScene, clamp(p + ivec2(1, 0), ivec2(0), last), 0).a,
-                         texelFetch(uScene, clamp(p - ivec2(1, 0), ivec2(0), last), 0).a,
-                         texelFetch(uScene, clamp(p + ivec2(0, 1), ivec2(0), last), 0).a,
-                         texelFetch(uScene, clamp(p - ivec2(0, 1), ivec2(0), last), 0).a) * 255.0;
-        float key = texelFetch(uScene, p, 0).a * 255.0;
-        // An outlined key is 128 and up, so the largest beside is the nearest outlined surface, if there is one.
-        float nearest = max(max(keys.x, keys.y), max(keys.z, keys.w));
-        vec4 nearness = mod(keys, 128.0);
-        float farthest = min(min(nearness.x, nearness.y), min(nearness.z, nearness.w));
-        float cover = 0.0, at = key;
-        if (nearest >= 128.0 && nearest - 128.0 > mod(key, 128.0) + 1.5) {
-            cover = clamp(WidthAt(nearest), 0.0, 1.0);
-            at = nearest;
+        const float apart = 1.0 / 255.0;  // a key step, some 9 cm at the default range
+        float key = centre.a;
+        float nearest = max(max(tnw.a, tne.a), max(tsw.a, tse.a));
+        float farthest = min(min(tnw.a, tne.a), min(tsw.a, tse.a));
+        float cover = 0.0, at = KeyDistance(key);
+        if (key > 0.0 && farthest < key - apart) cover = clamp(uOutline.z / at - 0.8, 0.0, 1.0);
+        if (nearest > key + apart) {
+            // Along a straight edge, half the square is the nearer surface.
+            at = KeyDistance(min(2.0 * nearest - key, 1.0));
+            cover = max(cover, clamp(uOutline.z / at, 0.0, 1.0));
         }
-        if (key >= 128.0 && farthest < key - 128.0 - 1.5) cover = max(cover, clamp(WidthAt(key) - 0.5, 0.0, 1.0));
-        float distance = (1.0 - (at - 128.0) / 127.0) * uOutline.y;
-        float fog = uOutline.w > 0.5 ? clamp((distance - uFog.x) / max(uFog.y - uFog.x, 0.001), 0.0, 1.0) : 0.0;
+        float fog = uOutline.w > 0.5 ? clamp((at - uFog.x) / max(uFog.y - uFog.x, 0.001), 0.0, 1.0) : 0.0;
         color = mix(color, mix(uOutlineColor.rgb, uFogColor, fog), cover * uOutlineColor.a);
     }
     fragColor = vec4(color, 1.0);
