@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <span>
 #include <sstream>
 #include <stdexcept>
 
@@ -15,6 +16,7 @@ namespace {
 constexpr double kWayOnSeconds = 30;         // game time within which a button must come in reach, or a run go on
 constexpr double kWayOnLook = 0.25;          // seconds between looks while waiting for one
 constexpr double kReachStartSeconds = 1800;  // game time within which a player finds the way back to a start
+constexpr double kPlayOutSeconds = 120;      // game time a run is played before the way back leaves it
 // Screens of phones and tablets, tall and short; a seed plays on one of them.
 constexpr Vec2 kScreens[] = {{540, 960}, {720, 1280}, {540, 1170}, {768, 1024}, {480, 640}, {540, 960}};
 
@@ -190,25 +192,31 @@ void Monkey::CheckWayOn() {
     }
 }
 
-// The way back to a start that a player who wants to play finds: the bot plays a run out, the buttons that
-// lead on are tapped, and a player out of lives waits half an hour at a time for them.
+// The way back to a start that a player who wants to play finds: a run is played out by the bot for a while and
+// then left through its pause window, the buttons that lead on are tapped, and a player out of lives waits half
+// an hour at a time for them.
 void Monkey::ReachStart() {
     static constexpr const char* kWaysOn[] = {"Next",    "Replay", "Continue",   "Close", "Claim",
                                               "CloseAd", "Crate",  "LockWeapon", "Home"};
+    static constexpr const char* kLeaving[] = {"Pause",   "Home",  "Continue",   "Next", "Close",
+                                               "CloseAd", "Crate", "LockWeapon", "Claim"};
     if (_paused) Do("pause off");
     if (!_focused) Do("focus on");
     const double from = GameSeconds();
-    double idle = 0;
+    double idle = 0, played = 0;
     while (GameSeconds() - from < kReachStartSeconds) {
         const std::vector<Json> buttons = Buttons();
         const Json state = State();
         if (!state.At("loading").AsBool() && !state.At("started").AsBool() && Offers(buttons, "Start")) return;
+        const bool leaving = played >= kPlayOutSeconds;
         bool tapped = false;
-        if (state.At("running").AsBool()) {
-            _driver->Execute("play 60");
+        if (state.At("running").AsBool() && !leaving) {
+            _driver->Execute("play 30");
+            played += 30;
             tapped = true;
         }
-        for (const char* name : kWaysOn)
+        for (const char* name :
+             leaving ? std::span<const char* const>(kLeaving) : std::span<const char* const>(kWaysOn))
             if (!tapped && Offers(buttons, name))
                 tapped = _driver->Execute(std::string("tap ") + name) == R"({"ok":true})";
         idle = tapped ? 0 : idle + kWayOnLook;

@@ -2,11 +2,12 @@
 // The monkey: the real game through the driver, played by a seeded random hand that taps, drags and double
 // taps anywhere, sends the device's focus, pause and low-memory callbacks, moves the wall clock both ways,
 // makes the ad stand-in fail, and quits and restarts on the same save. After every action it checks that no
-// failure reached the engine, that no balance is below 0, and that the player always has a way on.
+// failure reached the engine, that no balance or life count is below 0, that the player always has a way on
+// (a button in reach or a run going, within half a minute), that a restart keeps the level and the balances,
+// and, at the end, that the way back to a start is still there.
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -24,7 +25,7 @@ struct MonkeyOptions {
     int64_t startUtcMs = 1772452800000;  // 2026-03-02T12:00:00Z
     // Called with each action before it is done, so that a crash still leaves the list behind.
     std::function<void(const std::string&)> journal;
-    // Called after each action with the state the checks saw.
+    // Called after each action with the state the checks saw and the buttons in reach.
     std::function<void(const std::string& action, const std::string& state)> trace;
 };
 

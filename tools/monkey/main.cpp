@@ -109,7 +109,9 @@ bool PlaySeed(lf::MonkeyOptions options, const std::vector<std::string>* replay,
     std::filesystem::create_directories(options.dataDir, error);
     if (settings.log) lf::KeyValueStore(options.dataDir).SetInt("EnableLog", 1);
     const std::string seed = std::to_string(options.seed);
-    auto journal = std::make_unique<Journal>(outDir + "/monkey-journal-" + seed + ".txt");
+    // A replay has its actions in the file it was given already, which may be this very journal.
+    const std::string journalPath = outDir + "/monkey-journal-" + seed + (replay ? "-replayed" : "") + ".txt";
+    auto journal = std::make_unique<Journal>(journalPath);
     journal->watchdog = settings.watchdog;
     journal->Add("seed " + seed);
     options.journal = [&journal](const std::string& action) { journal->Add(action); };
@@ -123,7 +125,7 @@ bool PlaySeed(lf::MonkeyOptions options, const std::vector<std::string>* replay,
         result = replay ? monkey.Replay(*replay) : monkey.Run();
     }
     journal.reset();
-    std::filesystem::remove(outDir + "/monkey-journal-" + seed + ".txt", error);
+    std::filesystem::remove(journalPath, error);
     std::filesystem::remove_all(options.dataDir, error);
     gameSeconds += result.gameSeconds;
     std::printf("seed %s: %.2f game hours, %zu actions, %d runs, %d restarts, level %d: %s\n", seed.c_str(),
@@ -132,7 +134,7 @@ bool PlaySeed(lf::MonkeyOptions options, const std::vector<std::string>* replay,
     std::fflush(stdout);
     if (result.fault.empty()) return true;
     const std::string text = lf::FormatReplay(result);
-    const std::string path = outDir + "/monkey-fault-" + seed + ".txt";
+    const std::string path = outDir + "/monkey-fault-" + seed + (replay ? "-replayed" : "") + ".txt";
     std::ofstream(path) << text;
     std::printf("%s(written to %s)\n", text.c_str(), path.c_str());
     return false;
@@ -154,7 +156,7 @@ int main(int argc, char** argv) {
     app.add_option("--out", settings.outDir, "Folder for the fault and journal files");
     app.add_flag("--trace", settings.trace, "Each action and the state after it on standard error");
     app.add_flag("--log", settings.log, "Switch the game's log on, to standard error");
-    double hangSeconds = 600;
+    double hangSeconds = 1800;
     app.add_option("--hang-seconds", hangSeconds, "Real seconds after which one action counts as a hang")
         ->check(CLI::PositiveNumber);
     try {

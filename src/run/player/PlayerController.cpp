@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <vector>
 
 #include "engine/core/Input.h"
 #include "engine/core/Time.h"
@@ -19,6 +18,21 @@ namespace {
 constexpr float kMinVisualSpeed = 0.0001f;
 
 float Follow(float rate, float deltaTime) { return std::clamp(1.0f - std::exp(-rate * deltaTime), 0.0f, 1.0f); }
+
+// The first animator at or below `object` that takes the steering's parameters, leaving out the soldiers below
+// `soldiers`, as the crowd drives those. The labels' animators only show and hide them.
+Animator* FigureAnimator(const SceneObject& object, const Transform* soldiers) {
+    static const int moveHash = Animator::StringToHash("move"), speedHash = Animator::StringToHash("speed");
+    if (&object.Tf() == soldiers) return nullptr;
+    if (Animator* animator = object.Get<Animator>()) {
+        const AnimatorController* controller = animator->Controller().get();
+        if (controller && controller->FindParameter(moveHash) >= 0 && controller->FindParameter(speedHash) >= 0)
+            return animator;
+    }
+    for (size_t i = 0; i < object.ChildCount(); ++i)
+        if (Animator* found = FigureAnimator(object.ChildAt(i), soldiers)) return found;
+    return nullptr;
+}
 
 }  // namespace
 
@@ -43,23 +57,12 @@ void PlayerController::OnDisable() {
     _move = false;
 }
 
-// The squad's own figure, if it has one: the first animator below that takes the steering's parameters and is
-// not a soldier's, as the crowd drives those. The labels' animators below only show and hide them.
+// The squad's own figure, if it has one. Looked up again whenever any skin is applied, once per soldier that
+// joins, so it never walks the soldiers.
 void PlayerController::FindAnimator() {
-    static const int moveHash = Animator::StringToHash("move"), speedHash = Animator::StringToHash("speed");
     const CrowdManager* crowd = Get<CrowdManager>();
     const Transform* soldiers = crowd ? crowd->playerParent.Get() : nullptr;
-    std::vector<Animator*> animators;
-    Owner().GetAllInChildren<Animator>(animators, true);
-    _anim = {};
-    for (Animator* animator : animators) {
-        const AnimatorController* controller = animator->Controller().get();
-        if (!controller || controller->FindParameter(moveHash) < 0 || controller->FindParameter(speedHash) < 0)
-            continue;
-        if (soldiers && animator->Owner().Tf().IsChildOf(*soldiers)) continue;
-        _anim = Ref<Animator>(animator);
-        return;
-    }
+    _anim = Ref<Animator>(FigureAnimator(Owner(), soldiers == &Tf() ? nullptr : soldiers));
 }
 
 void PlayerController::FindBody() {
