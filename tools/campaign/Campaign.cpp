@@ -20,16 +20,16 @@
 namespace lf {
 namespace {
 
-constexpr double kRunLimit = 300;  // seconds of game time after which an attempt counts as lost
-constexpr double kLook = 0.25;     // seconds between looks at the screen while waiting to start
-// Buttons that lead on from a screen that stands between the player and the next start, best first. A video
-// is never watched.
+constexpr double kRunLimit = 300;      // seconds of game time after which an attempt counts as lost
+constexpr double kLook = 0.25;         // seconds between looks at the screen while waiting to start
 constexpr double kEndlessLimit = 900;  // seconds of game time after which an endless run is given up
 constexpr double kStopWait = 5;        // seconds that a stop in a run may take to show its closing control
 constexpr int kMaxStops = 8;           // stops in one run after which the campaign stops waiting on the run
+// Buttons that lead on from a screen that stands between the player and the next start, best first. A video
+// is never watched. The weapon lock leads nowhere: it only toggles the lock, and the endless start shows it.
+constexpr const char* kWaysOn[] = {"Next", "Replay", "Continue", "Close", "Claim", "Crate"};
 // The controls that close a lesson's stop in the middle of a run.
 constexpr const char* kLessonStops[] = {"Close", "LockWeapon"};
-constexpr const char* kWaysOn[] = {"Next", "Replay", "Continue", "Close", "Claim", "Crate", "LockWeapon"};
 
 Json State(Driver& driver) { return Json::Parse(driver.Execute("state")); }
 
@@ -213,6 +213,8 @@ CampaignResult RunCampaign(const CampaignOptions& options) {
                 const std::string bought = BuyCheapestUpgrade(driver);  // one between runs, as between attempts
                 result.endless.push_back(PlayEndlessRun(driver));
                 result.endless.back().bought = bought;
+                std::fprintf(stderr, "endless run %d: %lld m in %.0f s\n", run + 1,
+                             static_cast<long long>(result.endless.back().metres), result.endless.back().seconds);
             }
         }
     } catch (const std::runtime_error& error) {
