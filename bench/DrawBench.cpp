@@ -91,6 +91,9 @@ void Draw(benchmark::State& state) {
     game.Device().EnableDrawing();
     lf::GlSurface& surface = *game.Device().Surface();
     lf::DrawingSystem& drawing = game.Game().Drawing();
+    // The first frame compiles the driver's shaders and uploads every mesh: no part of the cost of a frame.
+    drawing.DrawNow();
+    surface.Finish();
     const double cpuBefore = ProcessCpuMilliseconds();
     for (auto _ : state) {
         drawing.DrawNow();

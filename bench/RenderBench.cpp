@@ -25,6 +25,9 @@ void DrawFigures(benchmark::State& state, bool outlines) {
     lf::RenderFrame frame;
     scene.Fill(frame, 60, int(state.range(0)));
     frame.settings.outlines = outlines;
+    // The first frame compiles the driver's shaders and uploads every mesh: no part of the cost of a frame.
+    renderer.Draw(frame, surface.DrawableSize());
+    surface.Finish();
     for (auto _ : state) {
         renderer.Draw(frame, surface.DrawableSize());
         surface.Finish();

@@ -4,9 +4,9 @@
 #include <string>
 
 #include "drive/Driver.h"
+#include "drive/DriverProcess.h"
 #include "engine/data/BigInt.h"
 #include "engine/data/Json.h"
-#include "play/DriverProcess.h"
 #include "play/GameFolderTest.h"
 
 namespace lf {
@@ -15,11 +15,11 @@ namespace {
 using CoinsAfterAKill = test::GameFolderTest;
 
 TEST_F(CoinsAfterAKill, CoinsEarnedASecondBeforeTheKillAreThereAfterTheRestart) {
-    if (!std::filesystem::exists(test::DriverProgram())) GTEST_SKIP() << "the driver program is not built";
+    if (!std::filesystem::exists(DriverProgram())) GTEST_SKIP() << "the driver program is not built";
     SeeStartLesson();
     BigInt earned;
     {
-        test::DriverProcess game(folder);
+        DriverProcess game(folder);
         game.Execute("step 7");
         ASSERT_NE(game.Execute("tap Start").find(R"("ok":true)"), std::string::npos);
         for (int i = 0; i < 60 && earned == BigInt(0); ++i) {

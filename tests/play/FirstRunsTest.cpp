@@ -13,9 +13,9 @@
 #include <string>
 #include <vector>
 
+#include "drive/DriverProcess.h"
 #include "engine/data/Json.h"
 #include "engine/data/KeyValueStore.h"
-#include "play/DriverProcess.h"
 #include "play/GameFolderTest.h"
 
 namespace lf::test {

@@ -4,8 +4,11 @@
 
 #include <fstream>
 
+#include "level/codec/LevelConvert.h"
 #include "level/lanes/LevelLaneManager.h"
 #include "level/records/LevelDataInfo.h"
+#include "level/records/LevelDataSO.h"
+#include "level/records/LevelType.h"
 #include "play/PlayWorld.h"
 #include "templates/levels/PackedLevels.h"
 
@@ -40,13 +43,26 @@ std::string WallsShown() {
     return shown;
 }
 
+// The list index of the first shipped level of each layout, in the order of the layouts.
+std::vector<size_t> FirstLevelOfEachLayout() {
+    const LevelDataInfo list = PackedLevelDataInfo();
+    std::vector<size_t> first(std::size(LevelTypeNames), list.levelDatas.size());
+    for (size_t index = list.levelDatas.size(); index-- > 0;) {
+        const std::optional<LevelDataSO> level =
+            LevelDataSO::FromJsonText(LevelConvert::Decode(list.levelDatas[index], LevelConvert::PassPhrase()));
+        if (level) first[static_cast<size_t>(level->mapData.levelType)] = index;
+    }
+    return first;
+}
+
 TEST_F(LayoutPlay, EveryLayoutPlaysFromItsStartToAWinOrALoss) {
-    // 001 Normal, 002 TwoLaneNormal, 003 TwoLaneGateMover, 004 ThreeLane, 005 TwoLaneRight.
+    // Normal, TwoLaneNormal, TwoLaneGateMover, ThreeLane, TwoLaneRight.
     const char* walls[] = {"000", "100", "000", "010", "001"};
-    for (size_t index : {0u, 1u, 2u, 3u, 4u}) {
-        SCOPED_TRACE(index);
-        StartWithLevel(index);
-        EXPECT_EQ(WallsShown(), walls[index]);
+    const std::vector<size_t> levels = FirstLevelOfEachLayout();
+    for (size_t layout = 0; layout < levels.size(); ++layout) {
+        SCOPED_TRACE(LevelTypeNames[layout]);
+        StartWithLevel(levels[layout]);
+        EXPECT_EQ(WallsShown(), walls[layout]);
         const Json answer = Json::Parse(Do("play 240"));
         const std::string outcome = answer.At("outcome").AsString();
         EXPECT_TRUE(outcome == "won" || outcome == "lost") << answer.Dump();

@@ -58,6 +58,28 @@ protected:
     // Whether a tap would reach a button of that name now.
     bool Reachable(const std::string& name) { return Do("buttons").find('"' + name + '"') != std::string::npos; }
     int64_t Failures() { return State().At("failures").AsInt64(); }
+    bool PanelShown(const std::string& key) {
+        return State().At("panels").Dump().find('"' + key + '"') != std::string::npos;
+    }
+
+    // Once the first level is won, the daily gift opens by itself the first time the main panel is set up; a
+    // player who came for something else closes it unclaimed.
+    void CloseTheDailyGift() {
+        ASSERT_TRUE(StepUntil([this] { return PanelShown("prefab-ui-dailyreward") && Reachable("Close"); }, 15))
+            << Do("state");
+        Step(0.8);  // the pop-up has popped in
+        Tap("Close");
+        ASSERT_TRUE(StepUntil([this] { return !PanelShown("prefab-ui-dailyreward"); }, 3)) << Do("state");
+    }
+    // A new player's first loss opens a supply crate before the fail screen; the player opens it and takes its
+    // coins.
+    void OpenTheSupplyCrate(double within = 15) {
+        ASSERT_TRUE(StepUntil([this] { return Reachable("Crate"); }, within)) << Do("state");
+        Tap("Crate");
+        ASSERT_TRUE(StepUntil([this] { return Reachable("Claim"); }, 5)) << Do("buttons");
+        Step(0.6);  // the pop-up has popped in
+        Tap("Claim");
+    }
 
     std::unique_ptr<Driver> driver;
 

@@ -52,10 +52,12 @@ protected:
 TEST_F(Runs, AWonLevelLeadsThroughTheEndScreenToTheNext) {
     EnterAndStart();
     ASSERT_TRUE(StepUntil([this] { return PanelOpen("prefab-ui-popup-endgame"); }, 120)) << Do("state");
+    Step(0.6);  // the pop-up has popped in
     EXPECT_EQ(State().At("level").AsInt64(), 2);
     EXPECT_NE(Coins(), "0");
     Tap("Next");
     ASSERT_TRUE(StepUntil([this] { return State().At("loading").AsBool(); }, 2));
+    CloseTheDailyGift();
     ASSERT_TRUE(StepUntil([this] { return ReadyToStart(); }, 10)) << Do("state");
     const Json state = State();
     EXPECT_FALSE(state.At("loading").AsBool());
@@ -70,12 +72,15 @@ TEST_F(Runs, AWonLevelLeadsThroughTheEndScreenToTheNext) {
 TEST_F(Runs, ALostLevelShowsTheFailScreenAndReplaysTheSameLevel) {
     EnterAndStart();
     SteerIntoTheLosingLane();
-    ASSERT_TRUE(StepUntil([this] { return PanelOpen("prefab-ui-levelfail"); }, 120)) << Do("state");
+    ASSERT_TRUE(StepUntil([this] { return PanelOpen("prefab-ui-tutorial-reward_v3"); }, 120)) << Do("state");
+    Do("pointer up 520 800");
+    OpenTheSupplyCrate();
+    ASSERT_TRUE(StepUntil([this] { return PanelOpen("prefab-ui-levelfail"); }, 10)) << Do("state");
     const Json lost = State();
     EXPECT_EQ(lost.At("soldiers").AsInt64(), 0);
     EXPECT_FALSE(lost.At("started").AsBool());
     EXPECT_EQ(lost.At("level").AsInt64(), 1);
-    Do("pointer up 520 800");
+    Step(0.6);  // the fail screen has popped in
     Tap("Replay");
     ASSERT_TRUE(StepUntil([this] { return State().At("loading").AsBool(); }, 5)) << Do("buttons");
     ASSERT_TRUE(StepUntil([this] { return ReadyToStart(); }, 10)) << Do("state");
@@ -143,6 +148,7 @@ TEST_F(Runs, GoingHomeReloadsTheSceneAndTheGamePlaysOn) {
     // The reloaded scene's managers answer, and none of the old ones is asked.
     Tap("Start");
     ASSERT_TRUE(StepUntil([this] { return PanelOpen("prefab-ui-popup-endgame"); }, 120)) << Do("state");
+    Step(0.6);  // the pop-up has popped in
     EXPECT_EQ(State().At("level").AsInt64(), 2);
     Tap("Next");
     Step(3);

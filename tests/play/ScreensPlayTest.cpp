@@ -26,6 +26,13 @@ protected:
     void WinTheLevel() {
         Tap("Start");
         ASSERT_TRUE(StepUntil([&] { return Reachable("Next"); }, 150)) << Panels();
+        Step(0.6);  // the pop-up has popped in
+    }
+    // From the end screen of the first level to the start of the second, past the daily gift that opens there.
+    void GoOnToTheSecondLevel() {
+        Tap("Next");
+        CloseTheDailyGift();
+        ASSERT_TRUE(StepUntil([&] { return Level() == 2 && Reachable("Start"); }, 15)) << Panels();
     }
 };
 
@@ -35,8 +42,7 @@ TEST_F(ScreensPlay, WinningGoesOnToTheNextLevelAndItsCoinsBuyUpgrades) {
     WinTheLevel();
     const int64_t won = std::stoll(Coins());
     ASSERT_GT(won, 50) << "the level paid its coins";
-    Tap("Next");
-    ASSERT_TRUE(StepUntil([&] { return Level() == 2 && Reachable("Start"); }, 15)) << Panels();
+    GoOnToTheSecondLevel();
 
     // The first fire-rate level costs the level's first price; the wallet and the save agree.
     Tap("UpgradeFireRate");
@@ -107,14 +113,17 @@ TEST_F(ScreensPlay, ReplayingARunStartsTheLevelAfreshAndKeepsItsCoins) {
 TEST_F(ScreensPlay, ALostRunPaysItsCoinsTwiceForAWatchedVideoThenReplays) {
     Step(kEnterGame);
     WinTheLevel();
-    Tap("Next");
-    ASSERT_TRUE(StepUntil([&] { return Level() == 2 && Reachable("Start"); }, 15));
-    const int64_t before = std::stoll(Coins());
+    GoOnToTheSecondLevel();
+    int64_t before = std::stoll(Coins());
     Tap("Start");  // unsteered, the second level is lost
-    ASSERT_TRUE(StepUntil([&] { return PanelOpen("prefab-ui-levelfail"); }, 150)) << Panels();
+    // The first loss brings the crate of the shipped "RewardTutorial" coins before the fail screen.
+    constexpr int64_t crate = 100;
+    OpenTheSupplyCrate(150);
+    ASSERT_TRUE(StepUntil([&] { return PanelOpen("prefab-ui-levelfail"); }, 10)) << Panels();
     Step(1);
-    const int64_t run = std::stoll(Coins()) - before;
+    const int64_t run = std::stoll(Coins()) - before - crate;
     ASSERT_GT(run, 0);
+    before += crate;
 
     // A video closed before its end pays nothing and gives the buttons back.
     Tap("WatchAd");
@@ -139,8 +148,7 @@ TEST_F(ScreensPlay, ALostRunPaysItsCoinsTwiceForAWatchedVideoThenReplays) {
 TEST_F(ScreensPlay, ASoldierBoughtBeforeTheStartJoinsTheRunAndIsPaidInGems) {
     Step(kEnterGame);
     WinTheLevel();
-    Tap("Next");
-    ASSERT_TRUE(StepUntil([&] { return Level() == 2 && Reachable("Start"); }, 15));
+    GoOnToTheSecondLevel();
     // Gems come from the free-gem offer beside the track: a video watched to its end, then the claim pop-up.
     const int64_t before = std::stoll(Gems());
     Tap("WatchAd");
@@ -194,7 +202,13 @@ protected:
         ASSERT_TRUE(StepUntil([&] { return State().At("endless").AsBool() && Reachable("Start"); }, 15)) << Panels();
         EXPECT_TRUE(Reachable("Normal")) << "the way back to the levels";
         Tap("Start");
-        ASSERT_TRUE(StepUntil([&] { return PanelOpen("prefab-ui-endgame-endless"); }, 240)) << Do("state");
+        // The first endless run stops for the weapon lesson; the player reads each stop and closes it.
+        const auto resultOrLessonStop = [&] {
+            for (const char* close : {"Close", "LockWeapon"})
+                if (Reachable(close)) Do(std::string("tap ") + close);
+            return PanelOpen("prefab-ui-endgame-endless");
+        };
+        ASSERT_TRUE(StepUntil(resultOrLessonStop, 240)) << Do("state");
         EXPECT_FALSE(Reachable("Next")) << "the buttons wait for the count";
         ASSERT_TRUE(StepUntil([&] { return Reachable("WatchAd") && Reachable("Next"); }, 6)) << Do("buttons");
         Step(0.5);  // the buttons take taps once they have popped in

@@ -1,5 +1,6 @@
 #include "campaign/Campaign.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <limits>
@@ -14,6 +15,7 @@
 #include "run/player/PlayerManager.h"
 #include "run/weapons/PlayerLoadoutController.h"
 #include "screens/upgrades/UpgradeButton.h"
+#include "shell/debug/CustomDebugOption.h"
 #include "shell/startup/App.h"
 #include "shell/ui/panels/PanelManager.h"
 
@@ -22,6 +24,7 @@ namespace {
 
 constexpr double kRunLimit = 300;      // seconds of game time after which an attempt counts as lost
 constexpr double kLook = 0.25;         // seconds between looks at the screen while waiting to start
+constexpr int kMostBuys = 150;         // upgrades bought between two attempts at most (three kinds of fifty levels)
 constexpr double kEndlessLimit = 900;  // seconds of game time after which an endless run is given up
 constexpr double kStopWait = 5;        // seconds that a stop in a run may take to show its closing control
 constexpr int kMaxStops = 8;           // stops in one run after which the campaign stops waiting on the run
@@ -115,6 +118,13 @@ Attempt PlayOnce(Driver& driver, bool idle) {
     return {"time", seconds};
 }
 
+// Moves the saved level on and builds it, as the debug menu's "play level" does.
+void SetLevel(int number) {
+    CustomDebugOption option;
+    option.SetLevelNumber(number);
+    option.PlayLevel();
+}
+
 // Taps the control that closes a lesson's stop in the middle of a run, once the stop has put it in reach;
 // false when no stop stands open.
 bool CloseLessonStop(Driver& driver) {
@@ -181,16 +191,29 @@ CampaignResult RunCampaign(const CampaignOptions& options) {
     for (int number = 1; number <= options.levels; ++number) {
         CampaignLevel level;
         level.level = number;
-        while (level.attempts < options.attempts) {
+        // Hands off, one attempt tells: the squad does the same each time.
+        const int attempts = options.idle ? 1 : options.attempts;
+        while (level.attempts < attempts) {
             if (!ReachStart(driver))
                 throw std::runtime_error("no way back to the start view: " + driver.Execute("buttons"));
+            // The hands-off squad rarely wins, yet each level is to be tried: it is taken to the next level as
+            // a tester would, through the debug menu's level setter.
+            if (options.idle && State(driver).At("level").AsInt64() != number) {
+                SetLevel(number);
+                if (!ReachStart(driver))
+                    throw std::runtime_error("no way back to the start view: " + driver.Execute("buttons"));
+            }
             const int64_t shown = State(driver).At("level").AsInt64();
             if (shown != number)
                 throw std::runtime_error("level " + std::to_string(number) + " expected, the game shows " +
                                          std::to_string(shown));
+            // A player spends what the coins pay for, the cheapest upgrade first, until nothing more is in reach.
             if (!options.idle)
-                for (std::string bought = BuyCheapestUpgrade(driver); !bought.empty(); bought.clear())
+                for (int buys = 0; buys < kMostBuys; ++buys) {
+                    const std::string bought = BuyCheapestUpgrade(driver);
+                    if (bought.empty()) break;
                     level.bought.push_back(bought);
+                }
             ++level.attempts;
             const Attempt attempt = PlayOnce(driver, options.idle);
             if (attempt.outcome == "won") {
@@ -202,7 +225,7 @@ CampaignResult RunCampaign(const CampaignOptions& options) {
         }
         result.levels.push_back(level);
         std::fprintf(stderr, "level %d: %s after %d attempts\n", number, level.won ? "won" : "not won", level.attempts);
-        if (!level.won) break;
+        if (!level.won && !options.idle) break;
     }
     // A stuck endless start is reported with the table of the levels played so far.
     try {
@@ -210,9 +233,12 @@ CampaignResult RunCampaign(const CampaignOptions& options) {
             if (!Tap(driver, "Endless")) throw std::runtime_error("the endless mode is not open");
             for (int run = 0; run < options.endlessRuns; ++run) {
                 if (!ReachStart(driver)) throw std::runtime_error("no way back to the endless start");
-                const std::string bought = BuyCheapestUpgrade(driver);  // one between runs, as between attempts
+                std::vector<std::string> bought;  // between runs as between attempts: what the coins pay for
+                for (std::string name = BuyCheapestUpgrade(driver); !name.empty() && bought.size() < kMostBuys;
+                     name = BuyCheapestUpgrade(driver))
+                    bought.push_back(name);
                 result.endless.push_back(PlayEndlessRun(driver));
-                result.endless.back().bought = bought;
+                result.endless.back().bought = std::move(bought);
                 std::fprintf(stderr, "endless run %d: %lld m in %.0f s\n", run + 1,
                              static_cast<long long>(result.endless.back().metres), result.endless.back().seconds);
             }
@@ -231,16 +257,21 @@ std::string FormatCampaign(const CampaignResult& result) {
     for (const CampaignLevel& level : result.levels) {
         std::string losses, bought;
         for (double seconds : level.lostSeconds) losses += (losses.empty() ? "" : ", ") + SecondsText(seconds);
-        for (const std::string& name : level.bought) bought += (bought.empty() ? "" : ", ") + name;
+        for (const char* kind : {"UpgradeFireRate", "UpgradeDamage", "UpgradeRevenue"}) {
+            const auto count = std::count(level.bought.begin(), level.bought.end(), kind);
+            if (count > 0)
+                bought += (bought.empty() ? "" : ", ") + std::string(kind + 7) + " x" + std::to_string(count);
+        }
         out += "| " + std::to_string(level.level) + " | " + std::to_string(level.attempts) + " | " +
                (level.won ? "yes" : "no") + " | " + (level.won ? SecondsText(level.winSeconds) : "") + " | " + losses +
                " | " + bought + " |\n";
     }
     if (!result.endless.empty()) {
-        out += "\n| endless run | metres | seconds | bought |\n|---|---|---|---|\n";
+        out += "\n| endless run | metres | seconds | upgrades bought before |\n|---|---|---|---|\n";
         for (size_t i = 0; i < result.endless.size(); ++i) {
             out += "| " + std::to_string(i + 1) + " | " + std::to_string(result.endless[i].metres) + " | " +
-                   SecondsText(result.endless[i].seconds) + " | " + result.endless[i].bought + " |\n";
+                   SecondsText(result.endless[i].seconds) + " | " + std::to_string(result.endless[i].bought.size()) +
+                   " |\n";
         }
     }
     if (!result.endlessError.empty()) out += "\nendless: " + result.endlessError + "\n";

@@ -10,7 +10,7 @@ namespace lf {
 struct CampaignOptions {
     int levels = 30;
     int attempts = 8;   // allowed per level; the campaign stops at a level not won within them
-    bool idle = false;  // the squad neither steers nor upgrades
+    bool idle = false;  // the squad neither steers nor upgrades, and each level is tried once
     int endlessRuns = 0;
     uint64_t seed = 1;
     std::string dataDir;  // an empty folder: the save starts fresh
@@ -28,7 +28,7 @@ struct CampaignLevel {
 struct CampaignEndlessRun {
     int64_t metres = 0;
     double seconds = 0;
-    std::string bought;  // the upgrade bought before the run, if any
+    std::vector<std::string> bought;  // upgrades bought before the run, in order
 };
 
 struct CampaignResult {

@@ -1,7 +1,7 @@
 // lanefire-campaign: plays the levels in order from a fresh save, as a player who watches no video would, and
 // prints a table of how many attempts and seconds each level took. Between attempts it buys the cheapest
-// upgrade it can afford with coins. With --idle the squad neither steers nor upgrades. With --endless N it
-// then plays N endless runs and gives the metres of each.
+// upgrades it can afford with coins, the cheapest first. With --idle the squad neither steers nor upgrades and
+// each level is tried once. With --endless N it then plays N endless runs and gives the metres of each.
 #include <unistd.h>
 #include <CLI/CLI.hpp>
 #include <cstdio>
@@ -18,7 +18,7 @@ int main(int argc, char** argv) {
     std::string dataDir;
     app.add_option("--levels", options.levels, "Levels to play, from level 1")->check(CLI::Range(1, 1000));
     app.add_option("--attempts", options.attempts, "Attempts allowed per level")->check(CLI::Range(1, 100));
-    app.add_flag("--idle", options.idle, "Neither steer nor upgrade");
+    app.add_flag("--idle", options.idle, "Neither steer nor upgrade, and try each level once");
     app.add_option("--endless", options.endlessRuns, "Endless runs after the levels")->check(CLI::Range(0, 100));
     app.add_option("--seed", options.seed, "Random seed");
     app.add_option("--data-dir", dataDir, "Folder for the save; it must be empty or missing (default: a new one)");

@@ -1,6 +1,7 @@
 #pragma once
 // The driver's player: it steers the squad with the pointer as a fair player would, reading only what the
-// screen shows (the numbers over the gates ahead), until the run stops or its time is up.
+// screen shows (the numbers over the gates ahead, the obstacles with what they carry, the crowds coming), until
+// the run stops or its time is up.
 #include <string>
 
 namespace lf {

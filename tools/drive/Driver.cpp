@@ -8,6 +8,7 @@
 #include "drive/Bot.h"
 #include "drive/ServiceCommands.h"
 #include "engine/core/Failures.h"
+#include "engine/core/Time.h"
 #include "engine/data/Json.h"
 #include "engine/host/DataFolderPath.h"
 #include "engine/host/GlSurface.h"
@@ -22,6 +23,7 @@
 #include "foundation/save/PlayerDataManager.h"
 #include "foundation/save/SavePackage.h"
 #include "level/crowd/EnemyCrowdManager.h"
+#include "meta/lives/LifeManager.h"
 #include "run/flow/MainController.h"
 #include "run/match/GameController.h"
 #include "run/player/PlayerManager.h"
@@ -219,6 +221,8 @@ std::string Driver::State() {
     state.Set("coins", balance(ResourceType::CoinToken));
     state.Set("gems", balance(ResourceType::DiamondToken));
     state.Set("endlessCoins", balance(ResourceType::EndlessCoinToken));
+    const LifeManager* lives = LifeManager::Current();
+    state.Set("lives", lives ? lives->HeldLife() : 0);
     Json panels = Json::MakeArray();
     if (const PanelManager* manager = PanelManager::Instance())
         for (const Ref<Panel>& panel : manager->Stack())
@@ -226,6 +230,7 @@ std::string Driver::State() {
     state.Set("panels", std::move(panels));
     state.Set("objects", static_cast<int64_t>(world.LiveObjectCount()));
     state.Set("failures", static_cast<int64_t>(Failures::Count()));
+    state.Set("seconds", Time::UnscaledTime());
     return state.Dump();
 }
 

@@ -28,8 +28,16 @@ AudioMixer::Voice AudioMixer::MakeVoice(AudioClipPtr clip, float volume, bool lo
 
 void AudioMixer::PlayOneShot(AudioClipPtr clip, float volume) {
     if (!clip || clip->FrameCount() == 0) return;
-    std::size_t effects = 0;
-    for (const Voice& voice : _voices) effects += voice.bus == Bus::Sound;
+    std::size_t effects = 0, same = 0;
+    Voice* oldestSame = nullptr;
+    for (Voice& voice : _voices) {
+        if (voice.bus != Bus::Sound) continue;
+        ++effects;
+        if (voice.clip != clip || voice.fadeStep < 0.0f) continue;
+        if (!oldestSame) oldestSame = &voice;
+        ++same;
+    }
+    if (same >= kMaxVoicesPerClip) oldestSame->fadeStep = -1.0f / (kStealFadeSeconds * static_cast<float>(_sampleRate));
     if (effects >= _maxVoices) {
         _voices.erase(std::find_if(_voices.begin(), _voices.end(), [](const Voice& v) { return v.bus == Bus::Sound; }));
     }

@@ -16,11 +16,15 @@ public:
     static constexpr std::size_t kDefaultMaxVoices = 48;
     static constexpr float kMusicFadeOutSeconds = 0.12f;  // the track being replaced
     static constexpr float kMusicFadeInSeconds = 0.02f;   // enough to start without a click
+    // A sound repeated faster than it ends (volleys, coins, gate hits) would pile up in phase and add up to
+    // many times its own level; past this many at once, the oldest of them fades out quickly.
+    static constexpr std::size_t kMaxVoicesPerClip = 2;
+    static constexpr float kStealFadeSeconds = 0.008f;
 
     explicit AudioMixer(int sampleRate = kAudioSampleRate, std::size_t maxVoices = kDefaultMaxVoices);
 
-    // Plays the clip once at `volume` (0 to 1). Past the voice limit the oldest effect gives way. An empty clip
-    // plays nothing.
+    // Plays the clip once at `volume` (0 to 1). Past the voice limit the oldest effect gives way, and past
+    // kMaxVoicesPerClip the oldest playing the same clip. An empty clip plays nothing.
     void PlayOneShot(AudioClipPtr clip, float volume = 1.0f);
 
     // Makes `clip` the music track, held at its start until ResumeMusic; a track that was playing fades out.
@@ -54,6 +58,10 @@ public:
 
     // Writes `frames` interleaved stereo frames.
     void Render(float* out, std::size_t frames);
+
+    // The loudest summed sample before limiting since the last reset: how hard the mix drives the limiter.
+    float InputPeak() const { return _limiter.InputPeak(); }
+    void ResetInputPeak() { _limiter.ResetInputPeak(); }
 
 private:
     enum class Bus { Sound, Music };

@@ -26,6 +26,7 @@ void SoftLimiter::Process(float* samples, std::size_t frames, int channels) {
             if (!std::isfinite(at[c])) at[c] = 0.0f;  // one bad voice must not silence the device for good
             loudest = std::max(loudest, std::fabs(at[c]));
         }
+        _inputPeak = std::max(_inputPeak, loudest);
         // Rising at once means the envelope is never below the sample it scales, so the output stays under
         // the ceiling without looking ahead.
         _envelope = std::max(loudest, _envelope * _releasePerFrame);

@@ -17,9 +17,15 @@ public:
     // Limits `frames` frames of `channels` interleaved samples in place.
     void Process(float* samples, std::size_t frames, int channels);
 
+    // The loudest sample that came in since the last ResetInputPeak: above 1 the mix would have clipped
+    // without the limiter, above the knee it is being squeezed.
+    float InputPeak() const { return _inputPeak; }
+    void ResetInputPeak() { _inputPeak = 0.0f; }
+
 private:
     float _releasePerFrame;
     float _envelope = 0.0f;
+    float _inputPeak = 0.0f;
 };
 
 }  // namespace lf

@@ -2,10 +2,14 @@
 
 #include <GLES3/gl3.h>
 
+#include <algorithm>
+#include <cmath>
+
 namespace lf {
 
-CameraContext::CameraContext(const CameraView& view, const RenderSettings& frameSettings, float aspect)
-    : camera(&view), settings(&frameSettings) {
+CameraContext::CameraContext(const CameraView& view, const RenderSettings& frameSettings, PixelRect pixels)
+    : camera(&view), settings(&frameSettings), viewport(pixels) {
+    const float aspect = float(pixels.width) / float(std::max(pixels.height, 1));
     this->view = view.ViewMatrix();
     projection = view.ProjectionMatrix(aspect);
     viewProjection = projection * this->view;
@@ -32,6 +36,15 @@ void CameraContext::Apply(const GlProgram& program) const {
     const FogSettings& fog = settings->fog;
     program.Set("uFog", Vec4(fog.start, fog.end, fog.enabled ? 1.0f : 0.0f, 0.0f));
     program.Set("uFogColor", Vec3(fog.color.r, fog.color.g, fog.color.b));
+    program.Set("uViewport", Vec4(float(viewport.x), float(viewport.y), float(viewport.width), float(viewport.height)));
+    const float aspect = float(viewport.width) / float(std::max(viewport.height, 1));
+    if (camera->orthographic) {
+        program.Set("uLens", Vec2(camera->orthographicSize * aspect, camera->orthographicSize));
+    } else {
+        const float tanHalf = std::tan(glm::radians(camera->fieldOfView) * 0.5f);
+        program.Set("uLens", Vec2(tanHalf * aspect, tanHalf));
+    }
+    program.Set("uDepthRange", Vec3(camera->orthographic ? 1.0f : 0.0f, camera->nearClip, camera->farClip));
 }
 
 void DrawIndexed(RenderStats& stats, uint32_t mode, int indexCount, const void* offset, int instances) {

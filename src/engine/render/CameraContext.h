@@ -9,9 +9,16 @@
 
 namespace lf {
 
+// The outline key's nearness runs out over the outlines' distance and this margin, in metres.
+inline constexpr float OutlineKeyMargin = 2;
+
 struct CameraContext {
     const CameraView* camera = nullptr;
     const RenderSettings* settings = nullptr;
+    PixelRect viewport;
+    // The camera draws into the picture that the finishing pass smooths and outlines: opaque surfaces leave
+    // outline keys in its alpha instead of drawing outlines of their own, and blending leaves the keys alone.
+    bool outlineKeys = false;
     Mat4 view{1.0f};
     Mat4 projection{1.0f};
     Mat4 viewProjection{1.0f};
@@ -19,7 +26,7 @@ struct CameraContext {
     Vec3 right{1, 0, 0}, up{0, 1, 0}, forward{0, 0, 1};
     std::array<Vec4, 6> planes{};  // inward normals and offsets
 
-    CameraContext(const CameraView& view, const RenderSettings& settings, float aspect);
+    CameraContext(const CameraView& view, const RenderSettings& settings, PixelRect viewport);
     bool Sees(uint8_t layer) const { return (camera->layerMask >> (layer & 31)) & 1u; }
     bool SphereVisible(Vec3 center, float radius) const;
     float Depth(Vec3 world) const { return glm::dot(world - position, forward); }

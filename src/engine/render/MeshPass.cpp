@@ -10,6 +10,8 @@
 #include <cmath>
 #include <cstring>
 #include <iterator>
+#include <string>
+#include <tuple>
 
 namespace lf {
 namespace {
@@ -19,7 +21,7 @@ float LargestScale(const Mat4& m) {
         {glm::dot(Vec3(m[0]), Vec3(m[0])), glm::dot(Vec3(m[1]), Vec3(m[1])), glm::dot(Vec3(m[2]), Vec3(m[2]))}));
 }
 
-// Instance attributes start after the mesh's own five: the model matrix, tint, parameters and the pose.
+// Instance attributes start after the mesh's own five: the placement, tint, parameters, pose and flags.
 constexpr GLuint FirstInstanceLocation = 5;
 constexpr GLuint InstanceVectors = 10;
 
@@ -37,10 +39,13 @@ void WritePose(const FigurePose& pose, float (&out)[16], float& bounce, float& r
 }  // namespace
 
 MeshPass::MeshPass() {
-    _programs[0] = GlProgram(shaders::MeshVertex, shaders::MeshFragment);
-    _programs[1] = GlProgram(shaders::MeshVertex, shaders::MeshFragment, "#define FIGURE");
-    _programs[2] = GlProgram(shaders::MeshVertex, shaders::MeshFragment, "#define OUTLINE");
-    _programs[3] = GlProgram(shaders::MeshVertex, shaders::MeshFragment, "#define FIGURE\n#define OUTLINE");
+    for (int variant = 0; variant < int(std::size(_programs)); ++variant) {
+        std::string defines;
+        if (variant & 1) defines += "#define FIGURE\n";
+        if (variant & 2) defines += "#define OUTLINE\n";
+        if (variant & 4) defines += "#define DISSOLVE\n";
+        _programs[variant] = GlProgram(shaders::MeshVertex, shaders::MeshFragment, defines);
+    }
     _blobProgram = GlProgram(shaders::BlobVertex, shaders::BlobFragment);
     glGenBuffers(1, &_instanceBuffer);
     glGenBuffers(1, &_blobBuffer);
@@ -101,13 +106,14 @@ void MeshPass::Collect(const CameraContext& context, std::span<const MeshDraw> m
             glm::distance(center, context.position) - radius > fog.end) {
             continue;
         }
-        const Visible visible{&draw, mesh, distance, context.Depth(center)};
+        const bool outlined = draw.outline && settings.outlines && distance < settings.outlineDistance;
+        const Visible visible{&draw, mesh, distance, context.Depth(center), outlined};
         if (draw.material->Transparent()) {
             _transparent.push_back(visible);
             continue;
         }
         _opaque.push_back(visible);
-        if (draw.outline && settings.outlines && distance < settings.outlineDistance) _outlined.push_back(visible);
+        if (outlined && !context.outlineKeys) _outlined.push_back(visible);
     }
 }
 
@@ -115,7 +121,8 @@ void MeshPass::AddBatches(const std::vector<Visible>& items, bool outline) {
     for (const Visible& item : items) {
         const MeshDraw& draw = *item.draw;
         Instance instance;
-        std::memcpy(instance.model, glm::value_ptr(draw.transform), sizeof instance.model);
+        const Mat4 rows = glm::transpose(draw.transform);
+        std::memcpy(instance.rows, glm::value_ptr(rows), sizeof instance.rows);
         const Color tint = draw.properties.tint;
         const float tintValues[] = {tint.r, tint.g, tint.b, tint.a};
         std::memcpy(instance.tint, tintValues, sizeof tintValues);
@@ -127,17 +134,20 @@ void MeshPass::AddBatches(const std::vector<Visible>& items, bool outline) {
         }
         const float params[] = {draw.properties.progress, draw.properties.emission, bounce, recoil};
         std::memcpy(instance.params, params, sizeof params);
+        const float flags[] = {item.outlined ? 1.0f : 0.0f, 0, 0, 0};
+        std::memcpy(instance.flags, flags, sizeof flags);
         if (!_batches.empty()) {
             Batch& last = _batches.back();
             if (last.mesh == item.mesh && last.material == draw.material && last.outline == outline &&
-                last.firstInstance + uint32_t(last.count) == _instances.size()) {
+                last.dissolving == Dissolving(item) && last.firstInstance + uint32_t(last.count) == _instances.size()) {
                 ++last.count;
                 last.nearest = std::min(last.nearest, item.depth);
                 _instances.push_back(instance);
                 continue;
             }
         }
-        _batches.push_back({item.mesh, draw.material, uint32_t(_instances.size()), 1, outline, item.depth});
+        _batches.push_back(
+            {item.mesh, draw.material, uint32_t(_instances.size()), 1, outline, Dissolving(item), item.depth});
         _instances.push_back(instance);
     }
 }
@@ -147,6 +157,15 @@ void MeshPass::Upload() {
     glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(_instances.size() * sizeof(Instance)), _instances.data(), GL_STREAM_DRAW);
 }
 
+void MeshPass::SetBatchUniforms(const CameraContext& context, const GlProgram& program, const Batch& batch) const {
+    const Material& material = *batch.material;
+    program.Set("uMaterialColor", material.color);
+    program.Set("uMaterial", Vec4(material.useVertexColor ? 1.0f : 0.0f, material.lit ? 1.0f : 0.0f, material.emission,
+                                  material.fog ? 1.0f : 0.0f));
+    program.Set("uOutlineKeys", context.outlineKeys && !material.Transparent() ? 1.0f : 0.0f);
+    if (batch.mesh->isFigure) program.Set("uPivots", std::span<const Vec3>(batch.mesh->bonePivots));
+}
+
 void MeshPass::DrawBatches(const CameraContext& context, size_t from, size_t to, GpuResources& gpu,
                            RenderStats& stats) {
     const RenderSettings& settings = *context.settings;
@@ -154,7 +173,7 @@ void MeshPass::DrawBatches(const CameraContext& context, size_t from, size_t to,
     for (size_t b = from; b < to; ++b) {
         const Batch& batch = _batches[b];
         const Material& material = *batch.material;
-        const GlProgram& program = Program(batch.mesh->isFigure, batch.outline);
+        const GlProgram& program = Program(batch);
         if (&program != current) {
             current = &program;
             program.Use();
@@ -165,11 +184,9 @@ void MeshPass::DrawBatches(const CameraContext& context, size_t from, size_t to,
             program.Set("uAmbient", Vec3(settings.ambient.r, settings.ambient.g, settings.ambient.b));
             program.Set("uOutlineColor", settings.outlineColor);
             program.Set("uOutlineWidth", settings.outlineWidth);
+            program.Set("uKeyRange", settings.outlineDistance + OutlineKeyMargin);
         }
-        program.Set("uMaterialColor", material.color);
-        program.Set("uMaterial", Vec4(material.useVertexColor ? 1.0f : 0.0f, material.lit ? 1.0f : 0.0f,
-                                      material.emission, material.fog ? 1.0f : 0.0f));
-        if (batch.mesh->isFigure) program.Set("uPivots", std::span<const Vec3>(batch.mesh->bonePivots));
+        SetBatchUniforms(context, program, batch);
         if (batch.outline) {
             glEnable(GL_CULL_FACE);
             glCullFace(GL_FRONT);
@@ -205,7 +222,8 @@ void MeshPass::DrawOpaque(const CameraContext& context, std::span<const MeshDraw
     // Near to far within each batch and from batch to batch, so that what stands behind a figure fails the depth
     // test before it is shaded: on the CPU's rasteriser every shaded pixel counts.
     auto byBatch = [](const Visible& a, const Visible& b) {
-        return std::tie(a.draw->material, a.mesh, a.depth) < std::tie(b.draw->material, b.mesh, b.depth);
+        return std::tuple(a.draw->material, a.mesh, Dissolving(a), a.depth) <
+               std::tuple(b.draw->material, b.mesh, Dissolving(b), b.depth);
     };
     auto nearFirst = [](const Batch& a, const Batch& b) {
         return std::tie(a.nearest, a.firstInstance) < std::tie(b.nearest, b.firstInstance);
@@ -239,8 +257,10 @@ void MeshPass::DrawTransparent(const CameraContext& context, std::span<const Mes
                                RenderStats& stats) {
     glEnable(GL_DEPTH_TEST);
     glDepthMask(GL_FALSE);
+    if (context.outlineKeys) glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_FALSE);
     glBindBuffer(GL_ARRAY_BUFFER, _instanceBuffer);
     DrawBatches(context, _transparentBatches.first, _transparentBatches.second, gpu, stats);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glDepthMask(GL_TRUE);
     SetBlend(BlendMode::Opaque);
 }
@@ -255,10 +275,12 @@ void MeshPass::DrawShadows(const CameraContext& context, RenderStats& stats) {
     glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(_blobs.size() * sizeof(Vec4)), _blobs.data(), GL_STREAM_DRAW);
     glDisable(GL_CULL_FACE);
     glDepthMask(GL_FALSE);
+    if (context.outlineKeys) glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_FALSE);
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(-1, -2);
     SetBlend(BlendMode::Alpha);
     DrawIndexed(stats, GL_TRIANGLES, 6, nullptr, int(_blobs.size()));
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glDisable(GL_POLYGON_OFFSET_FILL);
     glDepthMask(GL_TRUE);
     SetBlend(BlendMode::Opaque);

@@ -25,16 +25,18 @@ public:
 
 private:
     struct Instance {
-        float model[16];
+        float rows[12];  // the placement's first three rows; the fourth of an affine one is 0, 0, 0, 1
         float tint[4];
         float params[4];  // progress, emission, bounce, recoil
         float pose[16];   // cosine and sine of the joints: legs, arms, head and waist, roll and fall
+        float flags[4];   // outlined by the finishing pass
     };
     struct Visible {
         const MeshDraw* draw;
         const Mesh* mesh;  // after the choice of detail
         float distance;
         float depth;
+        bool outlined;
     };
     struct Batch {
         const Mesh* mesh;
@@ -42,19 +44,22 @@ private:
         uint32_t firstInstance;
         int count;
         bool outline;
-        float nearest;  // depth of the nearest instance
+        bool dissolving;  // some instance has broken partly away, which costs a test on every pixel
+        float nearest;    // depth of the nearest instance
     };
 
+    static bool Dissolving(const Visible& item) { return item.draw->properties.progress > 0; }
     void Collect(const CameraContext& context, std::span<const MeshDraw> meshes);
     void AddBatches(const std::vector<Visible>& items, bool outline);
+    void SetBatchUniforms(const CameraContext& context, const GlProgram& program, const Batch& batch) const;
     void Upload();
     void DrawBatches(const CameraContext& context, size_t from, size_t to, GpuResources& gpu, RenderStats& stats);
     void DrawShadows(const CameraContext& context, RenderStats& stats);
-    const GlProgram& Program(bool figure, bool outline) const {
-        return _programs[(figure ? 1 : 0) + (outline ? 2 : 0)];
+    const GlProgram& Program(const Batch& batch) const {
+        return _programs[(batch.mesh->isFigure ? 1 : 0) + (batch.outline ? 2 : 0) + (batch.dissolving ? 4 : 0)];
     }
 
-    GlProgram _programs[4];
+    GlProgram _programs[8];
     GlProgram _blobProgram;
     uint32_t _instanceBuffer = 0;
     uint32_t _blobArray = 0, _blobCorners = 0, _blobIndices = 0, _blobBuffer = 0;

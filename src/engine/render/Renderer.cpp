@@ -10,10 +10,12 @@
 #include <GLES3/gl3.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <numeric>
 #include <tuple>
 #include <utility>
+#include <vector>
 
 namespace lf {
 
@@ -29,16 +31,29 @@ struct Renderer::Impl {
     // On a screen without multisampling the screen's cameras draw into a picture of their own, whose edges are
     // smoothed on the way to the screen; the canvas then draws straight onto the screen, sharp.
     bool smoothEdges = false;
-    GlProgram smoothProgram{shaders::ScreenVertex, shaders::EdgeSmoothFragment};
+    GlProgram smoothProgram{shaders::ScreenVertex, shaders::FinishFragment};
+    // The finishing pass's outlines, as the last camera that left outline keys set them: on, key range (m),
+    // width in pixels at 1 m, fog.
+    Vec4 finishOutline{0.0f};
+    const RenderSettings* finishSettings = nullptr;
+    // Effects of the cameras whose picture is finished: particles, trails, sprites and world texts are drawn after
+    // that pass, straight onto the screen, so that nothing soft in front of a figure moves its outline.
+    struct DeferredEffects {
+        size_t camera;
+        PixelRect viewport;  // in the finished picture
+    };
+    std::vector<DeferredEffects> deferredEffects;
     uint32_t smoothFramebuffer = 0, smoothColor = 0, smoothDepth = 0, emptyArray = 0;
     glm::ivec2 smoothSize{0, 0};
     bool releaseIdle = false;
 
     Impl();
     ~Impl();
-    void DrawCamera(const CameraView& camera, const RenderFrame& frame, uint32_t screenFramebuffer, PixelRect screen);
+    void DrawCamera(const CameraView& camera, const RenderFrame& frame, uint32_t screenFramebuffer, PixelRect screen,
+                    bool outlineKeys);
     void BeginSmoothTarget(glm::ivec2 size);
     void SmoothOntoScreen(PixelRect screen);
+    void DrawDeferredEffects(const RenderFrame& frame, PixelRect screen);
     void DrawUi(const UiBatch& ui, PixelRect screen);
 };
 
@@ -117,6 +132,13 @@ void Renderer::Impl::SmoothOntoScreen(PixelRect screen) {
     smoothProgram.Use();
     smoothProgram.Set("uScene", 0);
     smoothProgram.Set("uTexel", Vec2(1.0f / float(smoothSize.x), 1.0f / float(smoothSize.y)));
+    smoothProgram.Set("uOutline", finishOutline);
+    if (finishSettings) {
+        const FogSettings& fog = finishSettings->fog;
+        smoothProgram.Set("uOutlineColor", finishSettings->outlineColor);
+        smoothProgram.Set("uFog", Vec4(fog.start, fog.end, 0.0f, 0.0f));
+        smoothProgram.Set("uFogColor", Vec3(fog.color.r, fog.color.g, fog.color.b));
+    }
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, smoothColor);
     glBindVertexArray(emptyArray);
@@ -126,13 +148,14 @@ void Renderer::Impl::SmoothOntoScreen(PixelRect screen) {
 }
 
 void Renderer::Impl::DrawCamera(const CameraView& camera, const RenderFrame& frame, uint32_t screenFramebuffer,
-                                PixelRect screen) {
+                                PixelRect screen, bool outlineKeys) {
     PixelRect area = screen;
     GLuint framebuffer = screenFramebuffer;
     if (camera.target) {
         const GpuTexture& target = gpu.Texture(*camera.target);
         framebuffer = target.framebuffer;
         area = {0, 0, target.size.x, target.size.y};
+        outlineKeys = false;
     }
     const ViewRect& v = camera.viewport;
     const PixelRect viewport{
@@ -145,18 +168,52 @@ void Renderer::Impl::DrawCamera(const CameraView& camera, const RenderFrame& fra
     GLbitfield clear = 0;
     if (uint8_t(camera.clear) & uint8_t(ClearFlags::Color)) {
         const Color c = camera.clearColor;
-        glClearColor(c.r, c.g, c.b, c.a);
+        glClearColor(c.r, c.g, c.b, outlineKeys ? 0.0f : c.a);
         clear |= GL_COLOR_BUFFER_BIT;
     }
     if (uint8_t(camera.clear) & uint8_t(ClearFlags::Depth)) clear |= GL_DEPTH_BUFFER_BIT;
     glDepthMask(GL_TRUE);
     if (clear) glClear(clear);
-    const CameraContext context(camera, frame.settings, float(viewport.width) / float(viewport.height));
+    CameraContext context(camera, frame.settings, viewport);
+    context.outlineKeys = outlineKeys;
     meshes.DrawOpaque(context, frame.meshes, gpu, stats);
     meshes.DrawTransparent(context, frame.meshes, gpu, stats);
-    effects.Draw(context, frame, defaultFont, gpu, stats);
+    if (outlineKeys)
+        deferredEffects.push_back({size_t(&camera - frame.cameras.data()), viewport});
+    else
+        effects.Draw(context, frame, defaultFont, gpu, stats);
     glDisable(GL_SCISSOR_TEST);
+    if (outlineKeys) {
+        const RenderSettings& settings = frame.settings;
+        const float tanHalf = std::tan(glm::radians(camera.fieldOfView) * 0.5f);
+        const float pixelsPerMetre = camera.orthographic ? float(viewport.height) * 0.5f / camera.orthographicSize
+                                                         : float(viewport.height) * 0.5f / tanHalf;
+        finishOutline = Vec4(1.0f, settings.outlineDistance + OutlineKeyMargin, settings.outlineWidth * pixelsPerMetre,
+                             settings.fog.enabled ? 1.0f : 0.0f);
+        finishSettings = &settings;
+    }
     ++stats.cameras;
+}
+
+void Renderer::Impl::DrawDeferredEffects(const RenderFrame& frame, PixelRect screen) {
+    if (deferredEffects.empty()) return;
+    // The effects are tested against the world's depth; with several cameras, against the last one's.
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, smoothFramebuffer);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glBlitFramebuffer(0, 0, screen.width, screen.height, screen.x, screen.y, screen.x + screen.width,
+                      screen.y + screen.height, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    for (const DeferredEffects& deferred : deferredEffects) {
+        const PixelRect viewport{screen.x + deferred.viewport.x, screen.y + deferred.viewport.y,
+                                 deferred.viewport.width, deferred.viewport.height};
+        glViewport(viewport.x, viewport.y, viewport.width, viewport.height);
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(viewport.x, viewport.y, viewport.width, viewport.height);
+        const CameraContext context(frame.cameras[deferred.camera], frame.settings, viewport);
+        effects.Draw(context, frame, defaultFont, gpu, stats);
+        glDisable(GL_SCISSOR_TEST);
+    }
+    deferredEffects.clear();
 }
 
 void Renderer::Impl::DrawUi(const UiBatch& ui, PixelRect screen) {
@@ -221,7 +278,12 @@ void Renderer::Draw(const RenderFrame& frame, glm::ivec2 drawableSize, PixelRect
     impl.stats = {};
     glFrontFace(GL_CW);  // the world is left-handed: a front face runs clockwise on screen
     glDisable(GL_DITHER);
-    if (screen.x != 0 || screen.y != 0 || screen.width != drawableSize.x || screen.height != drawableSize.y) {
+    // Bars beside a letterboxed screen, and a frame that no camera fills (the first, before any scene), would
+    // otherwise show whatever the buffer held.
+    const bool screenCamera = std::any_of(frame.cameras.begin(), frame.cameras.end(),
+                                          [](const CameraView& camera) { return camera.target == nullptr; });
+    if (!screenCamera || screen.x != 0 || screen.y != 0 || screen.width != drawableSize.x ||
+        screen.height != drawableSize.y) {
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         glDisable(GL_SCISSOR_TEST);
         glViewport(0, 0, drawableSize.x, drawableSize.y);
@@ -235,15 +297,23 @@ void Renderer::Draw(const RenderFrame& frame, glm::ivec2 drawableSize, PixelRect
         const CameraView &ca = frame.cameras[a], &cb = frame.cameras[b];
         return std::tuple(ca.target == nullptr, ca.depth, a) < std::tuple(cb.target == nullptr, cb.depth, b);
     });
-    const bool smooth = impl.smoothEdges && screen.width > 0 && screen.height > 0 &&
-                        std::any_of(frame.cameras.begin(), frame.cameras.end(),
-                                    [](const CameraView& camera) { return camera.target == nullptr; });
+    const bool smooth = impl.smoothEdges && screen.width > 0 && screen.height > 0 && screenCamera;
     if (smooth) impl.BeginSmoothTarget({screen.width, screen.height});
     const PixelRect smoothArea{0, 0, screen.width, screen.height};
+    // Where the picture is finished on the way to the screen, that pass draws the outlines: no figure is drawn
+    // twice for them.
+    const bool outlineKeys = smooth && frame.settings.outlines;
+    impl.finishOutline = Vec4(0.0f);
+    impl.finishSettings = nullptr;
+    impl.deferredEffects.clear();
     for (size_t index : impl.order) {
-        impl.DrawCamera(frame.cameras[index], frame, smooth ? impl.smoothFramebuffer : 0, smooth ? smoothArea : screen);
+        impl.DrawCamera(frame.cameras[index], frame, smooth ? impl.smoothFramebuffer : 0, smooth ? smoothArea : screen,
+                        outlineKeys);
     }
-    if (smooth) impl.SmoothOntoScreen(screen);
+    if (smooth) {
+        impl.SmoothOntoScreen(screen);
+        impl.DrawDeferredEffects(frame, screen);
+    }
     if (frame.ui) impl.DrawUi(*frame.ui, screen);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     if (std::exchange(impl.releaseIdle, false))

@@ -12,128 +12,192 @@ namespace lf::shaders {
     "    return clamp((distance(world, uCameraPosition) - uFog.x) / max(uFog.y - uFog.x, 0.001), 0.0, 1.0);\n" \
     "}\n"
 
+// The vertex work of every draw runs on the one thread that calls GL when there is no GPU, and the pixels on all
+// the others. So a figure, with many vertices and few pixels, is lit per pixel, and the rest of the world, with
+// few vertices and many pixels, per vertex; its faces are flat, so it looks the same.
 const char* const MeshVertex = R"(
+#if defined(FIGURE) && !defined(OUTLINE)
+#define LIGHT_PER_PIXEL
+#endif
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec4 aColor;
 layout(location = 3) in vec3 aSmoothNormal;
 layout(location = 4) in float aBone;
-layout(location = 5) in vec4 aModel0;
-layout(location = 6) in vec4 aModel1;
-layout(location = 7) in vec4 aModel2;
-layout(location = 8) in vec4 aModel3;
-layout(location = 9) in vec4 aTint;
-layout(location = 10) in vec4 aParams;  // progress, emission, bounce, recoil
-// The pose, turned into the cosine and sine of each joint's angle once per figure (see MeshPass).
-layout(location = 11) in vec4 aLegs;      // left leg, right leg
-layout(location = 12) in vec4 aArms;      // left arm, right arm (which holds the weapon)
-layout(location = 13) in vec4 aHeadBody;  // head, waist
-layout(location = 14) in vec4 aFeet;      // roll into a turn, fall over backwards
+// The instance: the rows of its affine placement, tint, parameters, pose and flags (see MeshPass).
+layout(location = 5) in vec4 aRow0;
+layout(location = 6) in vec4 aRow1;
+layout(location = 7) in vec4 aRow2;
+layout(location = 8) in vec4 aTint;
+layout(location = 9) in vec4 aParams;  // progress, emission, bounce, recoil
+// The pose, turned into the cosine and sine of each joint's angle once per figure.
+layout(location = 10) in vec4 aLegs;      // left leg, right leg
+layout(location = 11) in vec4 aArms;      // left arm, right arm (which holds the weapon)
+layout(location = 12) in vec4 aHeadBody;  // head, waist
+layout(location = 13) in vec4 aFeet;      // roll into a turn, fall over backwards
+layout(location = 14) in vec4 aFlags;     // outlined
 
 uniform mat4 uViewProjection;
-uniform float uOutlineWidth;
-#ifdef FIGURE
-uniform vec3 uPivots[8];
-#endif
-
-out vec3 vWorld;
-out vec3 vNormal;
-out vec4 vColor;
-out vec2 vParams;
-
-#ifdef FIGURE
-const int Root = 0, Body = 1, Head = 2, ArmLeft = 3, ArmRight = 4, LegLeft = 5, LegRight = 6, Weapon = 7;
-
-mat3 RotateX(vec2 cs) { return mat3(1.0, 0.0, 0.0, 0.0, cs.x, cs.y, 0.0, -cs.y, cs.x); }
-mat3 RotateZ(vec2 cs) { return mat3(cs.x, cs.y, 0.0, -cs.y, cs.x, 0.0, 0.0, 0.0, 1.0); }
-
-void PoseVertex(inout vec3 position, inout vec3 normal, inout vec3 smoothNormal) {
-    int bone = int(aBone + 0.5);
-    // Each vertex turns about at most three joints: its limb's, the waist (above the legs) and the feet.
-    vec2 limb = bone == ArmLeft ? aArms.xy
-              : bone == ArmRight || bone == Weapon ? aArms.zw
-              : bone == LegLeft ? aLegs.xy
-              : bone == LegRight ? aLegs.zw
-              : bone == Head ? aHeadBody.xy : vec2(1.0, 0.0);
-    vec3 pivot = uPivots[bone == Weapon ? ArmRight : bone];
-    if (bone == Weapon) position.z -= aParams.w;
-    mat3 turn = RotateX(limb);
-    position = pivot + turn * (position - pivot);
-    if (bone != Root && bone != LegLeft && bone != LegRight) {
-        mat3 waist = RotateX(aHeadBody.zw);
-        position = uPivots[Body] + waist * (position - uPivots[Body]);
-        turn = waist * turn;
-    }
-    mat3 feet = RotateZ(aFeet.xy) * RotateX(aFeet.zw);
-    position = uPivots[Root] + feet * (position - uPivots[Root]);
-    turn = feet * turn;
-    position.y += aParams.z;
-    normal = turn * normal;
-#ifdef OUTLINE
-    smoothNormal = turn * smoothNormal;
-#endif
-}
-#endif
-
-void main() {
-    mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
-    vec3 position = aPosition;
-    vec3 normal = aNormal;
-    vec3 smoothNormal = aSmoothNormal;
-#ifdef FIGURE
-    PoseVertex(position, normal, smoothNormal);
-#endif
-    mat3 linear = mat3(model);
-    vec4 world = model * vec4(position, 1.0);
-#ifdef OUTLINE
-    world.xyz += normalize(linear * smoothNormal) * uOutlineWidth;
-#endif
-    vWorld = world.xyz;
-    vNormal = linear * normal;  // normalised per fragment; shapes here are scaled about evenly
-    vColor = aColor * aTint;
-    vParams = aParams.xy;
-    gl_Position = uViewProjection * world;
-}
-)";
-
-const char* const MeshFragment = R"(
-in vec3 vWorld;
-in vec3 vNormal;
-in vec4 vColor;
-in vec2 vParams;
-
 uniform vec4 uMaterialColor;
 uniform vec4 uMaterial;  // use vertex colour, lit, emission, fog
 uniform vec3 uSunDirection;
 uniform vec3 uSunColor;
 uniform vec3 uAmbient;
 uniform vec4 uOutlineColor;
-)" LF_FOG R"(
+uniform float uOutlineWidth;
+uniform float uOutlineKeys;  // 1: opaque surfaces mark in alpha whether the finishing pass outlines them
+#ifdef FIGURE
+uniform vec3 uPivots[8];
+#endif
+
+out vec4 vColor;
+#ifdef LIGHT_PER_PIXEL
+out vec3 vNormal;
+out float vEmission;
+#endif
+#ifdef DISSOLVE
+out vec3 vWorld;
+out float vProgress;
+#endif
+
+#ifdef FIGURE
+const int Root = 0, Body = 1, Head = 2, ArmLeft = 3, ArmRight = 4, LegLeft = 5, LegRight = 6, Weapon = 7;
+
+// Turns about the x or z axis by an angle given as its cosine and sine. Written out, as a matrix costs three
+// times the arithmetic on the CPU's rasteriser.
+vec3 TurnX(vec3 v, vec2 cs) { return vec3(v.x, cs.x * v.y - cs.y * v.z, cs.y * v.y + cs.x * v.z); }
+vec3 TurnZ(vec3 v, vec2 cs) { return vec3(cs.x * v.x - cs.y * v.y, cs.y * v.x + cs.x * v.y, v.z); }
+
+// Poses the vertex and its normal. Each vertex turns about at most three joints: its limb's, the waist (above
+// the legs) and the feet. The pivot is chosen by comparison, as indexing a uniform by the bone costs a load a lane.
+void PoseVertex(inout vec3 position, inout vec3 normal) {
+    int bone = int(aBone + 0.5);
+    bool rightArm = bone == ArmRight || bone == Weapon;
+    vec2 limb = bone == ArmLeft ? aArms.xy
+              : rightArm ? aArms.zw
+              : bone == LegLeft ? aLegs.xy
+              : bone == LegRight ? aLegs.zw
+              : bone == Head ? aHeadBody.xy : vec2(1.0, 0.0);
+    vec3 pivot = bone == ArmLeft ? uPivots[ArmLeft]
+               : rightArm ? uPivots[ArmRight]
+               : bone == LegLeft ? uPivots[LegLeft]
+               : bone == LegRight ? uPivots[LegRight] : uPivots[Head];
+    if (bone == Weapon) position.z -= aParams.w;
+    position = pivot + TurnX(position - pivot, limb);
+    normal = TurnX(normal, limb);
+    if (bone != Root && bone != LegLeft && bone != LegRight) {
+        position = uPivots[Body] + TurnX(position - uPivots[Body], aHeadBody.zw);
+        normal = TurnX(normal, aHeadBody.zw);
+    }
+    position = uPivots[Root] + TurnZ(TurnX(position - uPivots[Root], aFeet.zw), aFeet.xy);
+    normal = TurnZ(TurnX(normal, aFeet.zw), aFeet.xy);
+    position.y += aParams.z;
+}
+#endif
+
+vec3 Place(vec3 v, float w) { return vec3(dot(aRow0, vec4(v, w)), dot(aRow1, vec4(v, w)), dot(aRow2, vec4(v, w))); }
+
+void main() {
+    vec3 position = aPosition;
+#ifdef OUTLINE
+    vec3 normal = aSmoothNormal;
+#else
+    vec3 normal = aNormal;
+#endif
+#ifdef FIGURE
+    PoseVertex(position, normal);
+#endif
+    vec3 world = Place(position, 1.0);
+    vec4 base = uMaterialColor * (uMaterial.x > 0.5 ? aColor * aTint : vec4(aColor.a * aTint.a));
+#ifdef OUTLINE
+    world += normalize(Place(normal, 0.0)) * uOutlineWidth;
+    vColor = vec4(uOutlineColor.rgb, uOutlineColor.a * aColor.a * aTint.a);
+#elif defined(LIGHT_PER_PIXEL)
+    vNormal = Place(normal, 0.0);  // normalised per pixel; shapes here are scaled about evenly
+    vEmission = uMaterial.z + aParams.y;
+    vColor = base;
+#else
+    vec3 color = base.rgb;
+    if (uMaterial.y > 0.5) {
+        vec3 n = normalize(Place(normal, 0.0));
+        float sun = max((dot(n, -uSunDirection) + 0.25) / 1.25, 0.0);
+        color *= uAmbient * (0.85 + 0.15 * n.y) + uSunColor * sun;
+    }
+    vColor = vec4(color + base.rgb * (uMaterial.z + aParams.y), base.a);
+#endif
+    if (uOutlineKeys > 0.5) vColor.a = aFlags.x;
+#ifdef DISSOLVE
+    vWorld = world;
+    vProgress = aParams.x;
+#endif
+    gl_Position = uViewProjection * vec4(world, 1.0);
+}
+)";
+
+// The fog needs the pixel's distance from the camera, which its depth and place on the screen give without a
+// varying: long triangles (the road, a wall) are fogged exactly, though the distance is not linear across them.
+const char* const MeshFragment = R"(
+#if defined(FIGURE) && !defined(OUTLINE)
+#define LIGHT_PER_PIXEL
+#endif
+in vec4 vColor;
+#ifdef LIGHT_PER_PIXEL
+in vec3 vNormal;
+in float vEmission;
+#endif
+#ifdef DISSOLVE
+in vec3 vWorld;
+in float vProgress;
+#endif
+uniform vec4 uMaterial;  // use vertex colour, lit, emission, fog
+uniform vec3 uSunDirection;
+uniform vec3 uSunColor;
+uniform vec3 uAmbient;
+uniform vec4 uFog;  // start, end, enabled
+uniform vec3 uFogColor;
+uniform vec4 uViewport;  // pixels: left, bottom, width, height
+// Perspective: the tangents of half the view's width and height. Orthographic: half its width and height (m).
+uniform vec2 uLens;
+uniform vec3 uDepthRange;  // orthographic, near, far
+uniform float uOutlineKeys;
+uniform float uKeyRange;  // metres over which the outline key falls from 1 to 0
 out vec4 fragColor;
 
+#ifdef DISSOLVE
 float Hash(vec3 p) {
     p = fract(p * 0.3183099 + 0.1);
     p *= 17.0;
     return fract(p.x * p.y * p.z * (p.x + p.y + p.z));
 }
+#endif
+
+float PixelDistance() {
+    vec2 ndc = (gl_FragCoord.xy - uViewport.xy) / uViewport.zw * 2.0 - 1.0;
+    if (uDepthRange.x > 0.5) return length(vec3(ndc * uLens, mix(uDepthRange.y, uDepthRange.z, gl_FragCoord.z)));
+    return length(vec3(ndc * uLens, 1.0)) / gl_FragCoord.w;
+}
 
 void main() {
-    if (vParams.x > 0.0 && Hash(floor(vWorld * 9.0)) < vParams.x) discard;
-    float fog = uMaterial.w > 0.5 ? FogFactor(vWorld) : 0.0;
-#ifdef OUTLINE
-    fragColor = vec4(mix(uOutlineColor.rgb, uFogColor, fog), uOutlineColor.a * vColor.a);
-#else
-    vec4 base = uMaterialColor * (uMaterial.x > 0.5 ? vColor : vec4(vColor.a));
-    vec3 color = base.rgb;
+#ifdef DISSOLVE
+    if (Hash(floor(vWorld * 9.0)) < vProgress) discard;
+#endif
+    vec3 color = vColor.rgb;
+#ifdef LIGHT_PER_PIXEL
     if (uMaterial.y > 0.5) {
         vec3 n = normalize(vNormal);
         float sun = max((dot(n, -uSunDirection) + 0.25) / 1.25, 0.0);
-        vec3 light = uAmbient * (0.85 + 0.15 * n.y) + uSunColor * sun;
-        color = base.rgb * light;
+        color *= uAmbient * (0.85 + 0.15 * n.y) + uSunColor * sun;
     }
-    color += base.rgb * (uMaterial.z + vParams.y);
-    fragColor = vec4(mix(color, uFogColor, fog), base.a);
+    color += vColor.rgb * vEmission;
 #endif
+    float distance = PixelDistance();
+    float fog = 0.0;
+    if (uFog.z > 0.5 && uMaterial.w > 0.5) fog = clamp((distance - uFog.x) / max(uFog.y - uFog.x, 0.001), 0.0, 1.0);
+    float alpha = vColor.a;
+    // The key: how near an outlined surface is, from 1 at the camera to 1/255 at the key's range; 0 for any
+    // other surface. Linear, so that the finishing pass's filtered taps give the mean of four.
+    if (uOutlineKeys > 0.5) alpha = vColor.a > 0.5 ? clamp(1.0 - distance / uKeyRange, 1.0 / 255.0, 1.0) : 0.0;
+    fragColor = vec4(mix(color, uFogColor, fog), alpha);
 }
 )";
 
@@ -328,24 +392,36 @@ void main() {
 }
 )";
 
-// Smooths the stairs of the world's edges on a screen without multisampling. Four taps between pixels see the
-// 3x3 neighbourhood; where its brightness changes, the picture is blended along the edge (across the gradient),
-// over up to three pixels for a nearly level or upright edge. A blend that leaves the neighbourhood's range crossed
-// a second edge and falls back to the short one; flat areas and faint changes keep their pixel as it is.
-const char* const EdgeSmoothFragment = R"(
+// Finishes the world's picture on a screen without multisampling.
+// Smoothing: four taps between pixels see the 3x3 neighbourhood; where its brightness changes, the picture is
+// blended along the edge (across the gradient), over up to three pixels for a nearly level or upright edge. A
+// blend that leaves the neighbourhood's range crossed a second edge and falls back to the short one; flat areas and
+// faint changes keep their pixel as it is.
+// Outlines: the same taps give the mean outline key (see MeshFragment) of each square of four pixels around this
+// one. Where one is nearer than the pixel's own, the pixel lies just outside a nearer outlined surface and takes
+// the outline's colour; where one is farther, the pixel is that surface's own edge, which an outline wider than
+// a pixel and a little more covers too. Every tap costs on every pixel of the screen, so there are no others.
+const char* const FinishFragment = R"(
 in vec2 vUv;
 uniform sampler2D uScene;
 uniform vec2 uTexel;  // one pixel, in uv
+uniform vec4 uOutlineColor;
+uniform vec4 uOutline;  // on, key range (m), the outline's width in pixels at 1 m, fog on
+uniform vec4 uFog;      // start, end
+uniform vec3 uFogColor;
 out vec4 fragColor;
 
 float Luma(vec3 c) { return dot(c, vec3(0.3, 0.59, 0.11)); }
 
+float KeyDistance(float key) { return max((1.0 - key) * uOutline.y, 0.5); }
+
 void main() {
     vec4 centre = texture(uScene, vUv);
-    float nw = Luma(texture(uScene, vUv + vec2(-0.5, 0.5) * uTexel).rgb);
-    float ne = Luma(texture(uScene, vUv + vec2(0.5, 0.5) * uTexel).rgb);
-    float sw = Luma(texture(uScene, vUv + vec2(-0.5, -0.5) * uTexel).rgb);
-    float se = Luma(texture(uScene, vUv + vec2(0.5, -0.5) * uTexel).rgb);
+    vec4 tnw = texture(uScene, vUv + vec2(-0.5, 0.5) * uTexel);
+    vec4 tne = texture(uScene, vUv + vec2(0.5, 0.5) * uTexel);
+    vec4 tsw = texture(uScene, vUv + vec2(-0.5, -0.5) * uTexel);
+    vec4 tse = texture(uScene, vUv + vec2(0.5, -0.5) * uTexel);
+    float nw = Luma(tnw.rgb), ne = Luma(tne.rgb), sw = Luma(tsw.rgb), se = Luma(tse.rgb);
     float c = Luma(centre.rgb);
     float lo = min(c, min(min(nw, ne), min(sw, se)));
     float hi = max(c, max(max(nw, ne), max(sw, se)));
@@ -355,7 +431,23 @@ void main() {
     along = clamp(along / (min(abs(along.x), abs(along.y)) + damp), -2.0, 2.0) * uTexel;
     vec3 smoothed = 0.5 * (texture(uScene, vUv - along * 0.25).rgb + texture(uScene, vUv + along * 0.25).rgb);
     float edge = step(max(0.06, hi * 0.2), hi - lo);
-    fragColor = vec4(mix(centre.rgb, smoothed, edge), centre.a);
+    vec3 color = mix(centre.rgb, smoothed, edge);
+    if (uOutline.x > 0.5) {
+        const float apart = 1.0 / 255.0;  // a key step, some 9 cm at the default range
+        float key = centre.a;
+        float nearest = max(max(tnw.a, tne.a), max(tsw.a, tse.a));
+        float farthest = min(min(tnw.a, tne.a), min(tsw.a, tse.a));
+        float cover = 0.0, at = KeyDistance(key);
+        if (key > 0.0 && farthest < key - apart) cover = clamp(uOutline.z / at - 0.8, 0.0, 1.0);
+        if (nearest > key + apart) {
+            // Along a straight edge, half the square is the nearer surface.
+            at = KeyDistance(min(2.0 * nearest - key, 1.0));
+            cover = max(cover, clamp(uOutline.z / at, 0.0, 1.0));
+        }
+        float fog = uOutline.w > 0.5 ? clamp((at - uFog.x) / max(uFog.y - uFog.x, 0.001), 0.0, 1.0) : 0.0;
+        color = mix(color, mix(uOutlineColor.rgb, uFogColor, fog), cover * uOutlineColor.a);
+    }
+    fragColor = vec4(color, 1.0);
 }
 )";
 

@@ -13,6 +13,6 @@ extern const char* const QuadFragment;
 extern const char* const UiVertex;
 extern const char* const UiFragment;
 extern const char* const ScreenVertex;
-extern const char* const EdgeSmoothFragment;
+extern const char* const FinishFragment;
 
 }  // namespace lf::shaders

@@ -51,6 +51,11 @@ void ParticleSystem::SetSettings(Settings settings) {
     if (_particles.size() > static_cast<size_t>(_settings.maxParticles)) _particles.resize(_settings.maxParticles);
 }
 
+void ParticleSystem::Seed(uint64_t seed) {
+    _random.Seed(seed);
+    _seeded = true;
+}
+
 void ParticleSystem::Awake() {
     if (!_seeded) {
         _random.Seed(Random::World().NextU64());

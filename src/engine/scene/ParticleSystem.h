@@ -94,6 +94,9 @@ public:
     const Settings& GetSettings() const { return _settings; }
     // Replaces the settings; the store is reserved again for the new cap.
     void SetSettings(Settings settings);
+    // Gives the system a random source of its own instead of one drawn from the world's at its first hook, so
+    // that adding a purely visual effect leaves the world's random draws, and so the game's course, unchanged.
+    void Seed(uint64_t seed);
 
     // With `withChildren`, the same call reaches every particle system below this object too.
     void Play(bool withChildren = true);

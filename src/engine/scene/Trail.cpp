@@ -10,11 +10,17 @@
 
 namespace lf {
 
-Trail::Trail(int maxPoints) : _maxPoints(static_cast<size_t>(std::max(2, maxPoints))) {}
+Trail::Trail(int maxPoints) : _maxPoints(static_cast<size_t>(std::max(2, maxPoints))) {
+    _points.reserve(_maxPoints);
+    _ribbon.reserve(_maxPoints);
+}
 
 void Trail::OnEnable() {
     _points.reserve(_maxPoints);
     _ribbon.reserve(_maxPoints);
+    // Switched on again somewhere else (a pooled shot fired anew), the ribbon must not reach back to where the
+    // object was switched off.
+    Clear();
     MotionSystem::Current().Trails().Add(*this, _motionSlot);
 }
 

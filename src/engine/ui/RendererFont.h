@@ -1,5 +1,7 @@
 #pragma once
-// The renderer's font as the UI measures it, so that texts are laid out with the metrics they are drawn with.
+// The renderer's font as the UI measures it, so that texts are laid out with the metrics they are drawn with. A
+// face may take its vertical metrics from another one, so that a face of other proportions lays out in the same
+// line box and inline pictures keep their size.
 #include "engine/ui/IFontMetrics.h"
 
 namespace lf {
@@ -8,7 +10,8 @@ class Font;
 
 class RendererFont final : public IFontMetrics {
 public:
-    explicit RendererFont(Font& font) : _font(font) {}
+    explicit RendererFont(Font& font) : _font(font), _lineBox(font) {}
+    RendererFont(Font& font, const Font& lineBox) : _font(font), _lineBox(lineBox) {}
 
     Font& Face() const { return _font; }
 
@@ -20,6 +23,7 @@ public:
 
 private:
     Font& _font;
+    const Font& _lineBox;
 };
 
 }  // namespace lf

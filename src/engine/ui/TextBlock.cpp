@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <string_view>
 
 #include "engine/ui/FixedPitchFont.h"
 #include "engine/ui/IFontMetrics.h"
@@ -9,6 +10,19 @@
 
 namespace lf {
 namespace {
+
+// Japanese and Chinese lines break between any two characters, but never so that a line begins with a closing
+// mark or a small kana, nor ends with an opening bracket.
+bool MustNotStartLine(char32_t c) {
+    static constexpr std::u32string_view marks =
+        U"、。，．・：；？！ー）」』】〉》〕…ぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮ";
+    return marks.find(c) != std::u32string_view::npos;
+}
+
+bool MustNotEndLine(char32_t c) {
+    static constexpr std::u32string_view marks = U"（「『【〈《〔";
+    return marks.find(c) != std::u32string_view::npos;
+}
 
 constexpr float kSlack = 0.01f;  // rounding room when comparing widths
 constexpr int kFitSteps = 12;
@@ -65,6 +79,7 @@ private:
         const Item& at = _items[i];
         if (at.IsSpace()) return false;
         if (before.IsSpace()) return true;
+        if (MustNotStartLine(at.codepoint) || MustNotEndLine(before.codepoint)) return false;
         auto wide = [](const Item& item) { return item.span->sprite < 0 && FixedPitchFont::IsWide(item.codepoint); };
         return wide(before) || wide(at);
     }

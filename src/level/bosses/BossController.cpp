@@ -345,6 +345,7 @@ Task<> BossController::AttackLoop(uint32_t generation) {
             if (!_paused) {
                 if (!armed && elapsed >= std::max(skill.hitboxDelay, 0.0f)) {
                     ArmSkill(skill, skill.killCount);
+                    if (skill.strikeSound) SoundManager::Instance().PlayOneShot(skill.strikeSound, 1);
                     armed = true;
                 }
                 elapsed += Time::DeltaTime();
@@ -369,6 +370,7 @@ Task<bool> BossController::WaitRunning(float seconds, uint32_t generation) {
 
 void BossController::PlayAttack(const SkillData& skill) {
     ArmSkill(skill, 0);
+    if (skill.windUpSound) SoundManager::Instance().PlayOneShot(skill.windUpSound, 1);
     if (Animator* anim = animator.Get()) anim->CrossFade(skill.attackStateName, attackCrossFade, animatorLayer);
 }
 

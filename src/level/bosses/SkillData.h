@@ -1,10 +1,11 @@
 #pragma once
 // One attack of a boss: the animation state it plays, how long it lasts, when its volumes start to kill and how
-// many soldiers they may take, and the effect that goes with it.
+// many soldiers they may take, and the effect and sounds that go with it.
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "engine/audio/AudioClip.h"
 #include "engine/core/Ref.h"
 
 namespace lf {
@@ -23,6 +24,8 @@ struct SkillData {
     Ref<SceneObject> vfxObject;  // inside the boss
     float vfxDelay = 0;          // seconds into the attack
     float vfxLifeTime = 2;       // seconds; 0 keeps it on until it is stopped or replayed
+    AudioClipPtr windUpSound;    // at the start of the attack
+    AudioClipPtr strikeSound;    // when its volumes start to kill
 };
 
 }  // namespace lf

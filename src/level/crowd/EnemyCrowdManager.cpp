@@ -159,6 +159,11 @@ void EnemyCrowdManager::Unregister(Enemy* enemy) {
 
 int32_t EnemyCrowdManager::ActiveEnemyCount() { return Engine::HasCurrent() ? Agents().registered : 0; }
 
+const std::vector<Transform*>& EnemyCrowdManager::ActiveEnemyTransforms() {
+    static const std::vector<Transform*> none;
+    return Engine::HasCurrent() ? Agents().transforms : none;
+}
+
 void EnemyCrowdManager::CompactIfPending() {
     Registry& registry = Agents();
     if (!registry.hasPendingRemovals) return;

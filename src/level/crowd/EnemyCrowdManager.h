@@ -86,6 +86,9 @@ public:
     // For an enemy just armed: its animation state forgotten, its figure and animation set for where it is.
     static void RefreshVisual(Enemy* enemy);
     static int32_t ActiveEnemyCount();
+    // Where the registered enemies stand, for read-outs; an entry is empty for one that left since the registry
+    // was last compacted.
+    static const std::vector<Transform*>& ActiveEnemyTransforms();
 
     // At every level start, with the squad root.
     void InitGame(Transform* mainPlayer);

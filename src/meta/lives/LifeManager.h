@@ -40,6 +40,7 @@ public:
     void SetActive(bool active) { SetLifeEnabled(active); }
 
     // Without refreshing.
+    int32_t HeldLife() const { return _currentLife; }
     bool IsFullLife() const { return _currentLife >= _maxLife; }
     bool IsInfTime() const { return _timeInfLife > 0; }
     int32_t LifeInf() const { return _timeInfLife; }

@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "engine/core/Input.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Body.h"
 #include "engine/scene/Animator.h"
+#include "engine/scene/AnimatorController.h"
 #include "engine/scene/Engine.h"
 #include "run/player/SkinPlayer.h"
 #include "run/squad/CrowdManager.h"
@@ -41,7 +43,24 @@ void PlayerController::OnDisable() {
     _move = false;
 }
 
-void PlayerController::FindAnimator() { _anim = Owner().GetInChildren<Animator>(true); }
+// The squad's own figure, if it has one: the first animator below that takes the steering's parameters and is
+// not a soldier's, as the crowd drives those. The labels' animators below only show and hide them.
+void PlayerController::FindAnimator() {
+    static const int moveHash = Animator::StringToHash("move"), speedHash = Animator::StringToHash("speed");
+    const CrowdManager* crowd = Get<CrowdManager>();
+    const Transform* soldiers = crowd ? crowd->playerParent.Get() : nullptr;
+    std::vector<Animator*> animators;
+    Owner().GetAllInChildren<Animator>(animators, true);
+    _anim = {};
+    for (Animator* animator : animators) {
+        const AnimatorController* controller = animator->Controller().get();
+        if (!controller || controller->FindParameter(moveHash) < 0 || controller->FindParameter(speedHash) < 0)
+            continue;
+        if (soldiers && animator->Owner().Tf().IsChildOf(*soldiers)) continue;
+        _anim = Ref<Animator>(animator);
+        return;
+    }
+}
 
 void PlayerController::FindBody() {
     if (!_rb) _rb = Get<Body>();
@@ -159,7 +178,6 @@ float PlayerController::SpeedValueFor(float visualSpeed) const {
 void PlayerController::SetMoveAnimation(float moveValue, float speedValue, bool force) {
     _currentMoveAnimValue = moveValue;
     _currentSpeedAnimValue = speedValue;
-    if (!_anim) FindAnimator();
     if (Animator* animator = _anim.Get()) {
         if (force) {
             animator->SetFloat("move", moveValue);

@@ -8,6 +8,7 @@
 #include "engine/host/Host.h"
 #include "engine/scene/Engine.h"
 #include "foundation/pools/PoolManager.h"
+#include "run/effects/MuzzleFlashes.h"
 #include "run/projectiles/Projectile.h"
 #include "run/squad/CrowdManager.h"
 #include "run/weapons/PlayerLoadout.h"
@@ -154,7 +155,7 @@ void CrowdConeShooter::FireVolley(double now) {
     if (count == 0) return;
     const int32_t wanted = config.useAllFollowers ? count : std::min(std::max(config.maxAgentsPerVolley, 1), count);
     squad->SetAllSoldierShootAnim();
-    if (config.shootSound) SoundManager::Instance().PlayOneShot(config.shootSound, 1);
+    if (const AudioClipPtr& sound = VolleySound()) SoundManager::Instance().PlayOneShot(sound, 1);
 
     SelectShooterIndices(count, wanted, config.evenSelection, _shooterIndices);
     _shootersBuf.clear();
@@ -206,6 +207,15 @@ void CrowdConeShooter::FireOneNow(Transform* shooter, Vec3 focusPoint) {
     projectile->SetupDamage(loadout->CurrentProjectileBaseDamage(), loadout->CurrentDamageMultiplier(),
                             weapon.gateHitMultiplier);
     projectile->Launch(loadout->WeaponIndex(), direction, weapon.muzzleSpeed, projectileExtraLifeTime, focusPoint);
+    if (MuzzleFlashes* flashes = muzzleFlashes.Get()) flashes->Play(loadout->WeaponIndex(), muzzle, direction);
+}
+
+const AudioClipPtr& CrowdConeShooter::VolleySound() const {
+    const PlayerLoadoutController* loadout = loadoutController.Get();
+    const size_t weapon = loadout ? static_cast<size_t>(loadout->WeaponIndex()) : 0;
+    if (weapon < config.weaponShootSounds.size() && config.weaponShootSounds[weapon])
+        return config.weaponShootSounds[weapon];
+    return config.shootSound;
 }
 
 void CrowdConeShooter::ScheduleHaptic() {

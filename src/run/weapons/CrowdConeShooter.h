@@ -14,6 +14,7 @@
 namespace lf {
 
 class CrowdManager;
+class MuzzleFlashes;
 class PlayerLoadoutController;
 struct Agent;
 
@@ -27,6 +28,7 @@ public:
     Ref<Transform> aimRoot;  // its position and forward place the focus point; the shooter's own when empty
     CrowdConeShooterConfig config;
     float projectileExtraLifeTime = 2;  // seconds each shot lives
+    Ref<MuzzleFlashes> muzzleFlashes;   // shows each shot leaving its muzzle; none: no flash
 
     // Raised once per volley, after its shots were fired or queued.
     static Signal<>& OnFiredVolley();
@@ -66,6 +68,7 @@ private:
     void FireVolley(double now);
     void FireDue(double now);
     void FireOneNow(Transform* shooter, Vec3 focusPoint);
+    const AudioClipPtr& VolleySound() const;
     void ScheduleHaptic();
     static double Now();
 

@@ -1,5 +1,7 @@
 #pragma once
 // The squad's volley tuning: the rhythm, how many soldiers fire in each volley and where their shots meet.
+#include <vector>
+
 #include "engine/audio/AudioClip.h"
 
 namespace lf {
@@ -20,6 +22,7 @@ struct CrowdConeShooterConfig {
     bool playHapticOnVolley = false;
     float hapticExtraDelay = 0;  // seconds
     AudioClipPtr shootSound;
+    std::vector<AudioClipPtr> weaponShootSounds;  // by weapon index; where there is none, `shootSound` plays
 };
 
 }  // namespace lf

@@ -17,7 +17,9 @@ std::shared_ptr<IFontMetrics> LocalizedFont::LoadFor(const Locale& locale) {
     if (locale.font) return locale.font;
     const std::string_view family = locale.fontFamily.empty() ? DefaultFamily : std::string_view(locale.fontFamily);
     try {
-        auto font = std::make_shared<RendererFont>(Engine::Current().Static<FontLibrary>().Get(family, Weight));
+        // Every face is laid out in the game face's line box, which the layouts and their icons are made for.
+        FontLibrary& library = Engine::Current().Static<FontLibrary>();
+        auto font = std::make_shared<RendererFont>(library.Get(family, Weight), library.Get(DefaultFamily, Weight));
         Localization::Current().SetFont(locale.code, font);
         return font;
     } catch (const FontError& error) {

@@ -11,6 +11,7 @@
 #include "engine/data/KeyValueStore.h"
 #include "engine/data/Prefs.h"
 #include "engine/host/Host.h"
+#include "engine/ui/Localization.h"
 #include "shell/notifications/AndroidNotificationService.h"
 #include "shell/notifications/NotificationData.h"
 
@@ -53,7 +54,10 @@ void NotificationManager::CreateDailyNotifications() {
     for (size_t i = 0; i < _data->contexts.size(); ++i) {
         const NotificationContext& row = _data->contexts[i];
         if (row.hour <= kMinHoursAhead) continue;
-        _service->CreateNotification(fmt::format("{0}_{1}", i, i), row.title, row.message, localNow.AddHours(row.hour));
+        // The rows hold the English texts, which are the keys of the string table.
+        const Localization& texts = Localization::Current();
+        _service->CreateNotification(fmt::format("{0}_{1}", i, i), texts.Lookup(row.title), texts.Lookup(row.message),
+                                     localNow.AddHours(row.hour));
     }
 }
 

@@ -24,6 +24,7 @@
 #include "level/bosses/HpFill.h"
 #include "run/projectiles/ProjectileLayers.h"
 #include "templates/bosses/BossModels.h"
+#include "templates/sounds/GameSounds.h"
 
 namespace lf {
 namespace {
@@ -408,6 +409,8 @@ SkillData BuildSkill(SceneObject& root, size_t index, const BossSkillRecipe& rec
     skill.skillDuration = recipe.duration;
     skill.hitboxDelay = recipe.hitboxDelay;
     skill.killCount = recipe.killCount;
+    skill.windUpSound = GameSounds::BossWindUp();
+    skill.strikeSound = GameSounds::BossStrike();
 
     // The volume sits on the squad's layer, which shots do not sweep: the squad fires through a swing.
     SceneObject& zone = SceneObject::Create("Zone" + number, &root.Tf());

@@ -229,8 +229,8 @@ void FieldProps(MeshBuilder& b, float z, float side, Random& random) {
 }
 
 void CanyonProps(MeshBuilder& b, float z, float side, Random& random) {
-    Mesa(b, {side * random.Range(13.0f, 17.0f), 0, z + random.Range(4.0f, 10.0f)},
-         {random.Range(6.0f, 8.0f), random.Range(9.0f, 15.0f), 0}, C(0xB5563A), C(0xE09A6A));
+    Mesa(b, {side * random.Range(15.0f, 19.0f), 0, z + random.Range(4.0f, 10.0f)},
+         {random.Range(9.0f, 12.0f), random.Range(7.0f, 11.0f), 0}, C(0xB5563A), C(0xE09A6A));
     Rock(b, {side * random.Range(8.0f, 9.5f), 0, z + random.Range(14.0f, 20.0f)}, random.Range(0.6f, 1.1f),
          C(0x9E4A30));
     b.SetColor(C(0x6B4424)).Cylinder({side * 8.6f, 0, z + 4}, 0.1f, 1.8f, 5);  // a dead tree

@@ -139,10 +139,17 @@ void Barn(MeshBuilder& b, Vec3 at, float facing) {
 }
 
 void Mesa(MeshBuilder& b, Vec3 at, Vec3 size, Color rock, Color band) {
-    b.SetSmooth(false).SetColor(rock);
-    b.Frustum(at, size.x * 0.6f, size.x * 0.45f, size.y, 7);
-    b.SetColor(band).Frustum(at + Vec3(0, size.y * 0.45f, 0), size.x * 0.54f, size.x * 0.52f, size.y * 0.12f, 7);
-    b.SetColor(Shade(rock, 0.1f)).Frustum(at + Vec3(0, size.y, 0), size.x * 0.45f, size.x * 0.4f, 0.3f, 7);
+    // A butte of two tiers: a broad sloping foot striped with a paler layer, and a narrower cliff with a flat top,
+    // so that it reads as worn rock and not as a pillar.
+    const float w = size.x, h = size.y;
+    b.SetSmooth(false).SetColor(Shade(rock, -0.06f));
+    b.Frustum(at, w * 0.62f, w * 0.46f, h * 0.42f, 7);
+    b.SetColor(band).Frustum(at + Vec3(0, h * 0.3f, 0), w * 0.5f, w * 0.47f, h * 0.1f, 7);
+    b.SetColor(rock).Frustum(at + Vec3(w * 0.05f, h * 0.42f, 0), w * 0.36f, w * 0.3f, h * 0.5f, 6);
+    b.SetColor(band).Frustum(at + Vec3(w * 0.05f, h * 0.7f, 0), w * 0.33f, w * 0.32f, h * 0.07f, 6);
+    b.SetColor(Shade(rock, 0.12f)).Frustum(at + Vec3(w * 0.05f, h * 0.92f, 0), w * 0.31f, w * 0.27f, h * 0.06f, 6);
+    b.SetColor(Shade(rock, -0.12f));
+    b.Frustum(at + Vec3(w * 0.55f, 0, -w * 0.3f), w * 0.16f, w * 0.05f, h * 0.18f, 5);  // fallen scree
 }
 
 void Buoy(MeshBuilder& b, Vec3 at) {

@@ -16,18 +16,45 @@
 namespace lf {
 namespace {
 
-// Which background each level is played in front of; levels past the table take City.
-constexpr BgType kLevelBackgrounds[] = {
-    BgType::City,   BgType::Park,  BgType::Bridge, BgType::Desert,   BgType::Field,
-    BgType::Winter, BgType::Sewer, BgType::Aqua,   BgType::Desert_2, BgType::Hospital,
+// Which background each level is played in front of, one level a line; levels past the table take City.
+// clang-format off
+constexpr LevelMapData kLevelBackgrounds[] = {
+    {1, BgType::City},
+    {2, BgType::Park},
+    {3, BgType::Bridge},
+    {4, BgType::Desert},
+    {5, BgType::Field},
+    {6, BgType::Winter},
+    {7, BgType::Sewer},
+    {8, BgType::Park},
+    {9, BgType::Bridge},
+    {10, BgType::Field},
+    {11, BgType::Sewer},
+    {12, BgType::Aqua},
+    {13, BgType::Aqua},
+    {14, BgType::Winter},
+    {15, BgType::Desert},
+    {16, BgType::Desert_2},
+    {17, BgType::Desert_2},
+    {18, BgType::City},
+    {19, BgType::Bridge},
+    {20, BgType::Desert},
+    {21, BgType::Hospital},
+    {22, BgType::Winter},
+    {23, BgType::Aqua},
+    {24, BgType::Sewer},
+    {25, BgType::Field},
+    {26, BgType::Bridge},
+    {27, BgType::City},
+    {28, BgType::Desert_2},
+    {29, BgType::Park},
+    {30, BgType::Hospital},
 };
-constexpr int kLevelsInTable = 40;  // the table runs through the backgrounds four times
+// clang-format on
 
 std::unique_ptr<LevelMap> BuildLevelMap() {
     auto map = std::make_unique<LevelMap>();
-    constexpr int count = static_cast<int>(std::size(kLevelBackgrounds));
-    for (int level = 1; level <= kLevelsInTable; ++level)
-        map->datas.push_back({level, kLevelBackgrounds[(level - 1) % count]});
+    map->datas.assign(std::begin(kLevelBackgrounds), std::end(kLevelBackgrounds));
     return map;
 }
 

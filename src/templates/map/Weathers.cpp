@@ -38,9 +38,11 @@ ParticleSystem::Settings Base(float rate, ParticleRange lifetime, ParticleRange 
 WeatherLook Look(WeatherKind kind) {
     switch (kind) {
         case WeatherKind::Rain: {
-            auto s = Base(420, {0.6f, 0.75f}, {0.1f, 0.14f}, Color::Rgb(0xCFE6FF, 0.8f), Color::Rgb(0xFFFFFF, 0.6f));
+            // Blue-grey drops, drawn over the scene rather than added to it: on a pale sky or road added light
+            // would not show.
+            auto s = Base(640, {0.6f, 0.75f}, {0.13f, 0.18f}, Color::Rgb(0x6F90BC, 0.8f), Color::Rgb(0x9CB6DA, 0.7f));
             s.gravity = {0.8f, -26, 0};
-            return {"Rain", s, BlendMode::Additive};
+            return {"Rain", s};
         }
         case WeatherKind::Mist: {
             auto s = Base(14, {5, 7}, {3, 5}, Color::Rgb(0xFFFFFF, 0.18f), Color::Rgb(0xDDEEFF, 0.12f));
@@ -74,12 +76,13 @@ WeatherLook Look(WeatherKind kind) {
             return {"HeatShimmer", s, BlendMode::Additive, 0.5f};
         }
         case WeatherKind::Snow: {
-            auto s = Base(220, {2.2f, 2.6f}, {0.2f, 0.3f}, Color::Rgb(0xFFFFFF), Color::Rgb(0xE6F2FF));
+            // Flakes a shade bluer than the snow on the ground, so that they show against it and the pale sky.
+            auto s = Base(260, {2.2f, 2.6f}, {0.24f, 0.36f}, Color::Rgb(0xC4D6F2), Color::Rgb(0xDCE8FA));
             s.gravity = {0.3f, -2.2f, 0};
             return {"Snow", s};
         }
         case WeatherKind::Blizzard: {
-            auto s = Base(480, {1.3f, 1.6f}, {0.16f, 0.24f}, Color::Rgb(0xFFFFFF), Color::Rgb(0xDDEBFF, 0.8f));
+            auto s = Base(560, {1.3f, 1.6f}, {0.18f, 0.26f}, Color::Rgb(0xB8CCEA), Color::Rgb(0xD4E2F6, 0.85f));
             s.gravity = {9, -5, -2};
             return {"Blizzard", s};
         }

@@ -42,9 +42,15 @@ void Torso(MeshBuilder& b, const Body& body, bool near) {
         b.Box({0, 0.49f, 0}, {body.width, 0.32f, body.depth});
 }
 
-void Arms(MeshBuilder& b, const Body& body) {
+// Far away a hand is a pixel or two: the sleeve reaches down over it instead.
+void Arms(MeshBuilder& b, const Body& body, bool near) {
     const float x = body.width * 0.5f + 0.06f;
     b.SetColor(Sleeve(body));
+    if (!near) {
+        b.SetBone(FigureBone::ArmLeft).Box({-x, 0.43f, 0}, {0.1f, 0.36f, 0.11f});
+        b.SetBone(FigureBone::ArmRight).Box({x, 0.43f, 0}, {0.1f, 0.36f, 0.11f});
+        return;
+    }
     b.SetBone(FigureBone::ArmLeft).Box({-x, 0.46f, 0}, {0.1f, 0.3f, 0.11f});
     b.SetBone(FigureBone::ArmRight).Box({x, 0.46f, 0}, {0.1f, 0.3f, 0.11f});
     b.SetColor(body.skin);
@@ -437,7 +443,7 @@ MeshRef BuildEnemyFigure(EnemyKind kind, EnemyDetail detail) {
     const bool near = detail == EnemyDetail::Near;
     Legs(b, shape.body);
     Torso(b, shape.body, near);
-    Arms(b, shape.body);
+    Arms(b, shape.body, near);
     if (kind != EnemyKind::Pumpkin || !near) Head(b, shape.body, near ? 1 : 0);
     shape.details(b, shape.body, near);
     return b.BuildFigure(FigurePivots());

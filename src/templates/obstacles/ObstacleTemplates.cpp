@@ -43,7 +43,9 @@ constexpr int kMaxTires = 6;
 constexpr float kTireHeight = 0.42f;  // metres a tire stands
 constexpr float kTireRadius = 0.72f;
 constexpr float kHpFontSize = 1.25f;  // metres an em: readable from 30 m
-constexpr float kSideReach = 1.6f;    // how far a side collider reaches toward the track's edge
+constexpr float kSideReach = 0.6f;    // how far a side collider reaches past the obstacle, toward the middle
+constexpr float kSideRadius = 0.6f;
+constexpr float kShotHeight = 1;  // metres above the ground at which the squad's shots meet
 
 const Color kWhite = Color::Rgb(0xFFFFFF);
 const Color kNavy = Color::Rgb(0x1B2A4A);
@@ -116,13 +118,16 @@ BoxCollider& AddBody(SceneObject& root, Vec3 size, Vec3 center) {
     return box;
 }
 
-// A capsule lying across the track that reaches from the obstacle's side toward the edge.
-CapsuleCollider& AddSide(SceneObject& root, float side, float halfWidth, float height) {
+// A capsule lying across the track from the obstacle's middle to a little past its side toward the middle of
+// the track: `side` +1 reaches right, for an obstacle in a lane left of the track (its `left` collider), and -1
+// left. A squad at its steering limit cannot stand in front of an obstacle in an outer lane; its shots reach it.
+CapsuleCollider& AddSide(SceneObject& root, float side, float halfWidth) {
     auto& capsule = root.Add<CapsuleCollider>();
+    const float reach = halfWidth + kSideReach;
     capsule.SetDirection(Axis::X);
-    capsule.SetRadius(0.45f);
-    capsule.SetHeight(kSideReach + 0.9f);
-    capsule.SetCenter({side * (halfWidth + kSideReach / 2), height / 2, 0});
+    capsule.SetRadius(kSideRadius);
+    capsule.SetHeight(reach + kSideRadius);
+    capsule.SetCenter({side * (reach - kSideRadius) / 2, kShotHeight, 0});
     capsule.SetTrigger(true);
     capsule.SetEnabled(false);
     return capsule;
@@ -206,8 +211,8 @@ void BuildTireTower(SceneObject& root) {
 
     const float height = kTireHeight * kMaxTires;
     AddBody(root, {kTireRadius * 2, height, kTireRadius * 2}, {0, height / 2, 0});
-    tower.left = AddSide(root, -1, kTireRadius, kTireHeight * 2);
-    tower.right = AddSide(root, 1, kTireRadius, kTireHeight * 2);
+    tower.left = AddSide(root, 1, kTireRadius);
+    tower.right = AddSide(root, -1, kTireRadius);
     AddMover(root);
 }
 
@@ -248,8 +253,8 @@ void BuildBarrel(SceneObject& root) {
     barrel.coinBonus = AddCoinMarker(root, {1.1f, 1.35f, -0.3f});
     barrel.explodeSound = GameSounds::Burst();
     AddBody(root, {1.6f, kDrumRadius * 2, kDrumRadius * 2}, {0, kDrumRadius, 0});
-    barrel.left = AddSide(root, -1, 0.8f, 1.0f);
-    barrel.right = AddSide(root, 1, 0.8f, 1.0f);
+    barrel.left = AddSide(root, 1, 0.8f);
+    barrel.right = AddSide(root, -1, 0.8f);
     AddMover(root);
 }
 
@@ -292,8 +297,8 @@ void BuildBarrier(SceneObject& root) {
     barrier.coinBonus = AddCoinMarker(root, {1.0f, 1.45f, -0.4f});
     barrier.explodeSound = GameSounds::Burst();
     AddBody(root, {2.6f, 1.1f, 0.6f}, {0, 0.55f, 0});
-    barrier.left = AddSide(root, -1, 1.3f, 1.0f);
-    barrier.right = AddSide(root, 1, 1.3f, 1.0f);
+    barrier.left = AddSide(root, 1, 1.3f);
+    barrier.right = AddSide(root, -1, 1.3f);
     AddMover(root);
 }
 
@@ -427,8 +432,8 @@ void BuildContainmentPod(SceneObject& root) {
     pod.explode50Sound = GameSounds::PodCrack();
     pod.explode100Sound = GameSounds::PodBurst();
     AddBody(root, {kPodRadius * 2, kPodBase + kPodHeight, kPodRadius * 2}, {0, (kPodBase + kPodHeight) / 2, 0});
-    pod.left = AddSide(root, -1, kPodRadius, 1.0f);
-    pod.right = AddSide(root, 1, kPodRadius, 1.0f);
+    pod.left = AddSide(root, 1, kPodRadius);
+    pod.right = AddSide(root, -1, kPodRadius);
     AddMover(root);
 }
 

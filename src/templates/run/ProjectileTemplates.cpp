@@ -24,6 +24,7 @@
 #include "engine/scene/Trail.h"
 #include "engine/scene/Transform.h"
 #include "foundation/pools/PoolManager.h"
+#include "run/effects/MuzzleFlashes.h"
 #include "run/effects/ParticleAutoDisable.h"
 #include "run/projectiles/Projectile.h"
 #include "run/projectiles/ProjectileDamage.h"
@@ -144,6 +145,48 @@ const GlowMeshes& Glows() {
     return meshes;
 }
 
+// What some weapons leave behind besides the tracer in the theme's colour: the rail rifle a long thin beam, the
+// rocket a widening plume of smoke, the plasma rifle a broad haze, the star blaster a fine pink ribbon.
+struct WakeLook {
+    float life = 0;  // seconds a point lives; 0 for no wake
+    float width = 0;
+    Color color;
+    Curve widthAlong = Curve::Linear(0, 1, 1, 0.2f);  // from the head to the tail
+};
+
+WakeLook WakeOf(int weapon) {
+    const Color c = Tracer(weapon);
+    switch (weapon) {
+        case 3:
+            return {0.24f, 0.06f, WithAlpha(Mix(c, Color::Rgb(0xFFFFFF), 0.6f), 0.9f), Curve::Linear(0, 1, 1, 0.5f)};
+        case 4:
+            return {0.3f, 0.3f, Color::Rgb(0xB4BAC6, 0.6f), Curve::Linear(0, 0.35f, 1, 1.2f)};
+        case 5:
+            return {0.08f, 0.5f, WithAlpha(c, 0.35f)};
+        case 6:
+            return {0.18f, 0.05f, WithAlpha(Mix(c, Color::Rgb(0xFFFFFF), 0.3f), 0.8f)};
+        default:
+            return {};
+    }
+}
+
+constexpr int kWakePoints = 24;
+
+void AddWake(SceneObject& glow, int weapon) {
+    const WakeLook look = WakeOf(weapon);
+    if (look.life <= 0) return;
+    auto& wake = glow.Add<Trail>(kWakePoints);
+    wake.SetLifeTime(look.life);
+    wake.SetMinVertexDistance(0.2f);
+    wake.SetWidthMultiplier(look.width);
+    wake.SetWidthCurve(look.widthAlong);
+    wake.SetStartColor(look.color);
+    wake.SetEndColor(WithAlpha(look.color, 0));
+    auto& drawing = glow.Add<TrailRenderer>();
+    drawing.blend = BlendMode::Alpha;
+    drawing.points.reserve(kWakePoints);  // so that a shot's first flight with this weapon allocates nothing
+}
+
 SceneObject& AddGlow(Transform& parent, int weapon) {
     SceneObject& glow = SceneObject::Create("Glow" + std::to_string(weapon), &parent);
     auto& core = glow.Add<MeshRenderer>();
@@ -155,6 +198,7 @@ SceneObject& AddGlow(Transform& parent, int weapon) {
     light.mesh = Glows().halos[size_t(weapon)];
     light.material = HaloMaterial();
     glow.Tf().SetLocalScale(Vec3(kGlowScale));
+    AddWake(glow, weapon);
     glow.SetActive(false);  // the launch shows the weapon's own
     return glow;
 }
@@ -257,6 +301,113 @@ void BuildExplosions(SceneObject& root) {
         manager.explosionGroups.push_back(std::move(group));
     }
 }
+
+// --- Muzzle flashes ------------------------------------------------------------------------------------------
+
+struct FlashPart {
+    Spray spray;
+    int count;
+    float cone = 0;  // degrees around the shot's flight that the part flies out in; 0 for every way
+};
+
+// A flash that leaves its muzzle along the shot; small beside the burst, as it shows on every shot.
+Spray MuzzleFlash(Color color, float size, float life = 0.06f) {
+    Spray spray = Flash(color, size, life);
+    spray.cap = 96;
+    return spray;
+}
+
+Spray MuzzleSparks(Color color, float speed, float size, float life) {
+    Spray spray = Sparks(color, speed, size, life);
+    spray.cap = 256;
+    spray.gravity = {0, -4, 0};
+    return spray;
+}
+
+std::vector<FlashPart> MuzzleOf(int weapon) {
+    const Color c = Tracer(weapon);
+    const Color white = Color::Rgb(0xFFFFFF);
+    switch (weapon) {
+        case 0:  // a small yellow pop
+            return {{MuzzleFlash(c, 0.32f), 1}, {MuzzleSparks(c, 5, 0.06f, 0.08f), 2, 15}};
+        case 1:  // a wide orange blast with pellets of light fanning out
+            return {{MuzzleFlash(c, 0.5f, 0.08f), 1}, {MuzzleSparks(c, 8, 0.07f, 0.1f), 6, 30}};
+        case 2: {  // two green puffs, one beside each barrel
+            Spray puffs = MuzzleFlash(c, 0.26f);
+            puffs.radius = 0.12f;
+            return {{puffs, 2}, {MuzzleSparks(c, 3, 0.08f, 0.12f), 2, 40}};
+        }
+        case 3: {  // a thin cyan flash and needles straight ahead
+            Spray needles = MuzzleSparks(Mix(c, white, 0.4f), 16, 0.05f, 0.07f);
+            needles.gravity = {0, 0, 0};
+            return {{MuzzleFlash(c, 0.24f, 0.05f), 1}, {needles, 4, 4}};
+        }
+        case 4: {  // orange fire out of the tube and a puff of grey smoke that hangs
+            Spray smoke = Sparks(Color::Rgb(0x9AA0AC), 0.8f, 0.22f, 0.5f);
+            smoke.cap = 256;
+            smoke.gravity = {0, 1, 0};
+            smoke.from = WithAlpha(Color::Rgb(0xB4BAC6), 0.7f);
+            smoke.to = WithAlpha(Color::Rgb(0x7A808C), 0.6f);
+            smoke.sizeOverLife = Curve::Linear(0, 0.7f, 1, 1.8f);
+            smoke.fadeFrom = 0.2f;
+            return {{MuzzleFlash(Color::Rgb(0xFFB030), 0.55f, 0.08f), 1}, {smoke, 2, 60}};
+        }
+        case 5: {  // a violet glow that swells and lingers
+            Spray glow = MuzzleFlash(c, 0.5f, 0.12f);
+            glow.sizeOverLife = Curve::Linear(0, 0.4f, 1, 1.2f);
+            return {{glow, 1}, {MuzzleSparks(Mix(c, white, 0.3f), 2, 0.06f, 0.18f), 3, 90}};
+        }
+        case 6: {  // a pink flash and spinning glints
+            Spray glints = MuzzleSparks(Mix(c, white, 0.4f), 3.5f, 0.09f, 0.16f);
+            glints.spin = ParticleRange(-720, 720);
+            return {{MuzzleFlash(c, 0.34f), 1}, {glints, 3, 50}};
+        }
+        default: {  // a white-gold flash and brass cases thrown out and falling
+            Spray cases = Sparks(Color::Rgb(0xE0A030), 2.5f, 0.06f, 0.35f);
+            cases.cap = 256;
+            cases.gravity = {0, -14, 0};
+            cases.drag = 0.5f;
+            cases.fadeFrom = 0.8f;
+            cases.sizeOverLife = Curve::Linear(0, 1, 1, 1);
+            return {{MuzzleFlash(c, 0.36f, 0.05f), 1}, {cases, 1, 70}};
+        }
+    }
+}
+
+ParticleSystem& AddMuzzlePart(Transform& parent, const std::string& name, const FlashPart& part) {
+    ParticleSystem& system = AddSpray(SceneObject::Create(name, &parent), part.spray);
+    if (part.cone > 0) {
+        ParticleSystem::Settings settings = system.GetSettings();
+        settings.shape = ParticleShape::Cone;
+        settings.angle = part.cone;
+        settings.radius = 0.03f;
+        system.SetSettings(std::move(settings));
+    }
+    return system;
+}
+
+}  // namespace
+
+MuzzleFlashes& BuildMuzzleFlashes(Transform& parent) {
+    // The flashes are made with the squad, before a run's first draws: seeded apart from the world, they leave
+    // its course as it was.
+    constexpr uint64_t kMuzzleSeed = 0x6D757A7A6C65;
+    SceneObject& root = SceneObject::Create("MuzzleFlashes", &parent);
+    auto& flashes = root.Add<MuzzleFlashes>();
+    for (int weapon = 0; weapon < kWeaponCount; ++weapon) {
+        std::vector<MuzzleFlashes::Emitter>& emitters = flashes.byWeapon.emplace_back();
+        int part = 0;
+        for (const FlashPart& piece : MuzzleOf(weapon)) {
+            const std::string name = "Weapon" + std::to_string(weapon) + "." + std::to_string(part++);
+            ParticleSystem& system = AddMuzzlePart(root.Tf(), name, piece);
+            system.Seed(kMuzzleSeed + static_cast<uint64_t>(weapon * 8 + part));
+            emitters.push_back({system, piece.count});
+        }
+    }
+    return flashes;
+}
+
+namespace {
 
 // --- Pooled one-shot effects ---------------------------------------------------------------------------------
 

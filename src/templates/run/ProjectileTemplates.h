@@ -9,6 +9,9 @@
 
 namespace lf {
 
+class MuzzleFlashes;
+class Transform;
+
 inline constexpr const char* kProjectileTemplate = "Projectile";
 inline constexpr const char* kProjectileExplosionsTemplate = "ProjectileExplodeManager";
 
@@ -20,5 +23,9 @@ std::vector<PoolData> ProjectilePoolRows();
 
 // The tracer colour of each weapon index in the first theme.
 Color WeaponTracerColor(int weaponIndex);
+
+// The squad's muzzle flashes under `parent`: for each weapon its own flash, in its own colour, and what flies
+// out with the shot.
+MuzzleFlashes& BuildMuzzleFlashes(Transform& parent);
 
 }  // namespace lf

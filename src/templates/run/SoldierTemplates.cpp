@@ -26,6 +26,7 @@
 #include "engine/scene/Templates.h"
 #include "foundation/pools/PoolManager.h"
 #include "level/enemies/EnemyLayers.h"
+#include "run/effects/MuzzleFlashes.h"
 #include "run/player/PlayerController.h"
 #include "run/player/PlayerManager.h"
 #include "run/player/SkinPlayer.h"
@@ -41,6 +42,7 @@
 #include "run/weapons/WeaponController.h"
 #include "templates/models/FigureModels.h"
 #include "templates/run/ProjectileTemplates.h"
+#include "templates/run/WeaponShots.h"
 #include "templates/sounds/GameSounds.h"
 
 namespace lf {
@@ -365,6 +367,8 @@ SceneObject& BuildPlayerSide(Transform* parent) {
     shooter.loadoutController = loadout;
     shooter.aimRoot = squad.Tf();
     shooter.config.shootSound = GameSounds::Shot();
+    shooter.config.weaponShootSounds = WeaponShots();
+    shooter.muzzleFlashes = BuildMuzzleFlashes(player.Tf());
 
     auto& controller = player.Add<PlayerController>();
     crowd.controller = controller;

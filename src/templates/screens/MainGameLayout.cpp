@@ -26,6 +26,7 @@
 #include "templates/screens/daily/DailyLayouts.h"
 #include "templates/screens/home/HomeLayouts.h"
 #include "templates/tutorials/MainPanelLessons.h"
+#include "templates/ui/UiIcons.h"
 #include "templates/ui/UiKit.h"
 
 namespace lf {
@@ -230,8 +231,8 @@ Button& UiLockWeaponButton(Transform& parent) {
     auto& weaponLock = lock.Owner().Add<LockWeaponButton>();
     Transform& lockFace = lock.targetGraphic->Owner().Tf();
     weaponLock.weaponIcon = Ref<Text>(UiText(lockFace, "Weapon", "", 64, {150, 80}, {0, 25}));
-    weaponLock.weaponSprites = {"\U0001F52B", "\U0001F52B", "\U0001F4A3",   "\U0001F9E8",
-                                "\u26A1",     "\U0001F525", "\u2744\uFE0F", "\U0001F680"};
+    for (int weapon = 0; weapon < kWeaponIconCount; ++weapon)
+        weaponLock.weaponSprites.push_back("<sprite=" + std::to_string(kFirstWeaponIcon + weapon) + ">");
     weaponLock.weaponLevelText = Ref<Text>(UiText(lockFace, "Level", "", 30, {160, 40}, {0, -40}));
     RectTransform& locked = UiNode("Locked", lockFace, {70, 70}, {55, 55});
     UiText(locked, "Glyph", "\U0001F512", 50, {70, 70});

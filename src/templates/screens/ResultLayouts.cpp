@@ -1,4 +1,6 @@
 // The screens that close a run and lead on: the revenue step-up, the win pop-up and the endless result.
+#include <iterator>
+
 #include "engine/data/Assets.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
@@ -12,6 +14,7 @@
 #include "screens/results/RewardEndlessSO.h"
 #include "screens/results/RewardItemEndless.h"
 #include "screens/upgrades/UpRevenuePanel.h"
+#include "screens/widgets/ConfettiShower.h"
 #include "templates/screens/ScreenLayouts.h"
 #include "templates/sounds/GameSounds.h"
 #include "templates/ui/UiKit.h"
@@ -33,6 +36,24 @@ void BuildUpRevenuePanel(SceneObject& root) {
     panel.revenueText = Ref<Text>(UiText(coin, "Multiplier", "x1.0", 120, {400, 200}));
 }
 
+// Confetti in the palette's colours, thrown from the middle of the screen over the dialog.
+void BuildConfetti(Transform& root) {
+    constexpr int kPieces = 48;
+    constexpr Tone kColours[] = {Tone::Blue, Tone::Green, Tone::Gold, Tone::Red, Tone::Violet, Tone::Gold};
+    RectTransform& layer = UiNode("Confetti", root, {0, 0}, {0, 120});
+    auto& shower = layer.Owner().Add<ConfettiShower>();
+    for (int i = 0; i < kPieces; ++i) {
+        const Vec2 size = i % 3 == 0 ? Vec2(18, 18) : Vec2(26, 14);
+        RectTransform& piece = UiNode("Piece", layer, size);
+        auto& image = piece.Owner().Add<UiImage>();
+        image.color = ToneColor(kColours[i % std::size(kColours)]);
+        image.cornerRadius = i % 3 == 0 ? 9 : 3;
+        image.raycastTarget = false;
+        piece.Owner().SetActive(false);
+        shower.pieces.emplace_back(image);
+    }
+}
+
 void BuildEndGamePanel(SceneObject& root) {
     auto& panel = root.Add<EndGamePanel>();
     RectTransform& body = UiDialog(root, "Level complete!", {860, 940});
@@ -43,6 +64,7 @@ void BuildEndGamePanel(SceneObject& root) {
     UiButton(body, "Next", "Next", Tone::Green, {0, -260}, {480, 160})
         .onClick.Connect<EndGamePanel>(&panel, &EndGamePanel::OnNextButtonClicked);
     panel.confetiSound = GameSounds::Confetti();
+    BuildConfetti(root.Tf());
 }
 
 void BuildMilestoneCell(EndGameEndlessPanel& panel, Transform& track) {
@@ -67,6 +89,10 @@ void BuildMilestoneCell(EndGameEndlessPanel& panel, Transform& track) {
 void BuildMilestoneTrack(EndGameEndlessPanel& panel, Transform& body) {
     constexpr int kCells = 6;
     constexpr float kMarkerX = 170, kRailY = -128;
+    // A tinted window, so that the milestones read as sliding past under its edges.
+    RectTransform& frame = UiCard("TrackFrame", body, {836, 296}, Tone::Navy, {0, -20});
+    frame.Owner().Get<UiImage>()->color = Color::Rgb(0x1B2A4A, 0.08f);
+    frame.Owner().Get<UiImage>()->raycastTarget = false;
     RectTransform& window = UiNode("Track", body, {820, 280}, {0, -20});
     window.Owner().Add<RectMask>();
     RectTransform& now = UiNode("Now", window, {0, 280}, {kMarkerX, 0}, {0, 0.5f});
@@ -113,6 +139,7 @@ void BuildEndGameEndlessPanel(SceneObject& root) {
     panel.rectLock = Ref<SceneObject>(blocker.Owner());
     panel.rewardEndlessSO = Assets::Load<RewardEndlessSO>(RewardEndlessSO::AssetKey);
     panel.confetiSound = GameSounds::Confetti();
+    BuildConfetti(root.Tf());
 }
 
 }  // namespace

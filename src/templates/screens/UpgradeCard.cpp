@@ -119,7 +119,7 @@ UpgradeButtonBase& BuildUpgradeCard(Transform& parent, UpgradeType type, int lay
     cover.Owner().Get<UiImage>()->color = Color::Rgb(0x1B2A4A, 0.45f);
     cover.Owner().Get<UiImage>()->raycastTarget = false;
     RectTransform& arrow = UiNode("Arrow", button.Owner().Tf(), {120, 90}, {0, 40}, {0.5f, 1});
-    UiText(arrow, "Glyph", "\u2B07\uFE0F", 70, {120, 90});
+    UiText(arrow, "Glyph", "<sprite=4>", 80, {120, 90});
     if (layout == 0) {
         static_cast<UpgradeButton*>(card)->coinCover = Ref<SceneObject>(cover.Owner());
     } else {

@@ -10,6 +10,7 @@
 #include "engine/scene/Templates.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Localization.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiImage.h"
@@ -55,7 +56,7 @@ void BuildWaitingCanvas(SceneObject& root) {
     background.Stretch();
     background.Owner().Add<UiImage>().color = ToneColor(Tone::Navy);
     RectTransform& card = UiCard("Card", root.Tf(), {720, 300}, Tone::Card);
-    Text& label = UiLabel(card, "Please wait...", 72);
+    Text& label = UiLabel(card, Localization::Current().Lookup("Please wait..."), 72);
     label.color = ToneColor(Tone::Navy);
     label.outlineWidth = 0;
     Button& close = UiButton(root.Tf(), "Close", "Close", Tone::Red, {0, -420}, {380, 150});
@@ -65,6 +66,7 @@ void BuildWaitingCanvas(SceneObject& root) {
 void BuildAdBreakCanvas(SceneObject& root) {
     auto& panel = root.Add<AdBreakPanel>();
     panel._time = kAdBreakSeconds;
+    panel._format = Localization::Current().Lookup(panel._format);
     RectTransform& dimmer = UiNode("Dimmer", root.Tf(), {0, 0});
     dimmer.Stretch();
     dimmer.Owner().Add<UiImage>().color = Color::Rgb(0x1B2A4A, 0.85f);

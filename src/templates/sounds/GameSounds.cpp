@@ -1,7 +1,9 @@
 #include "templates/sounds/GameSounds.h"
+#include "templates/run/WeaponShots.h"
 
 #include <future>
 #include <mutex>
+#include <string>
 
 #include "engine/audio/Instruments.h"
 #include "engine/audio/Sequencer.h"
@@ -13,11 +15,11 @@ namespace {
 
 // Peaks of the finished clips, below full scale so that effects, music and the mixer's limiter keep room.
 // Sounds heard many times a second are the quietest.
-constexpr float kBusyPeak = 0.3f;     // volleys, gate hits, coins
-constexpr float kEffectPeak = 0.45f;  // single events on the lanes and clicks
-constexpr float kBuzzPeak = 0.35f;    // square buzzes, dense and so loud for their peak
-constexpr float kEventPeak = 0.6f;    // bursts, jingles, the boss
-constexpr float kThemePeak = 0.45f;
+constexpr float kBusyPeak = 0.18f;    // volleys, gate hits, coins
+constexpr float kEffectPeak = 0.35f;  // single events on the lanes and clicks
+constexpr float kBuzzPeak = 0.28f;    // square buzzes, dense and so loud for their peak
+constexpr float kEventPeak = 0.42f;   // bursts, jingles, the boss
+constexpr float kThemePeak = 0.28f;
 
 Tone Pluck(Wave wave, const char* note, float decay, float volume = 0.8f) {
     return {.wave = wave, .hz = NoteHz(note), .seconds = decay, .volume = volume, .envelope = Envelope::Pluck(decay)};
@@ -209,22 +211,63 @@ AudioClipPtr MakeBossDie() {
     return sound.Normalize(kEventPeak).Build();
 }
 
+AudioClipPtr MakeBossWindUp() {
+    // A growl that swells and climbs while the boss rears back, over air drawn in: something big is coming.
+    SoundBuilder sound("BossWindUp");
+    Tone growl = Voice(70.0f, 120.0f, 0.5f, 380.0f, 900.0f, 63);
+    growl.envelope = {.attack = 0.25f, .decay = 0.1f, .sustain = 0.9f, .release = 0.12f};
+    growl.vibratoHz = 11.0f;
+    growl.vibratoCents = 45.0f;
+    sound.Add(growl);
+    sound.Add({.wave = Wave::Noise,
+               .seconds = 0.45f,
+               .volume = 0.35f,
+               .envelope = {.attack = 0.35f, .decay = 0.05f, .sustain = 0.6f, .release = 0.08f},
+               .filter = {.kind = FilterKind::Bandpass, .hz = 500.0f, .toHz = 2400.0f, .resonance = 1.5f},
+               .seed = 65});
+    return sound.Normalize(kEffectPeak).Build();
+}
+
+AudioClipPtr MakeBossStrike() {
+    // The blow landing: a deep thud with a short crack of the ground, shorter than a burst so that a skill
+    // every second does not pile up.
+    SoundBuilder sound("BossStrike");
+    sound.Add({.wave = Wave::Sine,
+               .hz = 95.0f,
+               .toHz = 32.0f,
+               .seconds = 0.3f,
+               .volume = 1.0f,
+               .envelope = Envelope::Pluck(0.3f, 0.08f)});
+    sound.Add({.wave = Wave::Noise,
+               .seconds = 0.08f,
+               .volume = 0.6f,
+               .envelope = Envelope::Pluck(0.08f),
+               .filter = {.kind = FilterKind::Lowpass, .hz = 3000.0f, .toHz = 400.0f},
+               .seed = 67});
+    sound.Add({.wave = Wave::Noise,
+               .seconds = 0.2f,
+               .volume = 0.3f,
+               .envelope = Envelope::Pluck(0.2f, 0.05f),
+               .filter = {.kind = FilterKind::Lowpass, .hz = 700.0f, .toHz = 150.0f},
+               .seed = 69},
+              0.03f);
+    return sound.Normalize(kEffectPeak).Build();
+}
+
 AudioClipPtr MakeCoin() {
+    // "Ba-ding": two bell notes a fourth apart, rounder than a square so that a shower of coins stays light.
+    const auto bell = [](const char* note, float seconds, float volume) {
+        return Tone{.wave = Wave::Triangle,
+                    .hz = NoteHz(note),
+                    .seconds = seconds,
+                    .volume = volume,
+                    .envelope = {.attack = 0.002f, .decay = seconds, .sustain = 0.0f, .release = 0.03f}};
+    };
     return SoundBuilder("Coin")
-        .Add({.wave = Wave::Square,
-              .hz = NoteHz("B5"),
-              .seconds = 0.05f,
-              .volume = 0.5f,
-              .duty = 0.5f,
-              .envelope = {.attack = 0.002f, .decay = 0.03f, .sustain = 0.7f, .release = 0.01f}})
-        .Add({.wave = Wave::Square,
-              .hz = NoteHz("E6"),
-              .seconds = 0.15f,
-              .volume = 0.5f,
-              .duty = 0.5f,
-              .envelope = {.attack = 0.002f, .decay = 0.15f, .sustain = 0.0f, .release = 0.05f}},
-             0.055f)
-        .Lowpass(7000.0f)
+        .Add(bell("B5", 0.06f, 0.6f))
+        .Add(Pluck(Wave::Sine, "B6", 0.05f, 0.25f))
+        .Add(bell("E6", 0.2f, 0.6f), 0.06f)
+        .Add(Pluck(Wave::Sine, "E7", 0.15f, 0.25f), 0.06f)
         .Normalize(kBusyPeak)
         .Build();
 }
@@ -392,12 +435,51 @@ AudioClipPtr MakeClick(const char* name, float hz, float toHz) {
         .Build();
 }
 
-// The themes: four-bar progressions of sixteenth steps, bass and drums repeating under an eight-bar tune.
+// The themes: four-bar progressions of sixteenth steps, bass repeating under an eight-bar tune. The drums keep
+// one bar's groove for seven bars and fill the eighth, and a cymbal marks the top of the phrase, so that the
+// loop sounds like a tune going round rather than a bar repeating.
 struct Drums {
     const char* kick;
     const char* snare;
     const char* hat;
 };
+
+constexpr int kPhraseBars = 8;
+constexpr const char* kFillKick = "x . . . x . . . x . . . . . . .";
+constexpr const char* kFillSnare = ". . . . x . . . x . x . x x x x";
+constexpr const char* kFillToms = ". . . . . . . . . . . . x . x x";
+constexpr const char* kRest = ". . . . . . . . . . . . . . . .";
+
+// The groove for every bar of the phrase but the last, which plays `fill`.
+std::string Phrase(const char* groove, const char* fill) {
+    std::string pattern;
+    for (int bar = 0; bar + 1 < kPhraseBars; ++bar) (pattern += groove) += " | ";
+    return pattern += fill;
+}
+
+// One strike at the top of the phrase, then silence to its end.
+std::string TopOfPhrase() {
+    std::string pattern = "x";
+    for (int step = 1; step < kPhraseBars * 16; ++step) pattern += " .";
+    return pattern;
+}
+
+Tone Crash() {
+    return {.wave = Wave::Noise,
+            .seconds = 0.05f,
+            .volume = 0.5f,
+            .envelope = {.attack = 0.002f, .decay = 1.2f, .sustain = 0.0f, .release = 0.4f},
+            .filter = {.kind = FilterKind::Highpass, .hz = 5000.0f},
+            .seed = 13};
+}
+
+Tone Tom() {
+    Tone tom = KickDrum();
+    tom.hz = 220.0f;
+    tom.toHz = 110.0f;
+    tom.volume = 0.7f;
+    return tom;
+}
 
 AudioClipPtr RenderTheme(const char* name, float bpm, const char* bass, const char* lead, const char* padLow,
                          const char* padHigh, const Drums& drums) {
@@ -410,9 +492,11 @@ AudioClipPtr RenderTheme(const char* name, float bpm, const char* bass, const ch
         .Track(leadVoice, lead, 0.7f)
         .Track(pad, padLow, 0.5f)
         .Track(pad, padHigh, 0.5f)
-        .Track(KickDrum(), drums.kick, 0.9f)
-        .Track(SnareDrum(), drums.snare, 0.55f)
-        .Track(HiHat(), drums.hat, 0.45f)
+        .Track(KickDrum(), Phrase(drums.kick, kFillKick), 0.9f)
+        .Track(SnareDrum(), Phrase(drums.snare, kFillSnare), 0.55f)
+        .Track(HiHat(), Phrase(drums.hat, drums.hat), 0.45f)
+        .Track(Tom(), Phrase(kRest, kFillToms), 0.5f)
+        .Track(Crash(), TopOfPhrase(), 0.35f)
         .Render(kThemePeak);
 }
 
@@ -486,7 +570,8 @@ struct SoundLibrary {
     AudioClipPtr shot = MakeShot(), soldierGain = MakeSoldierGain(), soldierLoss = MakeSoldierLoss(),
                  changeWeapon = MakeChangeWeapon(), soldierTalk = MakeSoldierTalk(), gateHit = MakeGateHit(),
                  burst = MakeBurst(), podCrack = MakePodCrack(), podBurst = MakePodBurst(), enemyDie = MakeEnemyDie(),
-                 bossDie = MakeBossDie(), coin = MakeCoin(), purchase = MakePurchase(), actionFail = MakeActionFail(),
+                 bossDie = MakeBossDie(), bossWindUp = MakeBossWindUp(), bossStrike = MakeBossStrike(),
+                 coin = MakeCoin(), purchase = MakePurchase(), actionFail = MakeActionFail(),
                  playerWin = MakePlayerWin(), levelFail = MakeLevelFail(), confetti = MakeConfetti(),
                  click = MakeClick("Click", 1300.0f, 1100.0f), clickOpen = MakeClick("ClickOpen", 900.0f, 1500.0f),
                  clickClose = MakeClick("ClickClose", 1500.0f, 800.0f), alarm = MakeAlarm(),
@@ -541,6 +626,8 @@ AudioClipPtr GameSounds::PodCrack() { return Library().podCrack; }
 AudioClipPtr GameSounds::PodBurst() { return Library().podBurst; }
 AudioClipPtr GameSounds::EnemyDie() { return Library().enemyDie; }
 AudioClipPtr GameSounds::BossDie() { return Library().bossDie; }
+AudioClipPtr GameSounds::BossWindUp() { return Library().bossWindUp; }
+AudioClipPtr GameSounds::BossStrike() { return Library().bossStrike; }
 AudioClipPtr GameSounds::Coin() { return Library().coin; }
 AudioClipPtr GameSounds::Purchase() { return Library().purchase; }
 AudioClipPtr GameSounds::ActionFail() { return Library().actionFail; }
@@ -563,9 +650,10 @@ std::vector<AudioClipPtr> GameSounds::All() {
         library.gateHit,   library.burst,       library.podCrack,    library.podBurst,     library.enemyDie,
         library.bossDie,   library.coin,        library.purchase,    library.actionFail,   library.playerWin,
         library.levelFail, library.confetti,    library.click,       library.clickOpen,    library.clickClose,
-        library.alarm,     library.crateDrop,   library.crateOpen};
+        library.alarm,     library.crateDrop,   library.crateOpen,   library.bossWindUp,   library.bossStrike};
     clips.insert(clips.end(), library.themes.begin(), library.themes.end());
     for (const SoundTime& entry : library.enemyAmbience) clips.push_back(entry.sound);
+    clips.insert(clips.end(), WeaponShots().begin() + 1, WeaponShots().end());  // the first is the shot above
     return clips;
 }
 

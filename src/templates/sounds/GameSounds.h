@@ -28,6 +28,8 @@ public:
     static AudioClipPtr PodBurst();
     static AudioClipPtr EnemyDie();
     static AudioClipPtr BossDie();
+    static AudioClipPtr BossWindUp();  // a boss rearing back for an attack
+    static AudioClipPtr BossStrike();  // the attack landing
     static AudioClipPtr Coin();
 
     // The screens.

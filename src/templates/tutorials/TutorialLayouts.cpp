@@ -12,28 +12,17 @@
 #include "meta/tutorials/TutorialUnlockWeaponPanel.h"
 #include "screens/PanelKeys.h"
 #include "templates/screens/ScreenLayouts.h"
+#include "templates/ui/UiIcons.h"
 #include "templates/ui/UiKit.h"
 
 namespace lf {
 
 RectTransform& UiTalkingSoldier(Transform& parent, Vec2 position) {
     RectTransform& soldier = UiNode("Soldier", parent, {260, 300}, position);
-    RectTransform& body = UiCard("Body", soldier, {220, 130}, Tone::Blue, {0, -85});
-    body.Owner().Get<UiImage>()->raycastTarget = false;
-    RectTransform& head = UiCard("Head", soldier, {170, 160}, Tone::Card, {0, 25});
-    head.Owner().Get<UiImage>()->color = Color::Rgb(0xFFD2A8);
-    head.Owner().Get<UiImage>()->raycastTarget = false;
-    RectTransform& helmet = UiCard("Helmet", soldier, {200, 80}, Tone::Green, {0, 110});
-    helmet.Owner().Get<UiImage>()->color = Color::Rgb(0x3A6B35);
-    helmet.Owner().Get<UiImage>()->raycastTarget = false;
-    for (float x : {-35.0f, 35.0f}) {
-        RectTransform& eye = UiNode("Eye", head, {22, 28}, {x, 10});
-        eye.Owner().Add<UiImage>().color = Color::Rgb(0x1B2A4A);
-        eye.Owner().Get<UiImage>()->raycastTarget = false;
-    }
-    RectTransform& mouth = UiNode("Mouth", head, {60, 14}, {0, -40});
-    mouth.Owner().Add<UiImage>().color = Color::Rgb(0xB5523B);
-    mouth.Owner().Get<UiImage>()->raycastTarget = false;
+    RectTransform& portrait = UiNode("Portrait", soldier, {280, 280});
+    auto& picture = portrait.Owner().Add<UiImage>();
+    picture.SetSprite(SoldierPortrait());
+    picture.raycastTarget = false;
     return soldier;
 }
 

@@ -117,6 +117,18 @@ TEST(AudioMixer, TheOldestEffectGivesWayPastTheVoiceLimit) {
     EXPECT_NEAR(Render(mixer, 1)[0], 0.4f, 1e-6f);
 }
 
+TEST(AudioMixer, OneClipRepeatedFasterThanItEndsSoundsAtMostTwiceAtOnce) {
+    AudioMixer mixer;
+    const AudioClipPtr coin = Constant(0.1f, 4800), other = Constant(0.1f, 4800);
+    for (int i = 0; i < 5; ++i) mixer.PlayOneShot(coin, 1.0f);
+    mixer.PlayOneShot(other, 1.0f);
+    const auto fade = static_cast<std::size_t>(AudioMixer::kStealFadeSeconds * kAudioSampleRate) + 2;
+    const std::vector<float> out = Render(mixer, fade + 10);
+    EXPECT_GT(out[0], 0.3f) << "the given-way voices fade rather than stop dead";
+    EXPECT_NEAR(out[2 * fade], 0.3f, 1e-6f) << "two of the coin and the other clip";
+    EXPECT_EQ(mixer.VoiceCount(), 3u);
+}
+
 TEST(AudioMixer, MusicLoopsPausesAndSwitches) {
     AudioMixer mixer;
     const AudioClipPtr first = Ramp(1000), second = Constant(0.05f, 1000);

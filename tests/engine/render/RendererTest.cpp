@@ -105,6 +105,54 @@ TEST_F(RendererTest, OutlinesFollowTheirSwitchesAndDistance) {
     }
 }
 
+// On this surface the picture is finished on its way to the screen, and that pass draws the outlines.
+TEST_F(RendererTest, OutlinesCostNoTrianglesAndNoSoftEffectInFrontMovesThem) {
+    ASSERT_LE(surface->Samples(), 1);
+    DemoScene scene;
+    const Color outline = Color::Rgb(0xFF00FF);
+    const Particle puffs[] = {{{0.3f, 0.2f, 2.5f}, 1.2f, Color(1, 1, 1, 0.6f)},
+                              {{-0.3f, 0, 2.5f}, 0.8f, Color(1, 1, 1, 0.6f)}};
+    struct Shot {
+        int triangles, outlinePixels;
+    };
+    auto shoot = [&](bool outlines, bool puffsInFront, const char* name) {
+        RenderFrame frame = LookingAhead();
+        frame.settings.fog.enabled = false;
+        frame.settings.outlineColor = outline;
+        frame.settings.outlines = outlines;
+        scene.AddFigure(frame, scene.soldier, nullptr, {0, -0.5f, 4}, 180, {FigureClip::Idle, 0, 0, 0}, true);
+        if (puffsInFront) frame.particles.push_back({puffs, nullptr, BlendMode::Alpha, 0});
+        const Image image = Draw(frame, name);
+        return Shot{int(renderer->Stats().triangles), CountPixels(image, outline, 8)};
+    };
+    const Shot plain = shoot(false, false, nullptr), outlined = shoot(true, false, nullptr);
+    const Shot veiled = shoot(true, true, "outline-behind-puffs");
+    EXPECT_EQ(outlined.triangles, plain.triangles) << "no figure is drawn a second time for its outline";
+    EXPECT_GT(outlined.outlinePixels, 50);
+    // The puffs may hide some of the outline; they must not draw any of their own.
+    EXPECT_LE(veiled.outlinePixels, outlined.outlinePixels);
+}
+
+// Effects go onto the screen after the finishing pass, tested against the world's depth.
+TEST_F(RendererTest, EffectsStayBehindWhatStandsInFrontOfThem) {
+    const MeshRef cube = Cube(Color::Rgb(0x303030), 3);
+    const Material lit;
+    auto whiteAfter = [&](float textZ) {
+        RenderFrame frame = LookingAhead();
+        frame.settings.fog.enabled = false;
+        frame.meshes.push_back(Place(cube, lit, {0, 0, 6}));
+        WorldText label;
+        label.text = "88";
+        label.transform = Trs({0, 0, textZ});
+        label.size = 1.2f;
+        label.outlineWidth = 0;
+        frame.texts.push_back(label);
+        return CountPixels(Draw(frame), Color::Rgb(0xFFFFFF), 30);
+    };
+    EXPECT_GT(whiteAfter(3), 200) << "in front of the cube";
+    EXPECT_EQ(whiteAfter(12), 0) << "behind it";
+}
+
 TEST_F(RendererTest, InstancingKeepsDrawCallsConstantAsTheCrowdGrows) {
     DemoScene scene;
     std::vector<RenderStats> stats;

@@ -47,6 +47,22 @@ TEST(Trail, PointsFollowTheObjectAndAgeOut) {
     EXPECT_TRUE(trail.Points().empty());
 }
 
+TEST(Trail, SwitchedOffAndOnElsewhereItStartsAfresh) {
+    Engine engine;
+    SceneObject& shot = SceneObject::Create("shot");
+    auto& trail = shot.Add<Trail>();
+    trail.SetLifeTime(1);
+    for (int i = 0; i < 5; ++i) {
+        shot.Tf().SetPosition({0, 0, static_cast<float>(i)});
+        engine.Frame(0.05);
+    }
+    shot.SetActive(false);
+    shot.Tf().SetPosition({8, 0, 0});
+    shot.SetActive(true);
+    engine.Frame(0.05);
+    for (const TrailMark& point : trail.Points()) EXPECT_EQ(point.position, Vec3(8, 0, 0));
+}
+
 TEST(Trail, ClearDropsEveryPoint) {
     Engine engine;
     SceneObject& shot = SceneObject::Create("shot");

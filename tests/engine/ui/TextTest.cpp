@@ -73,6 +73,9 @@ TEST(TextBlock, WrapsAtSpacesBetweenWideCharactersAndInsideLongWords) {
         {"hello   world", 100, {"hello", "world"}},
         {"abcdefghijkl", 50, {"abcde", "fghij", "kl"}},
         {"日本語です", 45, {"日本", "語で", "す"}},
+        {"失われます。", 105, {"失われま", "す。"}},     // no line starts with a closing mark,
+        {"「はい」です", 65, {"「は", "い」で", "す"}},  // nor ends with an opening one,
+        {"とちゃ", 45, {"と", "ちゃ"}},                  // nor starts with a small kana
         {"a\nb\n\nc", 200, {"a", "b", "", "c"}},
         {"hi there", 0, {"hithere"}},
     };

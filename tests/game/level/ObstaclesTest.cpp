@@ -185,6 +185,33 @@ TEST_F(ObstacleWorld, SideCollidersStandOnlyTowardTheEdgeOfAnOuterLane) {
     }
 }
 
+// The outer lanes of the three-lane layout lie past the steering's reach: the side colliders catch the shots of a
+// squad held at the edge, on either side and for every kind.
+TEST_F(ObstacleWorld, ASquadAtTheSteeringLimitWearsDownObstaclesInTheOuterLanes) {
+    manager->InitGame(5);
+    manager->StartGame();
+    const float width = engine.ScreenSize().x;
+    for (float side : {1.0f, -1.0f}) {
+        Pointer(PointerEvent::Kind::Up, 0);
+        Pointer(PointerEvent::Kind::Down, width / 2);
+        Pointer(PointerEvent::Kind::Move, width / 2 + side * width);
+        Run(1);
+        ASSERT_NEAR(playerObject->Tf().Position().x, side * controller->maxRange, 0.05f);
+        TireTower& tower = Tower(500, 5, {}, {side * 4.1f, 0, 12});
+        Run(2);
+        EXPECT_LT(tower.CurrentHp(), 500) << side;
+        pools->Release(ObjectKey::TireTower, &tower.Owner());
+        Barrel& barrier = BarrelOf(ObjectKey::Barrier, 500, {}, {side * 4.1f, 0, 12});
+        Run(2);
+        EXPECT_LT(barrier.CurrentHp(), 500) << side;
+        pools->Release(ObjectKey::Barrier, &barrier.Owner());
+        ContainmentPod& pod = Pod(500, 1, {side * 4.1f, 0, 12});
+        Run(2);
+        EXPECT_LT(pod.CurrentHp(), 500) << side;
+        pools->ResetAll();
+    }
+}
+
 // --- pickups ---------------------------------------------------------------------------------------------------
 
 TEST_F(ObstacleWorld, ALevelPickupShowsTheNextWeaponFollowsChangesAndLeavesAtTheLast) {

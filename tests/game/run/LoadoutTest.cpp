@@ -2,6 +2,8 @@
 // hand-over, and the feedback of upgrades.
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "engine/render/TextMesh.h"
 #include "engine/scene/ParticleSystem.h"
 #include "game/level/ObstacleFixture.h"
@@ -35,6 +37,22 @@ TEST_F(Loadout, TheDamageBuffAddsThreeToOneShootersDamagePerSecond) {
     Upgrades().Set(UpgradeType::FireRate, 6);
     loadout->SetDamageAndFireRateMul();
     EXPECT_NEAR(loadout->GetDPS(), 1.2f * 5 * 1.3f + 3, 0.051f);
+}
+
+// Every weapon the squad earns is a step up, and they do not all keep one rhythm.
+TEST_F(Loadout, EachShippedWeaponOutdoesTheOneBeforeAtARhythmOfItsOwn) {
+    std::set<float> rhythms;
+    for (size_t i = 0; i < loadout->weaponDataConfigs.size(); ++i) {
+        const WeaponDataConfig& weapon = loadout->weaponDataConfigs[i];
+        rhythms.insert(weapon.fireRate);
+        EXPECT_GE(weapon.muzzleSpeed, 15) << i;  // slower shots would lag behind a walking crowd's approach
+        EXPECT_LE(weapon.muzzleSpeed, 45) << i;
+        EXPECT_GE(weapon.gateHitMultiplier, 1) << i;
+        if (i == 0) continue;
+        const WeaponDataConfig& before = loadout->weaponDataConfigs[i - 1];
+        EXPECT_GT(weapon.fireRate * weapon.projectileDamage, 1.15f * before.fireRate * before.projectileDamage) << i;
+    }
+    EXPECT_GE(rhythms.size(), 6u);
 }
 
 TEST_F(Loadout, AWeaponEarnedByAnUpgradeFliesInBeforeTheSquadHoldsIt) {

@@ -17,10 +17,12 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SceneRenderer.h"
+#include "engine/scene/ParticleSystem.h"
 #include "engine/scene/Templates.h"
 #include "game/PictureStage.h"
 #include "game/run/SquadFixture.h"
 #include "level/map/GameThemeController.h"
+#include "run/effects/MuzzleFlashes.h"
 #include "run/projectiles/ProjectileExplodeManager.h"
 #include "run/projectiles/ProjectileMovementManager.h"
 #include "run/weapons/PlayerLoadout.h"
@@ -124,6 +126,32 @@ TEST_F(SquadPictures, EightSoldiersHoldEightDifferentWeapons) {
     const Image closeUp = Draw("squad-weapons-closeup");
     for (int i = 0; i < 8; ++i) EXPECT_EQ(crowd.Agents()[size_t(i)].loadout->WeaponIndex(), i);
     EXPECT_GT(PixelsNear(closeUp, Color::Rgb(0x2F8CFF), 60), 2000);
+}
+
+// Each weapon flashes at its muzzles in its own way, and no other weapon's flash shows.
+TEST_F(SquadPictures, EveryWeaponFlashesAtItsMuzzles) {
+    for (int weapon = 0; weapon < 8; ++weapon) {
+        SCOPED_TRACE(weapon);
+        PictureWorld world(8, weapon);
+        SceneObject* eye = nullptr;
+        for (SceneObject* root : Engine::Current().ActiveScene().Roots())
+            if (root->CompareTag("MainCamera")) eye = root;
+        ASSERT_NE(eye, nullptr);
+        eye->Tf().SetPosition({2.4f, 2.4f, 4.6f});
+        eye->Tf().LookAt({0, 0.9f, 0.6f});
+        const MuzzleFlashes& flashes = *world.player->GetInChildren<MuzzleFlashes>();
+        const auto live = [&](int index) {
+            size_t count = 0;
+            for (const MuzzleFlashes::Emitter& emitter : flashes.byWeapon[size_t(index)])
+                count += emitter.particle->ParticleCount();
+            return count;
+        };
+        for (int frame = 0; frame < 60 && live(weapon) < 4; ++frame) world.Run(1.0 / 60);
+        EXPECT_GE(live(weapon), 4u);
+        for (int other = 0; other < 8; ++other)
+            if (other != weapon) EXPECT_EQ(live(other), 0u) << other;
+        Draw("squad-muzzle-" + std::to_string(weapon));
+    }
 }
 
 }  // namespace

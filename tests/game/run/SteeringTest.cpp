@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
+#include <vector>
 
+#include "engine/core/Log.h"
 #include "engine/physics/Body.h"
 #include "engine/scene/Animator.h"
 #include "game/run/SquadFixture.h"
@@ -128,7 +131,14 @@ TEST_F(Steering, AResumeBeforeTheStartAndALevelStartLeaveTheSquadStill) {
     EXPECT_EQ(manager->GetSoldierCount(), 5);
 }
 
+// Only the soldiers take the lean and the stride: nothing else below the player is asked for parameters it
+// lacks, such as the upgrade label's show-and-hide animation.
 TEST_F(Steering, EverySoldierLeansAndRunsFasterWhileTheSquadStrafes) {
+    std::vector<std::string> warnings;
+    Log::SetEnabled(true);
+    Log::SetSink([&warnings](LogLevel level, std::string_view line) {
+        if (level != LogLevel::Info) warnings.emplace_back(line);
+    });
     manager->InitGame(7);
     const Animator& soldier = *crowd->Agents()[3].animator;
     Run(0.3);
@@ -148,6 +158,9 @@ TEST_F(Steering, EverySoldierLeansAndRunsFasterWhileTheSquadStrafes) {
     manager->OnGameStop();
     Run(0.5);
     EXPECT_NEAR(soldier.GetFloat("speed"), 0.0f, 1e-2f);
+    Log::SetSink({});
+    Log::SetEnabled(false);
+    EXPECT_EQ(warnings, std::vector<std::string>{});
 }
 
 }  // namespace

@@ -80,12 +80,14 @@ TEST_F(SteadyVolleys, AFasterWeaponShortensTheWaitInProgress) {
     Frames(1, kTick);
     ASSERT_EQ(volleys.size(), 1u);
     const double first = volleys[0];
-    Frames(9, kTick);             // 0.1 s of the 0.2 s wait are left
-    loadout->SetWeapon(7, true);  // 8 volleys a second: the rest shrinks by 0.125 / 0.2
-    EXPECT_FLOAT_EQ(shooter->BaseInterval(), 0.125f);
+    Frames(9, kTick);  // 0.1 s of the 0.2 s wait are left
+    const float interval = 1 / loadout->weaponDataConfigs[7].fireRate;
+    ASSERT_LT(interval, 0.2f) << "the golden minigun fires faster than the pistol";
+    loadout->SetWeapon(7, true);  // the rest shrinks by interval / 0.2
+    EXPECT_FLOAT_EQ(shooter->BaseInterval(), interval);
     Frames(10, kTick);
     ASSERT_EQ(volleys.size(), 2u);
-    EXPECT_NEAR(volleys[1] - first, 0.1 + 0.0625, kTick + 1e-6);
+    EXPECT_NEAR(volleys[1] - first, 0.1 + 0.1 * interval / 0.2, kTick + 1e-6);
 }
 
 }  // namespace

@@ -1,14 +1,17 @@
 #pragma once
 // What the screen picture tests share: the three screen shapes the game holds and its languages, a named way to
-// open a panel, and the checks that no drawn text is cut off, runs out of its box or runs into another.
+// open a panel, and the checks that no drawn text is cut off, runs out of its box, runs into another or has a
+// character that its font cannot draw.
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "engine/render/Font.h"
 #include "engine/ui/Localization.h"
 #include "engine/ui/Rect2.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/RendererFont.h"
 #include "engine/ui/Text.h"
 #include "game/screens/ScreenWorld.h"
 #include "shell/language/LocalizationManager.h"
@@ -54,6 +57,23 @@ inline std::vector<std::string> UnfitTexts(Panel& panel) {
     for (Text* text : DrawnTexts(panel))
         if (text->Overflows() || text->Truncated()) unfit.push_back(text->Owner().Name() + ": " + text->GetText());
     return unfit;
+}
+
+// Every drawn text under `panel` with a character that no face of its font has, which would show as a box.
+inline std::vector<std::string> TextsWithMissingGlyphs(Panel& panel) {
+    std::vector<std::string> missing;
+    for (Text* text : DrawnTexts(panel)) {
+        const auto* font = dynamic_cast<const RendererFont*>(&text->EffectiveFont());
+        if (!font) continue;
+        for (const TextGlyph& glyph : text->Block().glyphs) {
+            // Variation selectors and joiners only steer the glyph before them.
+            const char32_t c = glyph.codepoint;
+            if (glyph.sprite >= 0 || c == U'\uFE0F' || c == U'\u200D' || font->Face().HasGlyph(c)) continue;
+            missing.push_back(text->Owner().Name() + ": " + text->GetText());
+            break;
+        }
+    }
+    return missing;
 }
 
 // Where a text's characters are drawn, in canvas units: its laid-out block placed in its box by its alignment.
@@ -110,6 +130,7 @@ inline void PictureEveryScreen(const std::string& prefix, const std::vector<Scre
                 EXPECT_FALSE(DrawnTexts(panel).empty()) << name << " shows";
                 EXPECT_EQ(UnfitTexts(panel), std::vector<std::string>{}) << name;
                 EXPECT_EQ(OverlappingTexts(panel), std::vector<std::string>{}) << name;
+                EXPECT_EQ(TextsWithMissingGlyphs(panel), std::vector<std::string>{}) << name;
                 // A pop-up that flies its rewards to the counters first closes when they have arrived.
                 world.manager->CloseAll();
                 for (int wait = 0; wait < 50 && !world.manager->Stack().empty(); ++wait) world.Seconds(0.1);

@@ -2,11 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
-#include "engine/audio/SoundBuilder.h"
+#include "engine/audio/AudioMixer.h"
 
 namespace lf {
 namespace {
@@ -33,17 +37,61 @@ TEST(GameSounds, VolleysEndBeforeTheNextOfFiveASecond) {
     EXPECT_LT(GameSounds::GateHit()->LengthSeconds(), 0.1) << "one gate hit per 100 ms";
 }
 
-TEST(GameSounds, ABusyMomentStaysBelowFullScaleWithoutTheLimiter) {
-    // Two seconds of a theme at full volume under volleys five a second, a gate hit every 100 ms, coins, enemies
-    // falling as fast as their feedback allows (at their volume of 0.6) and a burst, summed without limiting.
-    SoundBuilder moment("busy");
-    moment.Add(*GameSounds::Themes()[0]).Length(2.0f);
-    for (int i = 0; i < 10; ++i) moment.Add(*GameSounds::Shot(), 0.2f * i);
-    for (int i = 0; i < 20; ++i) moment.Add(*GameSounds::GateHit(), 0.1f * i);
-    for (int i = 0; i < 6; ++i) moment.Add(*GameSounds::Coin(), 0.3f * i + 0.05f);
-    for (int i = 0; i < 40; ++i) moment.Add(*GameSounds::EnemyDie(), 0.05f * i, 0.6f);
-    moment.Add(*GameSounds::Burst(), 0.7f);
-    EXPECT_LT(moment.Build()->Peak(), 1.0f);
+// One sound of the busiest moment: `clip` at `volume`, from `first` seconds on every `every` seconds, `count` times.
+struct Cue {
+    AudioClipPtr clip;
+    float first, every;
+    int count;
+    float volume = 1.0f;
+};
+
+// Plays the cues through the game's mixer over `theme` at full music volume, in blocks of one frame as the
+// sound card asks for them, and returns the loudest summed sample before the limiter and after it.
+std::pair<float, float> RenderThroughMixer(const AudioClipPtr& theme, const std::vector<Cue>& cues, float seconds) {
+    constexpr std::size_t kBlock = kAudioSampleRate / 60;
+    AudioMixer mixer;
+    mixer.PlayMusic(theme, 1.0f);
+    std::vector<std::pair<std::size_t, const Cue*>> starts;
+    for (const Cue& cue : cues)
+        for (int i = 0; i < cue.count; ++i)
+            starts.emplace_back(static_cast<std::size_t>((cue.first + cue.every * i) * kAudioSampleRate), &cue);
+    std::vector<float> block(kBlock * AudioMixer::kChannels);
+    float outPeak = 0.0f;
+    for (std::size_t at = 0; at < static_cast<std::size_t>(seconds * kAudioSampleRate); at += kBlock) {
+        for (auto [start, cue] : starts)
+            if (start >= at && start < at + kBlock) mixer.PlayOneShot(cue->clip, cue->volume);
+        mixer.Render(block.data(), kBlock);
+        for (float sample : block) outPeak = std::max(outPeak, std::fabs(sample));
+    }
+    return {mixer.InputPeak(), outPeak};
+}
+
+TEST(GameSounds, TheBusiestMomentDoesNotDriveTheMixerIntoClipping) {
+    // The largest squad at the top fire rate (twenty volleys a second) shooting through a gate, a crowd falling
+    // as fast as its feedback allows (at its volume of 0.6) while its coins fly in, towers bursting, soldiers
+    // lost and gained, a boss's wind-up, strike and fall, all over each tune at full volume.
+    const std::vector<Cue> cues = {
+        {GameSounds::Shot(), 0.0f, 0.05f, 60},
+        {GameSounds::GateHit(), 0.0f, 0.1f, 30},
+        {GameSounds::EnemyDie(), 0.02f, 0.05f, 58, 0.6f},
+        {GameSounds::Coin(), 0.3f, 0.08f, 20},
+        {GameSounds::EnemyAmbience()[0].sound, 0.1f, 1.0f, 3},
+        {GameSounds::Burst(), 0.7f, 1.1f, 2},
+        {GameSounds::PodBurst(), 1.3f, 1.0f, 1},
+        {GameSounds::SoldierLoss(), 1.0f, 0.6f, 3},
+        {GameSounds::SoldierGain(), 0.4f, 0.9f, 2},
+        {GameSounds::ChangeWeapon(), 1.9f, 1.0f, 1},
+        {GameSounds::BossWindUp(), 0.5f, 1.2f, 2},
+        {GameSounds::BossStrike(), 1.0f, 1.2f, 2},
+        {GameSounds::BossDie(), 2.2f, 1.0f, 1},
+    };
+    for (const AudioClipPtr& theme : GameSounds::Themes()) {
+        const auto [inPeak, outPeak] = RenderThroughMixer(theme, cues, 3.0f);
+        std::printf("busiest moment over %s: peak %.3f into the limiter, %.3f out\n", theme->Name().c_str(), inPeak,
+                    outPeak);
+        EXPECT_LT(inPeak, 1.0f) << theme->Name() << ": the mix clips without the limiter";
+        EXPECT_LE(outPeak, SoftLimiter::kCeiling) << theme->Name();
+    }
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <system_error>
 #include <vector>
 #include "support/AudioDriver.h"
 
@@ -71,7 +72,9 @@ public:
         prefs.reset();
         store.reset();
         Host::SetCurrent(nullptr);
-        std::filesystem::remove_all(folder);
+        // Best effort: the event client's storage thread may still be finishing a batch in the folder.
+        std::error_code ignored;
+        std::filesystem::remove_all(folder, ignored);
     }
 
     // Runs frames of 1/60 s for `seconds` of unscaled time.

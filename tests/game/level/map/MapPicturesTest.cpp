@@ -12,6 +12,7 @@
 #include "engine/render/RenderEnvironment.h"
 #include "engine/render/TextMesh.h"
 #include "engine/scene/ParticleSystem.h"
+#include "foundation/config/Global.h"
 #include "foundation/pools/PoolManager.h"
 #include "level/gates/GateFixed.h"
 #include "level/gates/GateMulti.h"
@@ -143,6 +144,30 @@ TEST_F(MapPictures, EachBackgroundHasTwoWeathers) {
             DrawScene(std::string("weather-") + kNames[i] + "-" + std::to_string(weather));
         }
     }
+}
+
+// Both colour themes keep the meaning of a gate's colour, each in its own shades.
+TEST_F(MapPictures, BothThemesPaintAddingGatesBlueTakingRedAndMultiplyingGold) {
+    std::vector<Rgba8> panes[2];  // adding, taking and multiplying pane of each theme
+    for (int theme : {0, 1}) {
+        SCOPED_TRACE(theme);
+        MapWorld world(false);
+        Global::SetGameTheme(theme);
+        world.Show(static_cast<int>(BgType::Park), 0);
+        world.PlaceGates();
+        for (int i = 0; i < 10; ++i) world.engine.Frame(1.0 / 60);
+        const Image image = DrawScene("gates-theme-" + std::to_string(theme));
+        for (const Vec3 gate : {Vec3(-1.1f, 0.45f, 13), Vec3(1.1f, 0.45f, 13), Vec3(0, 0.45f, 27)}) {
+            const Vec3 screen = world.camera->WorldToScreenPoint(gate);
+            const int row = image.height - 1 - static_cast<int>(screen.y), column = static_cast<int>(screen.x);
+            panes[theme].push_back(Average(image, row - 2, row + 2, column - 2, column + 2));
+        }
+        const Rgba8 add = panes[theme][0], take = panes[theme][1], times = panes[theme][2];
+        EXPECT_GT(add.b, add.r + 30) << "adding is blue";
+        EXPECT_GT(take.r, take.b + 30) << "taking is red";
+        EXPECT_GT(std::min(times.r, times.g), times.b + 30) << "multiplying is gold";
+    }
+    for (size_t kind = 0; kind < 3; ++kind) EXPECT_GT(ColorDistance(panes[0][kind], panes[1][kind]), 10) << kind;
 }
 
 // Every gate kind as the squad meets it, 12 m ahead: a split gate, a fixed gate, and reward gates in a side lane.

@@ -5,13 +5,14 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
-namespace lf::test {
+namespace lf {
 
 inline std::string DriverProgram() {
     return (std::filesystem::read_symlink("/proc/self/exe").parent_path() / "lanefire-drive").string();
@@ -22,7 +23,9 @@ public:
     explicit DriverProcess(const std::string& folder, std::vector<std::string> options = {}) {
         int input[2], output[2];
         if (pipe(input) != 0 || pipe(output) != 0) throw std::runtime_error("no pipe");
-        std::vector<std::string> args = {DriverProgram(), "--data-dir", folder, "--seed", "11"};
+        std::vector<std::string> args = {DriverProgram(), "--data-dir", folder};
+        if (std::find(options.begin(), options.end(), "--seed") == options.end())
+            options.insert(options.end(), {"--seed", "11"});
         args.insert(args.end(), options.begin(), options.end());
         std::vector<char*> argv;
         for (std::string& arg : args) argv.push_back(arg.data());
@@ -52,10 +55,15 @@ public:
         fclose(_out);
     }
 
-    // Sends one command and waits for its answer, a line of any length.
-    std::string Execute(const std::string& command) {
+    // Sends one command without waiting for its answer; false when the program has gone.
+    bool Send(const std::string& command) {
         const std::string line = command + "\n";
-        if (write(_in, line.data(), line.size()) < 0) return {};
+        return write(_in, line.data(), line.size()) >= 0;
+    }
+
+    // Sends one command and waits for its answer, a line of any length; empty when the program has gone.
+    std::string Execute(const std::string& command) {
+        if (!Send(command)) return {};
         std::string answer;
         for (int c = fgetc(_out); c != EOF && c != '\n'; c = fgetc(_out)) answer.push_back(static_cast<char>(c));
         return answer;
@@ -67,4 +75,4 @@ private:
     FILE* _out = nullptr;
 };
 
-}  // namespace lf::test
+}  // namespace lf
