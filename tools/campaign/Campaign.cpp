@@ -233,10 +233,15 @@ CampaignResult RunCampaign(const CampaignOptions& options) {
             if (!Tap(driver, "Endless")) throw std::runtime_error("the endless mode is not open");
             for (int run = 0; run < options.endlessRuns; ++run) {
                 if (!ReachStart(driver)) throw std::runtime_error("no way back to the endless start");
-                std::vector<std::string> bought;  // between runs as between attempts: what the coins pay for
-                for (std::string name = BuyCheapestUpgrade(driver); !name.empty() && bought.size() < kMostBuys;
-                     name = BuyCheapestUpgrade(driver))
+                // Between runs as between attempts: what the coins pay for. A tap that takes no coins bought
+                // nothing, and the player stops trying.
+                std::vector<std::string> bought;
+                while (bought.size() < static_cast<size_t>(kMostBuys)) {
+                    const std::string coins = State(driver).At("coins").AsString();
+                    const std::string name = BuyCheapestUpgrade(driver);
+                    if (name.empty() || State(driver).At("coins").AsString() == coins) break;
                     bought.push_back(name);
+                }
                 result.endless.push_back(PlayEndlessRun(driver));
                 result.endless.back().bought = std::move(bought);
                 std::fprintf(stderr, "endless run %d: %lld m in %.0f s\n", run + 1,
