@@ -176,9 +176,11 @@ class EndlessPlay : public ScreensPlay {
 protected:
     void SetUp() override {
         test::GameFolderTest::SetUp();
-        // Past the start lesson and the endless-mode hint; the endless intro comes with the first endless run.
+        // Past the start lesson, the endless-mode hint and the weapon lesson, whose stops would hold the run up;
+        // the endless intro comes with the first endless run.
         SeeStartLesson();
         KeyValueStore(folder).SetInt("TUTORIAL_ENDLESS_MODE", 1);
+        KeyValueStore(folder).SetInt("TUTORIAL_UNLOCK_WEAPON", 1);
         const std::string config = folder + "/remote.json";
         std::ofstream(config) << R"({"EndlessMode_LevelUnlock": "0"})";
         options = Options();

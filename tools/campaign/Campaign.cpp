@@ -22,17 +22,17 @@
 namespace lf {
 namespace {
 
-constexpr double kRunLimit = 300;  // seconds of game time after which an attempt counts as lost
-constexpr double kLook = 0.25;     // seconds between looks at the screen while waiting to start
-constexpr int kMostBuys = 150;     // upgrades bought between two attempts at most (three kinds of fifty levels)
-// Buttons that lead on from a screen that stands between the player and the next start, best first. A video
-// is never watched.
+constexpr double kRunLimit = 300;      // seconds of game time after which an attempt counts as lost
+constexpr double kLook = 0.25;         // seconds between looks at the screen while waiting to start
+constexpr int kMostBuys = 150;         // upgrades bought between two attempts at most (three kinds of fifty levels)
 constexpr double kEndlessLimit = 900;  // seconds of game time after which an endless run is given up
 constexpr double kStopWait = 5;        // seconds that a stop in a run may take to show its closing control
 constexpr int kMaxStops = 8;           // stops in one run after which the campaign stops waiting on the run
+// Buttons that lead on from a screen that stands between the player and the next start, best first. A video
+// is never watched. The weapon lock leads nowhere: it only toggles the lock, and the endless start shows it.
+constexpr const char* kWaysOn[] = {"Next", "Replay", "Continue", "Close", "Claim", "Crate"};
 // The controls that close a lesson's stop in the middle of a run.
 constexpr const char* kLessonStops[] = {"Close", "LockWeapon"};
-constexpr const char* kWaysOn[] = {"Next", "Replay", "Continue", "Close", "Claim", "Crate", "LockWeapon"};
 
 Json State(Driver& driver) { return Json::Parse(driver.Execute("state")); }
 
@@ -233,9 +233,19 @@ CampaignResult RunCampaign(const CampaignOptions& options) {
             if (!Tap(driver, "Endless")) throw std::runtime_error("the endless mode is not open");
             for (int run = 0; run < options.endlessRuns; ++run) {
                 if (!ReachStart(driver)) throw std::runtime_error("no way back to the endless start");
-                const std::string bought = BuyCheapestUpgrade(driver);  // one between runs, as between attempts
+                // Between runs as between attempts: what the coins pay for. A tap that takes no coins bought
+                // nothing, and the player stops trying.
+                std::vector<std::string> bought;
+                while (bought.size() < static_cast<size_t>(kMostBuys)) {
+                    const std::string coins = State(driver).At("coins").AsString();
+                    const std::string name = BuyCheapestUpgrade(driver);
+                    if (name.empty() || State(driver).At("coins").AsString() == coins) break;
+                    bought.push_back(name);
+                }
                 result.endless.push_back(PlayEndlessRun(driver));
-                result.endless.back().bought = bought;
+                result.endless.back().bought = std::move(bought);
+                std::fprintf(stderr, "endless run %d: %lld m in %.0f s\n", run + 1,
+                             static_cast<long long>(result.endless.back().metres), result.endless.back().seconds);
             }
         }
     } catch (const std::runtime_error& error) {
@@ -262,10 +272,11 @@ std::string FormatCampaign(const CampaignResult& result) {
                " | " + bought + " |\n";
     }
     if (!result.endless.empty()) {
-        out += "\n| endless run | metres | seconds | bought |\n|---|---|---|---|\n";
+        out += "\n| endless run | metres | seconds | upgrades bought before |\n|---|---|---|---|\n";
         for (size_t i = 0; i < result.endless.size(); ++i) {
             out += "| " + std::to_string(i + 1) + " | " + std::to_string(result.endless[i].metres) + " | " +
-                   SecondsText(result.endless[i].seconds) + " | " + result.endless[i].bought + " |\n";
+                   SecondsText(result.endless[i].seconds) + " | " + std::to_string(result.endless[i].bought.size()) +
+                   " |\n";
         }
     }
     if (!result.endlessError.empty()) out += "\nendless: " + result.endlessError + "\n";

@@ -28,7 +28,7 @@ struct CampaignLevel {
 struct CampaignEndlessRun {
     int64_t metres = 0;
     double seconds = 0;
-    std::string bought;  // the upgrade bought before the run, if any
+    std::vector<std::string> bought;  // upgrades bought before the run, in order
 };
 
 struct CampaignResult {
