@@ -333,33 +333,31 @@ std::string Monkey::Choose() {
 }
 
 MonkeyResult Monkey::Run() {
-    try {
-        if (!_driver) StartGame();
+    return Play([this] {
         // At the end the player must still find the way to a start.
         for (bool last = false; !last;) {
             last = GameSeconds() >= _options.gameSeconds;
-            const std::string action = last ? "reach-start" : Choose();
-            _result.actions.push_back(action);
-            if (_options.journal) _options.journal(action);
-            Do(action);
+            Act(last ? "reach-start" : Choose());
         }
-    } catch (const MonkeyFault& fault) {
-        _result.fault = fault.what();
-    } catch (const std::exception& error) {
-        _result.fault = std::string("the monkey stopped: ") + error.what();
-    }
-    _result.gameSeconds = GameSeconds();
-    return _result;
+    });
 }
 
 MonkeyResult Monkey::Replay(const std::vector<std::string>& actions) {
+    return Play([&] {
+        for (const std::string& action : actions) Act(action);
+    });
+}
+
+void Monkey::Act(const std::string& action) {
+    _result.actions.push_back(action);
+    if (_options.journal) _options.journal(action);
+    Do(action);
+}
+
+MonkeyResult Monkey::Play(const std::function<void()>& actions) {
     try {
         if (!_driver) StartGame();
-        for (const std::string& action : actions) {
-            _result.actions.push_back(action);
-            if (_options.journal) _options.journal(action);
-            Do(action);
-        }
+        actions();
     } catch (const MonkeyFault& fault) {
         _result.fault = fault.what();
     } catch (const std::exception& error) {

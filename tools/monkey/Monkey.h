@@ -55,6 +55,10 @@ public:
     void Do(const std::string& action);
 
 private:
+    // Records one action in the result and the journal, then does it.
+    void Act(const std::string& action);
+    // Starts the game if need be and runs `actions`, turning a fault into the result.
+    MonkeyResult Play(const std::function<void()>& actions);
     std::string Choose();
     std::string ChooseInRun(const std::vector<Json>& buttons);
     std::string ChooseOnScreens(const std::vector<Json>& buttons);
