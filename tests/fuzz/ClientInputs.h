@@ -17,6 +17,7 @@
 #include "eventclient/DiskQueue.h"
 #include "eventclient/EventErrors.h"
 #include "eventclient/JsonFields.h"
+#include "fuzz/ScratchFolder.h"
 
 namespace lf::fuzz {
 
@@ -53,18 +54,8 @@ inline void ReadEventJson(ByteView input) {
 // A folder the queue opens must open again after it is closed, holding the same first batch.
 class QueueFolderInput {
 public:
-    QueueFolderInput() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "lanefire-fuzz-queue-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary folder");
-        _root = pattern;
-    }
-    ~QueueFolderInput() {
-        std::error_code ignored;
-        std::filesystem::remove_all(_root, ignored);
-    }
-
     void Read(ByteView input) {
-        const std::filesystem::path folder = _root / "queue";
+        const std::filesystem::path folder = _root.Path() / "queue";
         std::error_code ignored;
         std::filesystem::remove_all(folder, ignored);
         std::filesystem::create_directories(folder);
@@ -130,7 +121,7 @@ private:
         return queue.Peek(std::nullopt);
     }
 
-    std::filesystem::path _root;
+    ScratchFolder _root{"lanefire-fuzz-queue"};
 };
 
 }  // namespace lf::fuzz

@@ -20,23 +20,15 @@
 #include "engine/data/Json.h"
 #include "engine/data/KeyValueStore.h"
 #include "foundation/save/AesCbcAlgorithm.h"
+#include "fuzz/ScratchFolder.h"
 #include "meta/rewards/RewardHandler.h"
 
 namespace lf::fuzz {
 
 class GameInputs {
 public:
-    GameInputs() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "lanefire-fuzz-game-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary folder");
-        _root = pattern;
-        Log::SetEnabled(false);
-    }
-    ~GameInputs() {
-        _rewardGame.reset();
-        std::error_code ignored;
-        std::filesystem::remove_all(_root, ignored);
-    }
+    GameInputs() { Log::SetEnabled(false); }
+    ~GameInputs() { _rewardGame.reset(); }
 
     // A JSON object of remote values, as the remote-configuration service would deliver them. The game starts
     // with them and the player plays level 1 (a remote level string under "RemoteLevel_1" replaces it).
@@ -44,7 +36,7 @@ public:
         const std::string_view text(reinterpret_cast<const char*>(input.data()), input.size());
         const auto values = Json::TryParse(text);
         if (!values || !values->IsObject()) return;  // the service delivers an object or nothing
-        const std::filesystem::path file = _root / "remote.json";
+        const std::filesystem::path file = _root.Path() / "remote.json";
         std::ofstream(file, std::ios::binary | std::ios::trunc) << text;
         Play(Fresh(), file.string());
     }
@@ -89,9 +81,9 @@ public:
 
 private:
     std::string Fresh() {
-        const std::filesystem::path folder = _root / ("save-" + std::to_string(++_runs));
+        const std::filesystem::path folder = _root.Path() / ("save-" + std::to_string(++_runs));
         std::error_code ignored;
-        std::filesystem::remove_all(_root / ("save-" + std::to_string(_runs - 1)), ignored);
+        std::filesystem::remove_all(_root.Path() / ("save-" + std::to_string(_runs - 1)), ignored);
         return folder.string();
     }
 
@@ -132,7 +124,7 @@ private:
         return !Json::Parse(game.Execute("buttons")).Find("buttons")->AsArray().empty();
     }
 
-    std::filesystem::path _root;
+    ScratchFolder _root{"lanefire-fuzz-game"};
     int _runs = 0;
     std::unique_ptr<Driver> _rewardGame;
 };

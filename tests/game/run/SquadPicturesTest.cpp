@@ -32,6 +32,13 @@
 namespace lf::test {
 namespace {
 
+// The scene's main camera, to be moved for a close-up; null when there is none.
+SceneObject* MainCamera() {
+    for (SceneObject* root : Engine::Current().ActiveScene().Roots())
+        if (root->CompareTag("MainCamera")) return root;
+    return nullptr;
+}
+
 class SquadPictures : public RenderTestOf<540, 960> {
 protected:
     static Image Draw(const std::string& name) { return DrawScene(name); }
@@ -116,9 +123,7 @@ TEST_F(SquadPictures, EightSoldiersHoldEightDifferentWeapons) {
     crowd.freezeFormation = true;
     crowd.CancelCurrentFormationReflow();
     for (int i = 0; i < 8; ++i) crowd.Agents()[size_t(i)].root->SetLocalPosition({-2.8f + 0.8f * i, 0, 0});
-    SceneObject* eye = nullptr;
-    for (SceneObject* root : Engine::Current().ActiveScene().Roots())
-        if (root->CompareTag("MainCamera")) eye = root;
+    SceneObject* eye = MainCamera();
     ASSERT_NE(eye, nullptr);
     eye->Tf().SetPosition({2.2f, 2.6f, 4.2f});
     eye->Tf().LookAt({0, 0.6f, 0});
@@ -133,9 +138,7 @@ TEST_F(SquadPictures, EveryWeaponFlashesAtItsMuzzles) {
     for (int weapon = 0; weapon < 8; ++weapon) {
         SCOPED_TRACE(weapon);
         PictureWorld world(8, weapon);
-        SceneObject* eye = nullptr;
-        for (SceneObject* root : Engine::Current().ActiveScene().Roots())
-            if (root->CompareTag("MainCamera")) eye = root;
+        SceneObject* eye = MainCamera();
         ASSERT_NE(eye, nullptr);
         eye->Tf().SetPosition({2.4f, 2.4f, 4.6f});
         eye->Tf().LookAt({0, 0.9f, 0.6f});
