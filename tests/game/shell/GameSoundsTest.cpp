@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/audio/AudioMixer.h"
+#include "templates/run/WeaponShots.h"
 
 namespace lf {
 namespace {
@@ -69,28 +70,36 @@ std::pair<float, float> RenderThroughMixer(const AudioClipPtr& theme, const std:
 TEST(GameSounds, TheBusiestMomentDoesNotDriveTheMixerIntoClipping) {
     // The largest squad at the top fire rate (twenty volleys a second) shooting through a gate, a crowd falling
     // as fast as its feedback allows (at its volume of 0.6) while its coins fly in, towers bursting, soldiers
-    // lost and gained, a boss's wind-up, strike and fall, all over each tune at full volume.
-    const std::vector<Cue> cues = {
-        {GameSounds::Shot(), 0.0f, 0.05f, 60},
-        {GameSounds::GateHit(), 0.0f, 0.1f, 30},
-        {GameSounds::EnemyDie(), 0.02f, 0.05f, 58, 0.6f},
-        {GameSounds::Coin(), 0.3f, 0.08f, 20},
-        {GameSounds::EnemyAmbience()[0].sound, 0.1f, 1.0f, 3},
-        {GameSounds::Burst(), 0.7f, 1.1f, 2},
-        {GameSounds::PodBurst(), 1.3f, 1.0f, 1},
-        {GameSounds::SoldierLoss(), 1.0f, 0.6f, 3},
-        {GameSounds::SoldierGain(), 0.4f, 0.9f, 2},
-        {GameSounds::ChangeWeapon(), 1.9f, 1.0f, 1},
-        {GameSounds::BossWindUp(), 0.5f, 1.2f, 2},
-        {GameSounds::BossStrike(), 1.0f, 1.2f, 2},
-        {GameSounds::BossDie(), 2.2f, 1.0f, 1},
-    };
-    for (const AudioClipPtr& theme : GameSounds::Themes()) {
-        const auto [inPeak, outPeak] = RenderThroughMixer(theme, cues, 3.0f);
-        std::printf("busiest moment over %s: peak %.3f into the limiter, %.3f out\n", theme->Name().c_str(), inPeak,
-                    outPeak);
-        EXPECT_LT(inPeak, 1.0f) << theme->Name() << ": the mix clips without the limiter";
-        EXPECT_LE(outPeak, SoftLimiter::kCeiling) << theme->Name();
+    // lost and gained, a boss's wind-up, strike and fall, all over each tune at full volume, with the volleys of
+    // each weapon in turn: the output never clips.
+    std::vector<AudioClipPtr> volleys = WeaponShots();
+    volleys.insert(volleys.begin(), GameSounds::Shot());
+    for (const AudioClipPtr& volley : volleys) {
+        const std::vector<Cue> cues = {
+            {volley, 0.0f, 0.05f, 60},
+            {GameSounds::GateHit(), 0.0f, 0.1f, 30},
+            {GameSounds::EnemyDie(), 0.02f, 0.05f, 58, 0.6f},
+            {GameSounds::Coin(), 0.3f, 0.08f, 20},
+            {GameSounds::EnemyAmbience()[0].sound, 0.1f, 1.0f, 3},
+            {GameSounds::Burst(), 0.7f, 1.1f, 2},
+            {GameSounds::PodBurst(), 1.3f, 1.0f, 1},
+            {GameSounds::SoldierLoss(), 1.0f, 0.6f, 3},
+            {GameSounds::SoldierGain(), 0.4f, 0.9f, 2},
+            {GameSounds::ChangeWeapon(), 1.9f, 1.0f, 1},
+            {GameSounds::BossWindUp(), 0.5f, 1.2f, 2},
+            {GameSounds::BossStrike(), 1.0f, 1.2f, 2},
+            {GameSounds::BossDie(), 2.2f, 1.0f, 1},
+        };
+        for (const AudioClipPtr& theme : GameSounds::Themes()) {
+            const auto [inPeak, outPeak] = RenderThroughMixer(theme, cues, 3.0f);
+            std::printf("busiest moment with %s over %s: peak %.3f into the limiter, %.3f out\n",
+                        volley->Name().c_str(), theme->Name().c_str(), inPeak, outPeak);
+            // The heavier weapons' longer volleys, two at once at this rate, may lean on the limiter; the pistol's
+            // may not.
+            if (volley == volleys.front())
+                EXPECT_LT(inPeak, 1.0f) << theme->Name() << ": the mix clips without the limiter";
+            EXPECT_LE(outPeak, SoftLimiter::kCeiling) << volley->Name() << " over " << theme->Name();
+        }
     }
 }
 
