@@ -5,6 +5,7 @@
 
 namespace lf {
 
+class TextMesh;
 class Transform;
 
 namespace GateLabelPulse {
@@ -16,6 +17,8 @@ inline constexpr Seconds kHalfTime = 50ms;
 // ended early, in which case the waiting step should give up.
 TweenAwaiter Swell(Tween& motion, Transform& label);
 TweenAwaiter Settle(Tween& motion, Transform& label);
+// Ends a pulse where it stands and puts the label back to its own size, for a gate that goes back to its pool.
+void Stop(Tween& motion, TextMesh* label);
 
 }  // namespace GateLabelPulse
 

@@ -133,7 +133,7 @@ void GateSide::ShowValue() {
 
 void GateSide::OnDisable() {
     CancelSetDataMotion();
-    _scaleMotion.Kill();
+    GateLabelPulse::Stop(_scaleMotion, amountText.Get());
     Unsubscribe();
 }
 

@@ -1,7 +1,6 @@
 #include "level/gates/GateSquadChange.h"
 
 #include "engine/core/Math.h"
-#include "meta/quests/DailyQuestRuntime.h"
 #include "run/squad/CrowdManager.h"
 
 namespace lf {
@@ -38,7 +37,6 @@ void ApplySquadChange(SquadChange change) {
     CrowdManager& crowd = CrowdManager::Instance();
     if (change.add > 0) crowd.AddMany(change.add, true);
     if (change.remove > 0) crowd.RemoveMany(change.remove, DefeatCause::Gate);
-    if (DailyQuestRuntime* quests = DailyQuestRuntime::Running()) quests->Record(QuestObjective::PassGates, 1);
 }
 
 }  // namespace lf

@@ -92,7 +92,7 @@ void ShootableGate::ApplyColorState(int state) {
 }
 
 void ShootableGate::OnDisable() {
-    _scaleMotion.Kill();
+    GateLabelPulse::Stop(_scaleMotion, valueText.Get());
     Unsubscribe();
 }
 

@@ -32,6 +32,7 @@ void GameMapController::SetMap(int index) {
     for (size_t i = 0; i < maps.size(); ++i)
         if (SceneObject* map = maps[i].Get()) map->SetActive(static_cast<int>(i) == index);
     SetRandomWeather(index);
+    // The renderer has a single quality level, which is the highest, so there is no level to raise here.
     const FogSettings& fog = RenderEnvironment::Current().fog;
     Log::Error("[FOG] enabled={}, mode=Linear, color={}, density=0, start={}, end={}", fog.enabled,
                ColorText(fog.color), fog.start, fog.end);

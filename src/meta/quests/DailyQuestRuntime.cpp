@@ -10,6 +10,7 @@
 #include "foundation/save/UpgradeData.h"
 #include "level/bosses/BossHooks.h"
 #include "level/enemies/EnemyHooks.h"
+#include "level/gates/GateHooks.h"
 #include "meta/quests/DailyQuestManager.h"
 #include "run/player/PlayerManager.h"
 #include "run/squad/SquadHooks.h"
@@ -49,6 +50,10 @@ void InstallHooks() {
     EnemyHooks::Current().questEnemyKilled = [] {
         if (DailyQuestRuntime* quests = DailyQuestRuntime::Running()) quests->EnemyKilled();
     };
+    // A gate's hit box counts the squad's first run into it; a reward gate of a side lane counts nothing.
+    GateHooks::Current().questGatePassed = [] {
+        if (DailyQuestRuntime* quests = DailyQuestRuntime::Running()) quests->Record(QuestObjective::PassGates, 1);
+    };
 }
 
 void RemoveHooks() {
@@ -60,6 +65,7 @@ void RemoveHooks() {
     squad.recordQuestSoldiers = nullptr;
     squad.recordQuestSoldierLost = nullptr;
     EnemyHooks::Current().questEnemyKilled = nullptr;
+    GateHooks::Current().questGatePassed = nullptr;
 }
 
 }  // namespace

@@ -513,7 +513,11 @@ void CrowdManager::InitGame(int32_t amountInit) {
     _animShoot = false;
     _shootPulse.Cancel();
     ClearReflowState();
+    // A collect pulse of the last level ends here, so the new one starts at rest size.
+    _spacingTween.Kill();
+    _scaleTween.Kill();
     _spacingJuiceMul = 1;
+    if (Transform* root = playerParent.Get()) root->SetLocalScale(Vec3(1.0f));
     _resetting = true;
     PoolManager& pools = PoolManager::Instance();
     for (size_t i = _agents.size(); i-- > 0;) {

@@ -154,7 +154,7 @@ Task<> PlayerLoadoutController::ClaimWeapon(int32_t index) {
     auto stillOurs = [&] { return IsAlive() && run == _runGeneration; };
     auto pickupOurs = [&] { return pickup && pickup->LifeToken() == token; };
 
-    co_await Delay(kClaimWait);
+    co_await Delay(kClaimWait, Clock::Scaled);
     if (stillOurs() && pickupOurs()) {
         const PlayerManager* player = PlayerManager::Current();
         const Transform* squad = player && player->player ? player->player.Get() : &Tf();

@@ -15,6 +15,7 @@
 #include "game/run/MatchWorld.h"
 #include "level/bosses/BossHooks.h"
 #include "level/enemies/EnemyHooks.h"
+#include "level/gates/GateHooks.h"
 #include "level/gates/GateSquadChange.h"
 #include "meta/quests/DailyQuestManager.h"
 #include "meta/quests/DailyQuestRuntime.h"
@@ -316,6 +317,7 @@ TEST_F(QuestFeed, EveryObjectiveIsFedByTheGameplayThatReportsIt) {
     for (int i = 0; i < 3; ++i) EnemyHooks::Current().questEnemyKilled();
     ApplySquadChange({.add = 12});
     ApplySquadChange({.remove = 1});
+    for (int i = 0; i < 2; ++i) GateHooks::Current().questGatePassed();
     Upgrades().Add(UpgradeType::FireRate, 1);
     Upgrades().Add(UpgradeType::FireRate, 1);
     Upgrades().Add(UpgradeType::Revenue, 1);
@@ -331,6 +333,20 @@ TEST_F(QuestFeed, EveryObjectiveIsFedByTheGameplayThatReportsIt) {
     EXPECT_FALSE(Runtime().InRun());
 }
 
+// A gate counts when the squad runs into its hit box, which every single, multiplier, split and fixed gate has;
+// the squad change itself counts nothing, so the reward gates of side lanes, which have none, count nothing.
+TEST_F(QuestFeed, AGateCountsWhenTheSquadRunsIntoItNotWhenItChangesTheSquad) {
+    manager->InitGame(5);
+    manager->StartGame();
+    Runtime().PrepareLevel();
+    Runtime().BeginRun();
+    ApplySquadChange({.add = 3});
+    ApplySquadChange({.remove = 1});
+    EXPECT_FLOAT_EQ(Progress(6), 0);
+    GateHooks::Current().questGatePassed();
+    EXPECT_FLOAT_EQ(Progress(6), 1);
+}
+
 TEST_F(QuestFeed, UpgradesCountFromTheBaselineAndOutsideARunOnlyUpgradesCount) {
     Runtime().PrepareLevel();
     Upgrades().Add(UpgradeType::FireRate, 1);
@@ -342,7 +358,7 @@ TEST_F(QuestFeed, UpgradesCountFromTheBaselineAndOutsideARunOnlyUpgradesCount) {
 
     // Not in a run: the run's reports are dropped.
     Tower(1, 1).Hit(1);
-    ApplySquadChange({.add = 3});
+    GateHooks::Current().questGatePassed();
     BossHooks::Current().recordQuestBossKilled();
     EXPECT_FLOAT_EQ(Progress(0), 0);
     EXPECT_FLOAT_EQ(Progress(6), 0);

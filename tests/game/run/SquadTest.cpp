@@ -165,6 +165,19 @@ TEST_F(Squad, TheCollectPulseSwellsTheRingsAndSettles) {
     EXPECT_EQ(squadRoot->LocalScale(), Vec3(1.0f));
 }
 
+TEST_F(Squad, ANewLevelEndsTheCollectPulseAtRestSize) {
+    crowd->InitGame(7);
+    Run(0.5);
+    crowd->AddMany(1, true);
+    Frames(4, 0.01);  // halfway up
+    ASSERT_GT(crowd->SpacingMultiplier(), 1.05f);
+    crowd->InitGame(7);
+    Frames(2, 0.01);
+    EXPECT_EQ(crowd->SpacingMultiplier(), 1.0f);
+    EXPECT_EQ(squadRoot->LocalScale(), Vec3(1.0f));
+    EXPECT_NEAR(crowd->Agents()[2].root->LocalPosition().z, 0.55f, 1e-4f) << "the ring-1 slot straight ahead";
+}
+
 class SmallPool : public SquadWorld {
 protected:
     std::vector<PoolData> SoldierRows() override { return {{ObjectKey::Soldier, kSoldierTemplate, 3, false}}; }

@@ -1,7 +1,9 @@
 // Real shots into gates: whole damage wears the hit points down, each depletion steps the value with its
 // cooldown and label pulse, maxima hold, and every shot is used up whatever the gate does with it.
+#include <functional>
 #include <string>
 
+#include "foundation/pools/PoolItem.h"
 #include "game/level/gates/GateFixture.h"
 
 namespace lf::test {
@@ -76,6 +78,34 @@ TEST_F(GateShooting, TheLabelSwellsAndSettlesAtEveryStep) {
     EXPECT_NEAR(largest, 1.2f, 0.03f);
     EXPECT_FLOAT_EQ(label.LocalScale().x, 1);
     EXPECT_EQ(gate.LabelText(), "+2");
+}
+
+// The squad often runs into a gate that it is still shooting: the pooled gate must not keep a swollen number.
+TEST_F(GateShooting, AGateGoneInTheMiddleOfAPulseComesBackWithItsLabelAtRest) {
+    struct Case {
+        const char* gate;
+        float shotX;
+        std::function<Component&(GateShooting&)> place;
+        std::function<Transform&(Component&)> label;  // the number that the shot pulses
+    };
+    const Case cases[] = {
+        {"single", 0, [](GateShooting& w) -> Component& { return w.Single(SingleData(1, kTarget, 30, HitPoints(1))); },
+         [](Component& gate) -> Transform& { return static_cast<GateSingle&>(gate).valueText->Tf(); }},
+        {"left side of a split gate", -kGateLaneWidth / 4,
+         [](GateShooting& w) -> Component& { return w.Two(SidedData({2, 2}, kTarget)); },
+         [](Component& gate) -> Transform& { return static_cast<GateTwo&>(gate).gateSides[0]->amountText->Tf(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.gate);
+        Component& gate = c.place(*this);
+        Transform& label = c.label(gate);
+        Shoot({c.shotX, 1.3f, 3}, 1);
+        for (int i = 0; i < 12 && label.LocalScale().x < 1.05f; ++i) Run(kFrame);
+        ASSERT_GT(label.LocalScale().x, 1.05f) << "swelling";
+        pools->Release(gate.Get<PoolItem>()->Key(), &gate.Owner());
+        Run(kFrame);
+        EXPECT_EQ(label.LocalScale(), Vec3(1.0f)) << "as the pool will hand it out again";
+    }
 }
 
 TEST_F(GateShooting, AMultiplierClimbsByItsStepInItsOwnDecimalsAndTurnsGoldAtOne) {
