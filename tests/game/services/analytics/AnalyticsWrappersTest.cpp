@@ -8,7 +8,9 @@
 #include "game/services/ServicesWorld.h"
 #include "sdk/Sdk.h"
 #include "sdk/SentLog.h"
+#include "sdk/ads/IAdMediation.h"
 #include "sdk/analytics/LocalRemoteConfig.h"
+#include "services/ads/AdTracker.h"
 #include "services/ads/ImpressionData.h"
 #include "services/analytics/FirebaseAnalysticManager.h"
 #include "services/analytics/ReviewPopUpTracker.h"
@@ -64,6 +66,55 @@ TEST_F(EventWrapper, ACorruptStoredSetGivesWayToTheNextChange) {
     Prefs::Store().SetString(P::CommonPropertiesPrefsKey, "{\"current_level\":");
     P::Instance().SetProperty("firebase_exp", Json());
     EXPECT_EQ(Prefs::Store().GetString(P::CommonPropertiesPrefsKey), R"({"firebase_exp":"null"})");
+}
+
+// A paid impression becomes one event-analytics event; only one with a network reaches the revenue receivers.
+TEST_F(EventWrapper, AnImpressionIsTrackedAndHandedToTheRevenueReceivers) {
+    Start();
+    std::vector<ImpressionData> received;
+    AdTracker::Instance().sendRevenueEvent.Connect([&](const ImpressionData& data) { received.push_back(data); });
+    const MediationAdInfo rewarded{"unit-r", "REWARDED", "net-a", "", "sdk-place", 0.25};
+    MediationAdInfo unfilled = rewarded;
+    unfilled.networkName = "";
+    struct Case {
+        const MediationAdInfo* info;
+        std::optional<std::string> place;
+        const char* values;
+        bool received;
+    } cases[] = {
+        {&rewarded, "bonus_reward",
+         R"({"ad_format":"REWARDED","ad_platform":3,"ad_network":"net-a","ad_unit_id":"unit-r",)"
+         R"("placement":"bonus_reward","value":0.25,"is_show":1,"error_type":"null","error_code":"null"})",
+         true},
+        {&rewarded, std::nullopt,  // a banner or app-open ad has no source
+         R"({"ad_format":"REWARDED","ad_platform":3,"ad_network":"net-a","ad_unit_id":"unit-r",)"
+         R"("placement":"null","value":0.25,"is_show":1,"error_type":"null","error_code":"null"})",
+         true},
+        {&unfilled, "bonus_reward",
+         R"({"ad_format":"REWARDED","ad_platform":3,"ad_network":"","ad_unit_id":"unit-r",)"
+         R"("placement":"bonus_reward","value":0.25,"is_show":1,"error_type":"null","error_code":"null"})",
+         false},
+        {nullptr, "bonus_reward",  // something that is not the service's ad information: an empty record
+         R"({"ad_format":"null","ad_platform":0,"ad_network":"null","ad_unit_id":"null",)"
+         R"("placement":"null","value":0.0,"is_show":1,"error_type":"null","error_code":"null"})",
+         false},
+    };
+    for (const Case& c : cases) {
+        received.clear();
+        AdTracker::TrackAdImpression(c.info, c.place, "");
+        const std::vector<SentItem> sent = SentLog::Take();
+        ASSERT_EQ(sent.size(), 1u) << c.values;
+        EXPECT_EQ(sent[0].name, "ad_impression");
+        EXPECT_EQ(sent[0].values.Dump(), c.values);
+        ASSERT_EQ(received.size(), c.received ? 1u : 0u) << c.values;
+        if (!c.received) continue;
+        EXPECT_EQ(received[0].place, c.place.value_or(""));
+        EXPECT_EQ(received[0].placement, "sdk-place");
+        EXPECT_EQ(received[0].ToString(),
+                  "Revenue:0.25\tCurrency:USD\tPlacement:sdk-place\tPlatform:ApplovinMax\tCode:USD\tNetwork:net-a\t"
+                  "Unit:unit-r\tFormat:REWARDED\tPlace:" +
+                      c.place.value_or(""));
+    }
 }
 
 TEST(AppAnalyticsRevenue, EachFormatSendsItsEvents) {
