@@ -11,6 +11,7 @@
 #include "sdk/ads/LocalAdMediation.h"
 #include "services/ads/AdBreakPanel.h"
 #include "services/ads/AdManager.h"
+#include "services/ads/Fake_AdNetwork.h"
 #include "services/ads/Max_BannerAd.h"
 #include "services/ads/Max_InterstitialAd.h"
 #include "services/ads/WaitingPanel.h"
@@ -322,6 +323,22 @@ TEST_F(AdManagerTest, TheFourthLowMemoryWarningGivesUpBannersAndAppOpenAds) {
     EXPECT_NE(network.PlacementOf(PlacementType::RewardedAd), nullptr);
     for (int warning = 0; warning < 5; ++warning) world.engine->SendLowMemory();
     EXPECT_EQ(network.PlacementCount(), 2u);
+}
+
+// The simulated network starts at once; an ad of it still on screen when low memory takes its placement away
+// ends without touching the placement.
+TEST(SimulatedNetwork, AnAppOpenAdOutlivesItsRemovedPlacement) {
+    test::ServicesWorld world;
+    Fake_AdNetwork network;
+    bool started = false;
+    network.Initialize(sdk::ConfigHandler::GetConfig(), [&] { started = true; }, [] {});
+    ASSERT_TRUE(started);
+    network.CreateAdPlacement(PlacementType::OpenAd, AdConfig(), sdk::ConfigHandler::GetConfig().ids);
+    Task<bool> shown = network.Show(PlacementType::OpenAd, "", "");
+    network.RemovePlacement(PlacementType::OpenAd);
+    world.Run(1.2);
+    ASSERT_TRUE(shown.IsDone());
+    EXPECT_TRUE(shown.await_resume());
 }
 
 }  // namespace
