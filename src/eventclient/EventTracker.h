@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 
+#include "engine/scene/ApplicationFocus.h"
 #include "engine/scene/Component.h"
 #include "eventclient/EventClient.h"
 
@@ -15,8 +16,9 @@ public:
     // Builds the client (its errors pass on before any object exists) and the component that drives it.
     static EventTracker& Create(const EventOptions& options, EventClientSetup setup = {});
 
-    // Whether the application has focus; by default the focus last reported to the component.
-    std::function<bool()> readFocus;
+    // Whether the application has focus; by default the engine's own record of it, so that a focus change the
+    // component missed (or one made before it existed) is picked up at the next frame.
+    std::function<bool()> readFocus = [] { return ApplicationFocus::Has(); };
 
     IEventClient* Client() const { return _client.get(); }
     bool Stopped() const { return _stopped; }

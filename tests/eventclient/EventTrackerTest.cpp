@@ -142,6 +142,7 @@ TEST(EventTracker, SuspendsTheClientWhileTheGameIsAway) {
 
 TEST(EventTracker, ReadsFocusEachFrameStaysAwayAfterQuitAndStopsWithItsClient) {
     World world;
+    world.engine.SendFocus(false);  // the game is away before the tracker exists
     EventTracker& tracker = EventTracker::Create(
         [&] {
             EventOptions options;
@@ -157,6 +158,9 @@ TEST(EventTracker, ReadsFocusEachFrameStaysAwayAfterQuitAndStopsWithItsClient) {
         EXPECT_TRUE(client.TrackAsync(name, EventValues{}).Wait(10s));
         return client.CurrentSnapshot()->buffered > 0;
     };
+    EXPECT_FALSE(buffers("away_at_start"));
+    world.engine.SendFocus(true);
+    EXPECT_TRUE(buffers("back"));
     bool focused = true;
     tracker.readFocus = [&] { return focused; };
     EXPECT_TRUE(buffers("running"));

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "engine/core/Failures.h"
+#include "engine/scene/ApplicationFocus.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 
@@ -295,6 +296,7 @@ void Engine::SendToAll(uint32_t mask, Hook hook) {
 }
 
 void Engine::SendFocus(bool focused) {
+    Static<ApplicationFocus>().focused = focused;
     SendToAll(hook::Focus, [focused](Component& c) { c.OnApplicationFocus(focused); });
 }
 void Engine::SendPause(bool paused) {

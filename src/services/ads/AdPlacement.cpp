@@ -31,9 +31,10 @@ Task<bool> AdPlacement::Show(std::string placement, std::string source) {
 }
 
 Task<bool> AdPlacement::ShowSimulatedAd(std::string source) {
+    std::shared_ptr<bool> alive = AliveFlag();
     co_await Delay(1000ms);
     Log::Info("SHOW FAKE AD {}", source.empty() ? "NULL" : source);
-    _lastShowTime = GameTime();
+    if (*alive) _lastShowTime = GameTime();  // low memory may have removed the placement meanwhile
     co_return true;
 }
 

@@ -29,12 +29,14 @@ void AdTracker::TrackAdImpression(const MediationAdInfo* rawData, const std::opt
         data = CreateImpression(MediationNetwork::ApplovinMax, rawData->networkName, rawData->revenue, USD_KEY,
                                 rawData->adUnitId, rawData->adFormat, rawData->placement, place.value_or(""));
     using P = TallyhubManager;
-    P::Track("ad_impression", {P::Param("ad_format", rawData ? Json(data.adFormat) : Json()),
-                               P::Param("ad_platform", static_cast<uint64_t>(data.platform)),
-                               P::Param("ad_network", rawData ? Json(data.adNetwork) : Json()),
-                               P::Param("ad_unit_id", rawData ? Json(data.adUnit) : Json()),
-                               P::Param("placement", place ? Json(*place) : Json()), P::Param("value", data.revenue),
-                               P::Param("is_show", 1), P::Param("error_type", Json()), P::Param("error_code", Json())});
+    // Without the service's information the record is empty, the place included.
+    P::Track("ad_impression",
+             {P::Param("ad_format", rawData ? Json(data.adFormat) : Json()),
+              P::Param("ad_platform", static_cast<uint64_t>(data.platform)),
+              P::Param("ad_network", rawData ? Json(data.adNetwork) : Json()),
+              P::Param("ad_unit_id", rawData ? Json(data.adUnit) : Json()),
+              P::Param("placement", rawData && place ? Json(*place) : Json()), P::Param("value", data.revenue),
+              P::Param("is_show", 1), P::Param("error_type", Json()), P::Param("error_code", Json())});
     if (data.adNetwork.empty()) return;
     if (TiktokManager* plugin = TiktokManager::Current()) plugin->TrackAdImpression(data);
     if (AdTracker* tracker = AdTracker::Current(); tracker && !tracker->sendRevenueEvent.Empty())

@@ -31,8 +31,10 @@ Task<bool> Fake_InterstitialAd::Show(std::string placement, std::string source) 
     (void)placement;
     const std::string label = source.empty() ? "NULL" : source;
     Log::Info("SHOW FAKE INTER {}", label);
+    std::shared_ptr<bool> alive = AliveFlag();
     co_await Delay(3000ms);
     Log::Info("FINISH FAKE INTER {}", label);
+    if (!*alive) co_return true;  // the placement went meanwhile
     _lastShowTime = GameTime();
     _lastShowLevel = static_cast<float>(ProgressManager::Instance().GetCurrentLevel());
     co_return true;

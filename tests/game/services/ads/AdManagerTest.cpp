@@ -11,6 +11,7 @@
 #include "sdk/ads/LocalAdMediation.h"
 #include "services/ads/AdBreakPanel.h"
 #include "services/ads/AdManager.h"
+#include "services/ads/Fake_AdNetwork.h"
 #include "services/ads/Max_BannerAd.h"
 #include "services/ads/Max_InterstitialAd.h"
 #include "services/ads/WaitingPanel.h"
@@ -255,6 +256,62 @@ TEST_F(AdManagerTest, AnInterstitialWithItsBreakWaitsCountsDownThenShows) {
     ExpectBackToTheGame("after the break and the interstitial");
 }
 
+TEST_F(AdManagerTest, AnAppOpenAdOnReturnStepsAroundTheBannerAndKeepsItsCoolDown) {
+    world.Run(61);  // a minute of game time after start
+    world.facts->level = 5;
+    EXPECT_FALSE(Ads().CanShowAd(PlacementType::OpenAd)) << "below its first level";
+    world.facts->level = 6;
+    ASSERT_TRUE(Ads().CanShowAd(PlacementType::OpenAd));
+    Ads().LoadAd(PlacementType::Banner);
+    world.Run(1);
+    Task<bool> banner = Ads().ShowAd(PlacementType::Banner, "", "", false, 0);
+    world.Run(0.1);
+    ASSERT_TRUE(Ads().IsAdShowing(PlacementType::Banner));
+
+    world.engine->SendPause(true);
+    world.engine->SendPause(false);
+    EXPECT_FALSE(Ads().IsAdShowing(PlacementType::Banner)) << "hidden for the app-open ad";
+    world.Run(3.2);  // half a second, then the wait for its load on demand
+    EXPECT_FALSE(Stand().IsShowingFullScreen());
+    world.Run(0.5);
+    EXPECT_TRUE(Stand().IsShowingFullScreen());
+    EXPECT_FALSE(Ads().IsAdShowing(PlacementType::Banner));
+    world.Run(0.6);
+    EXPECT_TRUE(Ads().IsAdShowing(PlacementType::Banner)) << "back half a second after the app-open ad went up";
+    EXPECT_FALSE(Ads().IsBusy());
+
+    world.Run(AdPlaceholder::kCountdownSeconds);  // the app-open ad is dismissed
+    ASSERT_FALSE(Stand().IsShowingFullScreen());
+    world.Run(30);
+    EXPECT_FALSE(Ads().CanShowAd(PlacementType::OpenAd)) << "30 s after its dismissal";
+    world.Run(31);
+    EXPECT_TRUE(Ads().CanShowAd(PlacementType::OpenAd));
+}
+
+// Placements load by themselves after start-up: late for a new player, soon for the others, and never a
+// format whose preload the device's memory does not allow.
+TEST(AdPreload, WaitsLongerForANewPlayerAndSkipsWhatMemoryRefuses) {
+    struct Case {
+        int32_t mainLevel, memory;
+        double preloadAfter;
+        bool rewardedPreloads;
+    } cases[] = {{0, 4096, 50, true}, {1, 4096, 4, true}, {1, 1600, 4, false}};
+    for (const Case& c : cases) {
+        test::ServicesWorld world;
+        world.facts->mainLevel = c.mainLevel;
+        world.SetMemory(c.memory);
+        AdConfig policy;
+        policy.configPresets = std::vector<AdConfigPreset>{{PresetType::Normal, {{0, 1000, 0}}, {{0, 1000, 0}}}};
+        AdManager& ads = AdManager::Instance();
+        ads.Init(sdk::ConfigHandler::GetConfig(), policy);
+        world.Run(c.preloadAfter - 0.5);
+        EXPECT_FALSE(ads.IsAdReady(PlacementType::Interstitial)) << c.mainLevel;
+        world.Run(1.5);  // the preload and the service's answer
+        EXPECT_TRUE(ads.IsAdReady(PlacementType::Interstitial)) << c.mainLevel;
+        EXPECT_EQ(ads.IsAdReady(PlacementType::RewardedAd), c.rewardedPreloads) << c.memory;
+    }
+}
+
 TEST_F(AdManagerTest, TheFourthLowMemoryWarningGivesUpBannersAndAppOpenAds) {
     AdNetwork& network = *Ads().Networks().front();
     for (int warning = 1; warning <= 3; ++warning) world.engine->SendLowMemory();
@@ -266,6 +323,22 @@ TEST_F(AdManagerTest, TheFourthLowMemoryWarningGivesUpBannersAndAppOpenAds) {
     EXPECT_NE(network.PlacementOf(PlacementType::RewardedAd), nullptr);
     for (int warning = 0; warning < 5; ++warning) world.engine->SendLowMemory();
     EXPECT_EQ(network.PlacementCount(), 2u);
+}
+
+// The simulated network starts at once; an ad of it still on screen when low memory takes its placement away
+// ends without touching the placement.
+TEST(SimulatedNetwork, AnAppOpenAdOutlivesItsRemovedPlacement) {
+    test::ServicesWorld world;
+    Fake_AdNetwork network;
+    bool started = false;
+    network.Initialize(sdk::ConfigHandler::GetConfig(), [&] { started = true; }, [] {});
+    ASSERT_TRUE(started);
+    network.CreateAdPlacement(PlacementType::OpenAd, AdConfig(), sdk::ConfigHandler::GetConfig().ids);
+    Task<bool> shown = network.Show(PlacementType::OpenAd, "", "");
+    network.RemovePlacement(PlacementType::OpenAd);
+    world.Run(1.2);
+    ASSERT_TRUE(shown.IsDone());
+    EXPECT_TRUE(shown.await_resume());
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "game/services/ServicesWorld.h"
 #include "services/ads/AdConfig.h"
 #include "services/ads/AdNetworkData.h"
+#include "services/ads/Fake_InterstitialAd.h"
 #include "services/ads/Max_InterstitialAd.h"
 
 namespace lf {
@@ -131,6 +132,47 @@ TEST(InterstitialPolicy, AllowsOnlyWhenEveryRuleHolds) {
         facts.ads = c.ads;
         world.SetMemory(c.memory);
         Max_InterstitialAd placement(config, "inter-unit");
+        if (c.blockedFor > 0) placement.BlockAd(Seconds(c.blockedFor));
+        EXPECT_EQ(placement.CanShowAd(c.source), c.allowed) << c.what;
+    }
+}
+
+// The simulated network's interstitial: enough levels since its last show stand in for the cool-down, replays
+// and trips home are held back below their start level, and there is no memory test.
+TEST(SimulatedInterstitialPolicy, LevelsSinceTheLastShowOrItsCoolDownAllowIt) {
+    test::ServicesWorld world;
+    world.Run(10);
+    struct Case {
+        const char* what = "";
+        int32_t level = 8;
+        float lastShowLevel = 0;
+        int32_t coolDown = 100;
+        std::string source = {};
+        bool ads = true;
+        int32_t memory = 4096;
+        float blockedFor = 0;
+        bool allowed = true;
+    };
+    const Case cases[] = {
+        {.what = "enough levels since the last show"},
+        {.what = "neither enough levels nor time", .lastShowLevel = 7, .allowed = false},
+        {.what = "time without enough levels", .lastShowLevel = 7, .coolDown = 5},
+        {.what = "a replay below its start", .source = "inter_replay_ingame", .allowed = false},
+        {.what = "going home below its start", .source = "inter_pause_lose_home", .allowed = false},
+        {.what = "a loss alone is neither", .source = "inter_lose"},
+        {.what = "a replay from its start", .level = 10, .source = "inter_replay_ingame"},
+        {.what = "below the first level", .level = 5, .allowed = false},
+        {.what = "ads removed", .ads = false, .allowed = false},
+        {.what = "no memory test", .memory = 1000},
+        {.what = "blocked", .blockedFor = 1, .allowed = false},
+    };
+    for (const Case& c : cases) {
+        AdConfig config = WithPreset({{0, 1000, c.coolDown}}, {{0, 1000, 0}});
+        world.facts->level = c.level;
+        world.facts->ads = c.ads;
+        world.SetMemory(c.memory);
+        Fake_InterstitialAd placement(config);
+        placement.SetLastShowLevel(c.lastShowLevel);
         if (c.blockedFor > 0) placement.BlockAd(Seconds(c.blockedFor));
         EXPECT_EQ(placement.CanShowAd(c.source), c.allowed) << c.what;
     }

@@ -1,18 +1,30 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <limits>
 
 #include "engine/data/KeyValueStore.h"
 #include "engine/data/Prefs.h"
 #include "engine/scene/SceneObject.h"
+#include "foundation/events/EventManager.h"
+#include "foundation/save/PlayerDataManager.h"
+#include "foundation/save/ResourceData.h"
+#include "foundation/save/SavePackage.h"
 #include "game/services/ServicesWorld.h"
 #include "sdk/Sdk.h"
 #include "sdk/SentLog.h"
+#include "sdk/ads/IAdMediation.h"
 #include "sdk/analytics/LocalRemoteConfig.h"
+#include "sdk/attribution/IAttribution.h"
+#include "services/ads/AdTracker.h"
 #include "services/ads/ImpressionData.h"
 #include "services/analytics/FirebaseAnalysticManager.h"
+#include "services/analytics/PlayerDataTracker.h"
+#include "services/analytics/ResourceTracker.h"
 #include "services/analytics/ReviewPopUpTracker.h"
 #include "services/analytics/TallyhubManager.h"
+#include "services/attribution/TiktokManager.h"
+#include "services/attribution/VXAppsflyerAdapter.h"
 #include "services/attribution/VXRemoteConfig.h"
 
 namespace lf {
@@ -64,6 +76,113 @@ TEST_F(EventWrapper, ACorruptStoredSetGivesWayToTheNextChange) {
     Prefs::Store().SetString(P::CommonPropertiesPrefsKey, "{\"current_level\":");
     P::Instance().SetProperty("firebase_exp", Json());
     EXPECT_EQ(Prefs::Store().GetString(P::CommonPropertiesPrefsKey), R"({"firebase_exp":"null"})");
+}
+
+// A paid impression becomes one event-analytics event; only one with a network reaches the revenue receivers.
+TEST_F(EventWrapper, AnImpressionIsTrackedAndHandedToTheRevenueReceivers) {
+    Start();
+    std::vector<ImpressionData> received;
+    AdTracker::Instance().sendRevenueEvent.Connect([&](const ImpressionData& data) { received.push_back(data); });
+    const MediationAdInfo rewarded{"unit-r", "REWARDED", "net-a", "", "sdk-place", 0.25};
+    MediationAdInfo unfilled = rewarded;
+    unfilled.networkName = "";
+    struct Case {
+        const MediationAdInfo* info;
+        std::optional<std::string> place;
+        const char* values;
+        bool received;
+    } cases[] = {
+        {&rewarded, "bonus_reward",
+         R"({"ad_format":"REWARDED","ad_platform":3,"ad_network":"net-a","ad_unit_id":"unit-r",)"
+         R"("placement":"bonus_reward","value":0.25,"is_show":1,"error_type":"null","error_code":"null"})",
+         true},
+        {&rewarded, std::nullopt,  // a banner or app-open ad has no source
+         R"({"ad_format":"REWARDED","ad_platform":3,"ad_network":"net-a","ad_unit_id":"unit-r",)"
+         R"("placement":"null","value":0.25,"is_show":1,"error_type":"null","error_code":"null"})",
+         true},
+        {&unfilled, "bonus_reward",
+         R"({"ad_format":"REWARDED","ad_platform":3,"ad_network":"","ad_unit_id":"unit-r",)"
+         R"("placement":"bonus_reward","value":0.25,"is_show":1,"error_type":"null","error_code":"null"})",
+         false},
+        {nullptr, "bonus_reward",  // something that is not the service's ad information: an empty record
+         R"({"ad_format":"null","ad_platform":0,"ad_network":"null","ad_unit_id":"null",)"
+         R"("placement":"null","value":0.0,"is_show":1,"error_type":"null","error_code":"null"})",
+         false},
+    };
+    for (const Case& c : cases) {
+        received.clear();
+        AdTracker::TrackAdImpression(c.info, c.place, "");
+        const std::vector<SentItem> sent = SentLog::Take();
+        ASSERT_EQ(sent.size(), 1u) << c.values;
+        EXPECT_EQ(sent[0].name, "ad_impression");
+        EXPECT_EQ(sent[0].values.Dump(), c.values);
+        ASSERT_EQ(received.size(), c.received ? 1u : 0u) << c.values;
+        if (!c.received) continue;
+        EXPECT_EQ(received[0].place, c.place.value_or(""));
+        EXPECT_EQ(received[0].placement, "sdk-place");
+        EXPECT_EQ(received[0].ToString(),
+                  "Revenue:0.25\tCurrency:USD\tPlacement:sdk-place\tPlatform:ApplovinMax\tCode:USD\tNetwork:net-a\t"
+                  "Unit:unit-r\tFormat:REWARDED\tPlace:" +
+                      c.place.value_or(""));
+    }
+}
+
+// Every earn and spend of the bus reaches both analytics services, with the wallet's balance and the names that
+// stand in for a missing source, placement or reason.
+TEST_F(EventWrapper, TheResourceTrackerReportsEachEarnAndSpendToBothServices) {
+    Start();
+    FirebaseAnalysticManager::Instance().Init();
+    PlayerDataManager::Instance().Init(std::make_unique<SavePackage>(*world.store));
+    SavePackage::Default().resourceData->Set(ResourceType::CoinToken, BigInt(100));
+    SentLog::Take();
+    ResourceTracker tracker;
+    tracker.Init();
+    auto sent = [] {
+        std::vector<std::string> lines;
+        for (const SentItem& item : SentLog::Take())
+            lines.push_back(item.service + " " + item.name + " " + item.values.Dump());
+        return lines;
+    };
+
+    // Raised before the amount reaches the wallet: the balance reported counts it.
+    EventManager::Raise(
+        ResourceEarnEvent{ResourceType::CoinToken, BigInt(30), 4, true, "ad_break", "free_to_play", ""});
+    EXPECT_EQ(sent(),
+              (std::vector<std::string>{
+                  R"(app_analytics resource_earn {"level_mode":"Tracking_Level","level":4,"amount":"30",)"
+                  R"("balance":"130","item":"ad_break","item_type":"free_to_play","resource_currency":"CoinToken"})",
+                  R"(events resource_earn {"resource_type":"currency","resource_name":"CoinToken",)"
+                  R"("resource_amount":"30","resource_balance":"130","placement":"ad_break",)"
+                  R"("placement_detail":"ad_break","reason":"free_to_play"})",
+              }));
+    EventManager::Raise(ResourceEarnEvent{ResourceType::DamagePlus5Token, BigInt(2), 4, false, "", "", ""});
+    EXPECT_EQ(sent(),
+              (std::vector<std::string>{
+                  R"(app_analytics resource_earn {"level_mode":"Tracking_Level","level":4,"amount":"2",)"
+                  R"("balance":"0","item":"unknown","item_type":"unknown","resource_currency":"DamagePlus5Token"})",
+                  R"(events resource_earn {"resource_type":"booster","resource_name":"DamagePlus5Token",)"
+                  R"("resource_amount":"2","resource_balance":"0","placement":"",)"
+                  R"("placement_detail":"unknown","reason":""})",
+              }));
+
+    // Raised after the wallet was debited: the balance is the wallet's.
+    EventManager::Raise(ResourceSpendEvent{ResourceType::CoinToken, 4, BigInt(40), "upgrade_damage", "", ""});
+    EXPECT_EQ(sent(), (std::vector<std::string>{
+                          R"(app_analytics resource_spend {"level_mode":"Tracking_Level","level":4,"amount":"40",)"
+                          R"("balance":"100","item":"upgrade_damage","resource_currency":"CoinToken"})",
+                          R"(events resource_spend {"resource_type":"currency","resource_name":"CoinToken",)"
+                          R"("resource_amount":"40","resource_balance":"100","placement":"upgrade_damage",)"
+                          R"("placement_detail":"upgrade_damage","reason":"upgrade_damage"})",
+                      }));
+    EXPECT_EQ(PlayerDataTracker::ResourceSpendReason(), "upgrade_damage");
+    EventManager::Raise(ResourceSpendEvent{ResourceType::LifeToken, 4, BigInt(1), "", "", ""});
+    const std::vector<std::string> bare = sent();
+    ASSERT_EQ(bare.size(), 2u);
+    EXPECT_NE(bare[1].find(R"("resource_type":"item")"), std::string::npos) << bare[1];
+    EXPECT_NE(bare[1].find(R"("placement_detail":"unknown","reason":"unknown")"), std::string::npos) << bare[1];
+    tracker.Dispose();
+    EventManager::Raise(ResourceSpendEvent{ResourceType::CoinToken, 4, BigInt(1), "x", "", ""});
+    EXPECT_TRUE(sent().empty()) << "no longer listening";
 }
 
 TEST(AppAnalyticsRevenue, EachFormatSendsItsEvents) {
@@ -132,6 +251,76 @@ TEST_F(Targeting, TheFirstMatchingRowWinsIgnoringCase) {
     // Only the first conversion data of a run counts.
     Config().OnConversionDataSuccess(Json::Parse(R"({"campaign":"other"})"));
     EXPECT_EQ(VXRemoteConfig::GetDataByConversion("Gift"), Json(1));
+}
+
+// The conversion plug-in starts only with both app ids, and then takes every valid paid impression.
+TEST(ConversionPlugin, StartsWithItsIdsAndTakesOnlyValidImpressions) {
+    test::ServicesWorld world;
+    TiktokManager& plugin = TiktokManager::Instance();
+    const size_t errors = world.errors.size();
+    plugin.InitTiktok("ios-token", "ios-app", "ios-tt", "android-token", " ", "android-tt");
+    EXPECT_FALSE(plugin.IsInitializing());
+    EXPECT_EQ(world.errors.size(), errors + 1) << "the missing app id is reported";
+    plugin.InitTiktok("ios-token", "ios-app", "ios-tt", "android-token", "android-app", "android-tt");
+    EXPECT_TRUE(plugin.IsInitializing());
+    world.Run(0.1);
+    ASSERT_TRUE(plugin.IsInitialized());
+    EXPECT_FALSE(plugin.IsInitializing());
+    SentLog::Take();
+
+    const MediationAdInfo info{"unit-i", "INTER", "net-a", "", "sdk-place", 0.5};
+    AdTracker::TrackAdImpression(&info, "inter_replay_ingame", "");
+    std::vector<SentItem> sent = SentLog::Take();
+    ASSERT_EQ(sent.size(), 1u) << "the event analytics are not running here";
+    EXPECT_EQ(sent[0].service, "conversion");
+    Json values = sent[0].values;
+    EXPECT_EQ(values.Find("event_id")->AsString().size(), 36u);
+    values.Remove("event_id");
+    EXPECT_EQ(values.Dump(),
+              R"({"device_ad_mediation_platform":"applovin_max_sdk","revenue":0.5,"country_code":"US",)"
+              R"("network_name":"net-a","ad_format":"INTER","ad_unit_id":"unit-i","placement":"sdk-place",)"
+              R"("network_placement":"net-a"})");
+
+    ImpressionData valid = AdTracker::CreateImpression(MediationNetwork::ApplovinMax, "net-a", 0.5, "USD", "unit-i",
+                                                       "INTER", "sdk-place", "");
+    ImpressionData noNetwork = valid, negative = valid, notFinite = valid, noCurrency = valid;
+    noNetwork.adNetwork = "";
+    negative.revenue = -0.1;
+    notFinite.revenue = std::numeric_limits<double>::infinity();
+    noCurrency.currencyCode = "";
+    for (const ImpressionData& refused : {noNetwork, negative, notFinite, noCurrency})
+        plugin.TrackAdImpression(refused);
+    EXPECT_TRUE(SentLog::Take().empty());
+}
+
+// The attribution-cost library's adapter asks for the device id at once and after growing waits, until it has
+// one or has asked ten times.
+TEST(AttributionIdAdapter, AsksUntilTheIdComesOrTenTimesInAll) {
+    {
+        test::ServicesWorld world;
+        VXAppsflyerAdapter& adapter = SceneObject::Create("Adapter").Add<VXAppsflyerAdapter>();
+        adapter.CheckAndGetAttributionID([](const std::string&) { ADD_FAILURE() << "no service, no id"; });
+        world.Run(171);
+        EXPECT_EQ(adapter.Attempts(), 9);  // at 0, 2, 7, 12, 22, 32, 52, 72 and 122 s; the tenth at 172 s
+        world.Run(2);
+        EXPECT_EQ(adapter.Attempts(), 10);
+        world.Run(101);  // past the last wait, which ends in a check only
+        EXPECT_EQ(adapter.Attempts(), 10);
+    }
+    {
+        test::ServicesWorld world;
+        VXAppsflyerAdapter& adapter = SceneObject::Create("Adapter").Add<VXAppsflyerAdapter>();
+        std::vector<std::string> ids;
+        adapter.CheckAndGetAttributionID([&](const std::string& id) { ids.push_back(id); });
+        world.Run(3);
+        Sdk::Attribution().Start("", "app", {});
+        world.Run(3.9);
+        EXPECT_TRUE(ids.empty());
+        world.Run(0.2);  // the third attempt, 7 s after the first
+        EXPECT_EQ(ids, std::vector<std::string>{Sdk::Attribution().DeviceId()});
+        world.Run(10);  // the next attempt would have come at 12 s
+        EXPECT_EQ(adapter.Attempts(), 3);
+    }
 }
 
 TEST(ReviewPopUpTracker, IsDueAtTheStartThenEveryCoolDownLevels) {
