@@ -8,4 +8,8 @@ DateTime SaveClock::UtcNow() { return DateTime::FromUnixMilliseconds(Host::Curre
 
 DateTime SaveClock::LocalNow() { return UtcNow().ToLocalTime(); }
 
+double SaveClock::SecondsUntilLocal(const DateTime& localTime) {
+    return (localTime.WithKind(DateTimeKind::Local).ToUniversalTime() - UtcNow()).TotalSeconds();
+}
+
 }  // namespace lf

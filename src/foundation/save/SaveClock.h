@@ -8,6 +8,9 @@ class SaveClock {
 public:
     static DateTime UtcNow();
     static DateTime LocalNow();
+    // Real seconds from now until a local wall time (negative once it has passed). The way goes through UTC, so
+    // that a daylight-saving night counts the 23 or 25 hours it lasts.
+    static double SecondsUntilLocal(const DateTime& localTime);
 };
 
 }  // namespace lf

@@ -40,9 +40,8 @@ bool DailyRewardManager::CanClaimCheckin() {
 int64_t DailyRewardManager::GetTimeRemain() {
     if (!Enabled()) return 0;
     InitNewDay();
-    // The local midnight as a real instant, so that a daylight-saving night counts its true length.
-    const DateTime midnight = SaveClock::LocalNow().Date().AddDays(1).WithKind(DateTimeKind::Local).ToUniversalTime();
-    return std::max<int64_t>(0, static_cast<int64_t>(std::ceil((midnight - SaveClock::UtcNow()).TotalSeconds())));
+    const double seconds = SaveClock::SecondsUntilLocal(SaveClock::LocalNow().Date().AddDays(1));
+    return std::max<int64_t>(0, static_cast<int64_t>(std::ceil(seconds)));
 }
 
 void DailyRewardManager::StartEvent() {

@@ -19,9 +19,8 @@ void CountWatchedVideo(IVideoDayCounter& record) {
 }
 
 int64_t SecondsToLocalMidnight() {
-    const DateTime now = SaveClock::LocalNow();
-    const DateTime midnight = now.Date().AddDays(1);
-    return std::max<int64_t>(0, static_cast<int64_t>((midnight - now).TotalSeconds()));
+    const double seconds = SaveClock::SecondsUntilLocal(SaveClock::LocalNow().Date().AddDays(1));
+    return std::max<int64_t>(0, static_cast<int64_t>(seconds));
 }
 
 }  // namespace lf

@@ -98,10 +98,7 @@ void DailyQuestManager::MatchStoredQuests() {
 int64_t DailyQuestManager::GetTimeRemain() {
     RefreshDay();
     if (!Unlocked() || IsUnset(_data->CurrentPeriod())) return 0;
-    // Local wall time to real seconds through UTC, so a daylight-saving change counts as it passes.
-    const DateTime next =
-        _data->CurrentPeriod().Date().AddDays(1).AddHours(ResetHour()).WithKind(DateTimeKind::Local).ToUniversalTime();
-    const double seconds = (next - SaveClock::UtcNow()).TotalSeconds();
+    const double seconds = SaveClock::SecondsUntilLocal(_data->CurrentPeriod().Date().AddDays(1).AddHours(ResetHour()));
     return std::max<int64_t>(0, static_cast<int64_t>(std::ceil(seconds)));
 }
 

@@ -50,14 +50,14 @@ float SmoothDamp(float current, float target, float& velocity, float smoothTime,
 
 float ScaleOf(const Ref<Text>& text) { return text ? text->Owner().Tf().LocalScale().x : 1.0f; }
 
-int64_t SecondsToNextEndlessDay() {
+}  // namespace
+
+int64_t EndGameEndlessPanel::SecondsToReset() {
     const DateTime now = SaveClock::LocalNow();
     DateTime reset = now.Date().Add(TimeSpan::FromHours(ProgressData::EndlessDayStartHour));
     if (!(reset > now)) reset = reset.AddDays(1);
-    return static_cast<int64_t>((reset - now).TotalSeconds());
+    return std::max<int64_t>(0, static_cast<int64_t>(SaveClock::SecondsUntilLocal(reset)));
 }
-
-}  // namespace
 
 std::string EndGameEndlessPanel::ResetText(const std::string& label, int64_t secondsLeft) {
     const int64_t s = std::max<int64_t>(0, secondsLeft);
@@ -181,7 +181,7 @@ void EndGameEndlessPanel::RefreshScoreView(int32_t displayedScore) {
     AnimateTextScale(lastScoreText, counting);
     AnimateTextScale(totalScoreText, counting && sameDay);
     AnimateTextScale(bestScoreText, counting && displayedScore > _bestBeforeRun);
-    SetLabel(resetTimeText, ResetText(_resetInLabel, SecondsToNextEndlessDay()));
+    SetLabel(resetTimeText, ResetText(_resetInLabel, SecondsToReset()));
 }
 
 void EndGameEndlessPanel::AnimateTextScale(const Ref<Text>& text, bool counting) {

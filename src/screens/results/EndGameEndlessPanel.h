@@ -48,6 +48,8 @@ public:
 
     // "Reset in 07:04:09": the time to the next 05:00 local, whole hours, minutes and seconds.
     static std::string ResetText(const std::string& label, int64_t secondsLeft);
+    // Real seconds to the next 05:00 of local time, when the endless day turns.
+    static int64_t SecondsToReset();
     bool AnimationPlaying() const { return _animationPlaying; }
 
 private:

@@ -168,6 +168,8 @@ void UpgradeButton::ApplyBackgrounds() {
     const UpgradeDefineSO* define = Define();
     if (!define) return;
     if (bg) bg->color = define->bg;
+    for (const Ref<UiImage>& image : bgButtons)
+        if (image) image->color = define->bgButton;
     for (const Ref<UiImage>& image : bgUpgrade)
         if (image) image->color = define->bgLevel;
     for (const Ref<UiImage>& image : iconUpgrade)
@@ -186,6 +188,7 @@ void UpgradeButton_v2::ApplyBackgrounds() {
     const UpgradeDefineSO* define = Define();
     if (!define) return;
     if (bg) bg->color = define->GetBgVersion(version);
+    if (bgButton) bgButton->color = define->GetBgButton(version);
     for (const Ref<UiImage>& image : bgUpgrade)
         if (image) image->color = define->GetBgLevel(version);
     for (const Ref<UiImage>& image : iconUpgrade)

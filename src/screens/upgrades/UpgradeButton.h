@@ -86,6 +86,7 @@ class UpgradeButton : public UpgradeButtonBase {
 public:
     Ref<Text> coinGreyText;
     Ref<SceneObject> coinCover;
+    std::vector<Ref<UiImage>> bgButtons;  // each takes the define's button colour
 
 protected:
     std::string LevelLabel(int32_t level) const override { return std::to_string(level); }
@@ -100,6 +101,7 @@ class UpgradeButton_v2 : public UpgradeButtonBase {
 public:
     int version = 2;
     Ref<SceneObject> mainCover, glow;
+    Ref<UiImage> bgButton;  // takes the button colour of `version`
 
 protected:
     std::string LevelLabel(int32_t level) const override { return "L.v " + std::to_string(level); }

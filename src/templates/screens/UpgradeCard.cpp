@@ -120,11 +120,15 @@ UpgradeButtonBase& BuildUpgradeCard(Transform& parent, UpgradeType type, int lay
     cover.Owner().Get<UiImage>()->raycastTarget = false;
     RectTransform& arrow = UiNode("Arrow", button.Owner().Tf(), {120, 90}, {0, 40}, {0.5f, 1});
     UiText(arrow, "Glyph", "<sprite=4>", 80, {120, 90});
+    UiImage& lip = *button.Owner().Get<UiImage>();
     if (layout == 0) {
-        static_cast<UpgradeButton*>(card)->coinCover = Ref<SceneObject>(cover.Owner());
+        auto* first = static_cast<UpgradeButton*>(card);
+        first->coinCover = Ref<SceneObject>(cover.Owner());
+        first->bgButtons.emplace_back(lip);
     } else {
         auto* later = static_cast<UpgradeButton_v2*>(card);
         later->mainCover = Ref<SceneObject>(cover.Owner());
+        later->bgButton = Ref<UiImage>(lip);
         RectTransform& glow = UiCard("Glow", button.Owner().Tf(), kCardSize + Vec2(24, 24), Tone::Gold);
         glow.Owner().Get<UiImage>()->color = Color::Rgb(0xFFC233, 0.35f);
         glow.Owner().Get<UiImage>()->raycastTarget = false;

@@ -1,7 +1,9 @@
-// UI actions from the screens to the one handler: parameters that survive a queued event, a trigger that
-// raises once per tap, the debounce, the loss counters of a run left, and the panels that owe an answer.
+// UI actions from the screens to the one handler: parameters that survive a queued event, a trigger and the
+// in-run replay button that raise once per tap, the debounce, the loss counters of a run left, and the panels
+// that owe an answer.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -15,6 +17,7 @@
 #include "run/match/GameController.h"
 #include "screens/PanelKeys.h"
 #include "screens/actions/ActionTrigger.h"
+#include "screens/actions/ReplayButton.h"
 #include "screens/fail/LoseWarningPanel.h"
 #include "screens/settings/AdWarningPanel.h"
 #include "screens/settings/PausePanel.h"
@@ -31,7 +34,10 @@ protected:
     ~Actions() override { EventManager::UnsubscribeFrom<ActionEvent>(this, &Actions::OnAction); }
 
     void OnAction(ActionEvent& event) {
-        seen.push_back(event.GetParam<std::string>(ActionEvent::ParameterKey::SOURCE, "none"));
+        using Key = ActionEvent::ParameterKey;
+        seen.push_back(event.GetParam<std::string>(Key::SOURCE, "none"));
+        flags.push_back({event.GetParam<bool>(Key::SEND_EVENT, false), event.GetParam<bool>(Key::SHOW_AD, false),
+                         event.GetParam<bool>(Key::LOSE_STATE, false)});
     }
     // Raises two replays while another event is being dispatched, so that the bus queues both.
     void OnStart(GameStartEvent&) {
@@ -47,6 +53,7 @@ protected:
 
     ScreenWorld world;
     std::vector<std::string> seen;
+    std::vector<std::array<bool, 3>> flags;  // send event, show an ad, lost
 };
 
 TEST_F(Actions, AQueuedActionKeepsItsOwnParameters) {
@@ -65,6 +72,22 @@ TEST_F(Actions, ATriggerRaisesOneActionPerTapHoweverOftenItIsShown) {
     world.Frames(1);
     ASSERT_TRUE(world.Tap("Settings"));
     EXPECT_EQ(seen.size(), 1u);
+}
+
+TEST_F(Actions, TheInRunReplayButtonRaisesOneReplayThatLeavesThroughAnAdAsALoss) {
+    SceneObject& root = SceneObject::CreateWith<RectTransform>("Bar", &world.canvas->Owner().Tf());
+    UiButton(root.Tf(), "Replay", "", Tone::Blue).Owner().Add<ReplayButton>();
+    for (int i = 0; i < 3; ++i) {
+        root.SetActive(false);
+        root.SetActive(true);
+    }
+    world.Seconds(0.3);
+    const int32_t replays = PlayerDataTracker::ReplayCountTotal();
+    ASSERT_TRUE(world.Tap("Replay"));
+    world.Frames(2);
+    EXPECT_EQ(seen, std::vector<std::string>{"inter_replay_ingame"});
+    EXPECT_EQ(flags, (std::vector<std::array<bool, 3>>{{true, true, true}}));
+    EXPECT_EQ(PlayerDataTracker::ReplayCountTotal(), replays + 1) << "the handler took it once";
 }
 
 TEST_F(Actions, TwoQuickTapsOpenOnePopUpAndTheNextOneAfterTheDebounce) {

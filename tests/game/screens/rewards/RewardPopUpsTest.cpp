@@ -1,5 +1,5 @@
 // The reward pop-ups: the claim pop-up's cells, chest and once-only bonus, the paged daily claim with its
-// merging, and the overlay's flights.
+// merging, the overlay's flights and the home claim's row of items.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -8,12 +8,14 @@
 #include <vector>
 
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/screens/ScreenWorld.h"
 #include "meta/rewards/RewardHandler.h"
 #include "screens/PanelKeys.h"
 #include "screens/rewards/ClaimDailyRewardPanel.h"
+#include "screens/rewards/ClaimHomeHandler.h"
 #include "screens/rewards/MoveSinusoidalPath.h"
 #include "screens/rewards/ResourceCollectorPanel.h"
 #include "screens/rewards/RewardBuffView.h"
@@ -196,6 +198,42 @@ TEST_F(RewardPopUps, AHeldTicketStandsInForTheVideoMarkAndSpendingItBringsTheMar
     EXPECT_TRUE(view.adsIcon->ActiveSelf()) << "at once, not at the next refresh";
     EXPECT_FALSE(view.ticketIcon->ActiveSelf());
     EXPECT_FALSE(view.ticketCountText->Owner().ActiveSelf());
+}
+
+TEST_F(RewardPopUps, AHomeClaimFliesNoMoreItemsThanItsAmountTwoHundredMillisecondsApart) {
+    SceneObject& home = SceneObject::CreateWith<RectTransform>("Home", &world.canvas->Owner().Tf());
+    SceneObject& row = SceneObject::CreateWith<RectTransform>("Claim", &home.Tf());
+    auto& claim = row.Add<ClaimHomeHandler>();
+    SceneObject& label = SceneObject::CreateWith<RectTransform>("Amount", &row.Tf());
+    claim.amountClaim = Ref<Text>(label.Add<Text>());
+    claim.canvasGroup = Ref<CanvasGroup>(label.Add<CanvasGroup>());
+    auto& target = SceneObject::CreateWith<RectTransform>("Target", &world.canvas->Owner().Tf()).Tf();
+    target.SetPosition({300, 700, 0});
+    claim.target = Ref<RectTransform>(static_cast<RectTransform&>(target));
+    std::vector<SceneObject*> items;
+    for (int i = 0; i < 5; ++i) {
+        SceneObject& item = SceneObject::CreateWith<RectTransform>("Item", &row.Tf());
+        claim.itemClaimInHomes.emplace_back(item.Add<ClaimHomeObject>());
+        items.push_back(&item);
+    }
+    row.SetActive(false);
+    row.SetActive(true);
+    claim.SetAmount(3);
+    EXPECT_EQ(claim.amountClaim->GetText(), "+3");
+    Task<> flight = claim.PlayAnim(true, true);
+    // Item i pops in for 0.4 s, waits i x 200 ms and lands 0.5 s later.
+    world.Seconds(0.85);
+    EXPECT_TRUE(items[0]->ActiveSelf());
+    world.Seconds(0.1);
+    EXPECT_FALSE(items[0]->ActiveSelf()) << "the first landed after 0.9 s";
+    EXPECT_TRUE(items[2]->ActiveSelf());
+    EXPECT_FALSE(items[3]->ActiveSelf()) << "items beyond the amount never fly";
+    EXPECT_LT(home.Tf().LocalScale().x, 1.0f) << "the landing pulses the handler's parent";
+    world.Seconds(0.5);
+    EXPECT_TRUE(flight.IsDone());
+    for (SceneObject* item : items) EXPECT_FALSE(item->ActiveSelf());
+    EXPECT_FLOAT_EQ(home.Tf().LocalScale().x, 1.0f);
+    EXPECT_FLOAT_EQ(claim.canvasGroup->alpha, 0.0f);
 }
 
 TEST(RewardViews, TheWavePathIsOneArchEndingOnTheTarget) {
