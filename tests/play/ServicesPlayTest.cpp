@@ -266,6 +266,19 @@ TEST_F(ServicesPlayTest, HostileRemoteValuesLeaveTheGamePlayableAndTheSaveIntact
 }
 
 // With logging on, no key or token of the outside services reaches the log.
+// The social network is started with the build's app id and the app is activated once it reports itself up.
+TEST_F(ServicesPlayTest, TheSocialNetworkStartsAndActivatesTheApp) {
+    Driver driver(Options());
+    driver.Execute("step 30");
+    const Json sent = Sent(driver);
+    std::vector<std::string> social;
+    for (const Json& item : sent.AsArray())
+        if (item.At("service").AsString() == "social") social.push_back(item.At("name").AsString());
+    EXPECT_EQ(social, (std::vector<std::string>{"init", "activate_app"}));
+    ExpectValues(Values(sent, "social", "init"),
+                 {{"app_id", "dummy-30-android"}, {"locale", "en_US"}, {"initialized", true}}, "social init");
+}
+
 TEST_F(ServicesPlayTest, NoSecretReachesTheLog) {
     const std::string apiKey = "event-api-key-not-for-logs-4f1c";
     setenv("LANEFIRE_EVENT_ENDPOINT", "https://127.0.0.1:9/push", 1);
@@ -282,7 +295,8 @@ TEST_F(ServicesPlayTest, NoSecretReachesTheLog) {
     unsetenv("LANEFIRE_EVENT_ENDPOINT");
     unsetenv("LANEFIRE_EVENT_API_KEY");
     // The build's identifier file holds dummy keys and tokens of these kinds.
-    const std::vector<std::string> secrets = {apiKey, "dummy-37-android", "dummy-48-android", "dummy-48-ios"};
+    const std::vector<std::string> secrets = {apiKey, "dummy-31-android", "dummy-37-android", "dummy-48-android",
+                                              "dummy-48-ios"};
     ASSERT_GT(lines.size(), 50u);
     bool sawTokenStart = false;
     for (const std::string& line : lines) {

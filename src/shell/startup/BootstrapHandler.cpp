@@ -51,6 +51,8 @@
 #include "screens/actions/ActionReceiver.h"
 #include "screens/home/QuickMessagePanel.h"
 #include "screens/main/MainGamePanel.h"
+#include "sdk/Sdk.h"
+#include "sdk/social/ISocialNetwork.h"
 #include "services/AppTrackingManager.h"
 #include "services/IOSAppTrackingManager.h"
 #include "services/ReviewHandler.h"
@@ -316,9 +318,19 @@ Task<> BootstrapHandler::InitNotification() {
 Task<> BootstrapHandler::InitRemoteLevel() { co_await RemoteLevelLoader::Instance().Init(); }
 
 Task<> BootstrapHandler::InitFacebook() {
+    const sdk::IDs& ids = sdk::ConfigHandler::GetConfig().ids;
+    try {
+        SocialNetworkConfig config;
+        config.appId = ids.GetID(sdk::EIDType::FACEBOOK_APPID).GetValue();
+        config.clientToken = ids.GetID(sdk::EIDType::FACEBOOK_CLIENTTOKEN).GetValue();
+        Sdk::SocialNetwork().Init(config, [] {
+            if (Sdk::SocialNetwork().IsInitialized()) Sdk::SocialNetwork().ActivateApp();
+        });
+    } catch (const std::exception& error) {
+        Log::Error("{}: the social network did not start ({})", Name(), error.what());
+    }
     Log::Info("[TikTok] Bootstrap preparing initialization.");
     try {
-        const sdk::IDs& ids = sdk::ConfigHandler::GetConfig().ids;
         auto value = [&](sdk::EIDType key, sdk::EPlatform platform) { return ids.GetID(key).GetValue(platform); };
         using sdk::EIDType, sdk::EPlatform;
         TiktokManager::Instance().InitTiktok(
