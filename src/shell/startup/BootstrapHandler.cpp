@@ -7,8 +7,6 @@
 #include "engine/core/BuildSettings.h"
 #include "engine/core/Log.h"
 #include "engine/data/Assets.h"
-#include "engine/data/KeyValueStore.h"
-#include "engine/data/Prefs.h"
 #include "engine/host/Host.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/SceneObject.h"
@@ -30,7 +28,6 @@
 #include "foundation/save/ResourceData.h"
 #include "foundation/save/ResourceInfData.h"
 #include "foundation/save/ResourceUnclaimData.h"
-#include "foundation/save/SaveClock.h"
 #include "foundation/save/SaveHooks.h"
 #include "foundation/save/SavePackage.h"
 #include "foundation/save/TrackingData.h"
@@ -156,14 +153,6 @@ Json ConnectionType() {
     const Reachability reachability =
         Host::HasCurrent() ? Host::Current().NetworkReachability() : Reachability::NotReachable;
     return std::string(InternetVerifier::ConnectionType(reachability));
-}
-
-// Whole seconds of infinite life still to run, from the stored end of the window.
-int64_t InfiniteLifeSecondsLeft() {
-    if (!Prefs::HasStore()) return 0;
-    const int64_t end = Prefs::Store().GetLong("InfLifeEndTimeTicks", 0);
-    const int64_t now = SaveClock::UtcNow().Ticks();
-    return end > now ? (end - now) / TimeSpan::TicksPerSecond : 0;
 }
 
 }  // namespace
@@ -401,17 +390,17 @@ Task<> BootstrapHandler::InitTallyhub() {
 void BootstrapHandler::SetCommonProperties() {
     SavePackage& save = SavePackage::Default();
     const BigInt coins = save.resourceData ? save.resourceData->Get(ResourceType::CoinToken) : BigInt(0);
-    const int32_t lives = Prefs::HasStore() ? Prefs::Store().GetInt("CurrentLife", Global::MaxLife()) : 0;
+    LifeManager& lives = LifeManager::Instance();
     TallyhubManager::Instance().SetProperties({
         {"current_level", Global::CurrentMainLevel()},
         {"ua_network", "Unattributed"},
         {"ua_campaign", "Unattributed"},
         {"ua_adgroup", "Unattributed"},
         {"ua_creative", "Unattributed"},
-        {"firebase_exp", "null"},
+        {"firebase_exp", Json()},
         {"balance_coin_n", Json::Number(coins.ToString())},
-        {"balance_life_n", lives},
-        {"balance_lifeinf_n", InfiniteLifeSecondsLeft()},
+        {"balance_life_n", lives.CurrentLife()},
+        {"balance_lifeinf_n", lives.LifeInf()},
         {"user_id", save.userData ? save.userData->id : std::string()},
         {"current_mode", Json::MakeArray({"Normal"})},
         {"active_day_n", PlayerDataTracker::GetActiveDay()},
