@@ -103,7 +103,6 @@ constexpr auto kAdManagerSettle = 1000ms;
 constexpr auto kAttributionFallback = 20000ms;
 constexpr auto kReviewRequestedBlock = 30s;
 constexpr auto kReviewedBlock = 10s;
-constexpr auto kOpenAdPoll = 100ms;
 
 const std::string& Name() {
     static const std::string name = "BootstrapHandler";
@@ -278,18 +277,6 @@ Task<> BootstrapHandler::InitAdManager() {
     std::optional<AdConfig> remote = ParseAdConfig(ConfigValue("AdConfig", "").GetString(), "at start-up");
     AdManager::Instance().Init(sdk::ConfigHandler::GetConfig(), std::move(remote));
     OnInitDone();
-    ShowOpenAdAtStart().Forget();
-}
-
-// The app-open ad of a start, once the player is far enough and sees ads.
-Task<> BootstrapHandler::ShowOpenAdAtStart() {
-    AdManager& ads = AdManager::Instance();
-    const AdConfig* policy = ads.Config();
-    if (!policy || Global::CurrentMainLevel() + 1 < policy->openAdLevelStart || !ProgressManager::Instance().IsAd())
-        co_return;
-    const double until = Time::TimeSinceStart() + policy->openAdWaitTime;
-    while (!ads.IsAdReady(PlacementType::OpenAd) && Time::TimeSinceStart() < until) co_await Delay(kOpenAdPoll);
-    if (ads.IsAdReady(PlacementType::OpenAd)) co_await ads.ShowAd(PlacementType::OpenAd, "", "", true, 0);
 }
 
 Task<> BootstrapHandler::InitVibrator() {
