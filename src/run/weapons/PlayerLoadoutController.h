@@ -27,7 +27,6 @@ public:
     Ref<UpgradeText> upgradeText;
     Ref<ParticleSystem> upFireRate, upRevenue;
 
-
     // Raised when the weapon or the fire-rate multiplier changes; the volley timing follows it.
     Signal<> OnFireRateChanged;
 
