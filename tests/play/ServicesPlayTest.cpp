@@ -279,6 +279,31 @@ TEST_F(ServicesPlayTest, TheSocialNetworkStartsAndActivatesTheApp) {
                  {{"app_id", "dummy-30-android"}, {"locale", "en_US"}, {"initialized", true}}, "social init");
 }
 
+// A player far enough for app-open ads gets one at start once the ad is ready; the start goes on meanwhile.
+TEST_F(ServicesPlayTest, AnAppOpenAdShowsAtStartForAPlayerFarEnough) {
+    for (const int levelStart : {0, 50}) {
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+        {
+            KeyValueStore store(folder);
+            store.SetString("AdConfig", R"({"openAdLevelStart":)" + std::to_string(levelStart) +
+                                            R"(,"openAdWaitTime":6,"openAdCoolDown":0,"preloadAdLevelStart":0,)"
+                                            R"("preloadAdDelay":0,"preloadAd_FirstDelay":0})");
+            store.Flush();
+        }
+        Driver driver(Options());
+        driver.Execute("step 12");
+        bool shown = false;
+        const Json sent = Sent(driver);
+        for (const Json& item : sent.AsArray())
+            if (item.At("service").AsString() == "ads" && item.At("name").AsString() == "show")
+                shown = shown || item.At("values").At("format").AsString() == "AppOpen";
+        EXPECT_EQ(shown, levelStart == 0) << "openAdLevelStart " << levelStart;
+        EXPECT_NE(driver.Execute("state").find(R"("failures":0)"), std::string::npos);
+        driver.Execute("quit");
+    }
+}
+
 TEST_F(ServicesPlayTest, NoSecretReachesTheLog) {
     const std::string apiKey = "event-api-key-not-for-logs-4f1c";
     setenv("LANEFIRE_EVENT_ENDPOINT", "https://127.0.0.1:9/push", 1);

@@ -79,6 +79,8 @@ Task<> GameLoader::Load() {
     Engine::Current().Static<BootstrapSlot>().handler = bootstrap;
     co_await bootstrap->Init([](float fraction) { TransitionGameplay::Instance().OnProgress(fraction); });
     Log::Info("Boostrap Load Done");
+    // Beside the sequence, not in it: the sequence goes on while the ad waits to be ready.
+    ShowOpenAd().Forget();
     co_await GameEventHandler().Init();
     LoadMenuScene();
 }
