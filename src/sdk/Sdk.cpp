@@ -7,6 +7,7 @@
 #include "sdk/attribution/LocalAttribution.h"
 #include "sdk/attribution/LocalConversionPlugin.h"
 #include "sdk/review/LocalReviewService.h"
+#include "sdk/social/LocalSocialNetwork.h"
 
 namespace lf {
 namespace {
@@ -19,6 +20,7 @@ struct SdkState {
     std::unique_ptr<IAttribution> attribution;
     std::unique_ptr<IConversionPlugin> conversionPlugin;
     std::unique_ptr<IReviewService> review;
+    std::unique_ptr<ISocialNetwork> socialNetwork;
 };
 
 SdkState& State() { return Engine::Current().Static<SdkState>(); }
@@ -48,6 +50,7 @@ IConversionPlugin& Sdk::ConversionPlugin() {
     return Held<IConversionPlugin, LocalConversionPlugin>(State().conversionPlugin);
 }
 IReviewService& Sdk::Review() { return Held<IReviewService, LocalReviewService>(State().review); }
+ISocialNetwork& Sdk::SocialNetwork() { return Held<ISocialNetwork, LocalSocialNetwork>(State().socialNetwork); }
 
 LocalAdMediation* Sdk::LocalAds() { return dynamic_cast<LocalAdMediation*>(&Ads()); }
 
@@ -57,5 +60,6 @@ void Sdk::Install(std::unique_ptr<IRemoteConfig> service) { State().remoteConfig
 void Sdk::Install(std::unique_ptr<IAttribution> service) { State().attribution = std::move(service); }
 void Sdk::Install(std::unique_ptr<IConversionPlugin> service) { State().conversionPlugin = std::move(service); }
 void Sdk::Install(std::unique_ptr<IReviewService> service) { State().review = std::move(service); }
+void Sdk::Install(std::unique_ptr<ISocialNetwork> service) { State().socialNetwork = std::move(service); }
 
 }  // namespace lf

@@ -12,6 +12,7 @@ class IRemoteConfig;
 class IAttribution;
 class IConversionPlugin;
 class IReviewService;
+class ISocialNetwork;
 class LocalAdMediation;
 
 // Where the stand-ins find what the outside services would have said about this install.
@@ -31,6 +32,7 @@ public:
     static IAttribution& Attribution();
     static IConversionPlugin& ConversionPlugin();
     static IReviewService& Review();
+    static ISocialNetwork& SocialNetwork();
     // The ad stand-in when it is the one in use, else null.
     static LocalAdMediation* LocalAds();
 
@@ -40,6 +42,7 @@ public:
     static void Install(std::unique_ptr<IAttribution> service);
     static void Install(std::unique_ptr<IConversionPlugin> service);
     static void Install(std::unique_ptr<IReviewService> service);
+    static void Install(std::unique_ptr<ISocialNetwork> service);
 };
 
 }  // namespace lf

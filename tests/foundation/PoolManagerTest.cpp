@@ -10,18 +10,29 @@ namespace {
 
 struct Walker : Component {};
 struct Crate : Component {};
+struct Pod : Component, IPoolable {
+    int spawned = 0;
+    int despawned = 0;
+    SceneObject& PooledObject() override { return Owner(); }
+    Transform& PooledTransform() override { return Tf(); }
+    void OnSpawned() override { ++spawned; }
+    void OnDespawned() override { ++despawned; }
+};
 
 class Pools : public ::testing::Test {
 protected:
     void SetUp() override {
         Templates::Register("Test.Walker", [](SceneObject& root) { root.Add<Walker>(); });
         Templates::Register("Test.Crate", [](SceneObject& root) { root.Add<Crate>(); });
+        Templates::Register("Test.Pod", [](SceneObject& root) { root.Add<Pod>(); });
+        PoolManager::SetPooledType<Pod>(ObjectKey::ContainmentPod);
         PoolManager::SetPooledType<Walker>(ObjectKey::ZombieEnemy);
         PoolManager::SetPooledType<Crate>(ObjectKey::Barrel);
         PoolManager::SetPooledType<Walker>(ObjectKey::BruteBoss);
         config.poolDatas = {{ObjectKey::ZombieEnemy, "Test.Walker", 2, true},
                             {ObjectKey::Barrel, "Test.Crate", 1, false},
-                            {ObjectKey::BruteBoss, "Test.Crate", 1, true}};  // the template lacks the component
+                            {ObjectKey::BruteBoss, "Test.Crate", 1, true},
+                            {ObjectKey::ContainmentPod, "Test.Pod", 1, true}};  // the template lacks the component
         SceneObject& object = SceneObject::Create("PoolManager");
         manager = &object.Add<PoolManager>();
         manager->config = &config;
@@ -76,6 +87,19 @@ TEST_F(Pools, ResetTakesEverythingBackAndTrimSparesBorrowedObjects) {
     EXPECT_EQ(manager->GetEnemyPoolCount(ObjectKey::Barrel), 0);
     manager->EnsureEnemyPoolCapacity(ObjectKey::ZombieEnemy, 4);
     EXPECT_EQ(manager->GetEnemyPoolCount(ObjectKey::ZombieEnemy), 4);
+}
+
+TEST_F(Pools, APoolableComponentHearsEachHandOutAndReturn) {
+    Pod* pod = manager->Get<Pod>(ObjectKey::ContainmentPod);
+    ASSERT_NE(pod, nullptr);
+    EXPECT_EQ(pod->spawned, 1);
+    pod->Owner().SetActive(false);                               // returned by being switched off
+    manager->Release(ObjectKey::ContainmentPod, &pod->Owner());  // already idle: nothing more
+    EXPECT_EQ(pod->despawned, 1);
+    EXPECT_EQ(manager->Get<Pod>(ObjectKey::ContainmentPod), pod);
+    manager->ResetAll();
+    EXPECT_EQ(pod->spawned, 2);
+    EXPECT_EQ(pod->despawned, 2);
 }
 
 }  // namespace

@@ -266,6 +266,44 @@ TEST_F(ServicesPlayTest, HostileRemoteValuesLeaveTheGamePlayableAndTheSaveIntact
 }
 
 // With logging on, no key or token of the outside services reaches the log.
+// The social network is started with the build's app id and the app is activated once it reports itself up.
+TEST_F(ServicesPlayTest, TheSocialNetworkStartsAndActivatesTheApp) {
+    Driver driver(Options());
+    driver.Execute("step 30");
+    const Json sent = Sent(driver);
+    std::vector<std::string> social;
+    for (const Json& item : sent.AsArray())
+        if (item.At("service").AsString() == "social") social.push_back(item.At("name").AsString());
+    EXPECT_EQ(social, (std::vector<std::string>{"init", "activate_app"}));
+    ExpectValues(Values(sent, "social", "init"),
+                 {{"app_id", "dummy-30-android"}, {"locale", "en_US"}, {"initialized", true}}, "social init");
+}
+
+// A player far enough for app-open ads gets one at start once the ad is ready; the start goes on meanwhile.
+TEST_F(ServicesPlayTest, AnAppOpenAdShowsAtStartForAPlayerFarEnough) {
+    for (const int levelStart : {0, 50}) {
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+        {
+            KeyValueStore store(folder);
+            store.SetString("AdConfig", R"({"openAdLevelStart":)" + std::to_string(levelStart) +
+                                            R"(,"openAdWaitTime":6,"openAdCoolDown":0,"preloadAdLevelStart":0,)"
+                                            R"("preloadAdDelay":0,"preloadAd_FirstDelay":0})");
+            store.Flush();
+        }
+        Driver driver(Options());
+        driver.Execute("step 12");
+        bool shown = false;
+        const Json sent = Sent(driver);
+        for (const Json& item : sent.AsArray())
+            if (item.At("service").AsString() == "ads" && item.At("name").AsString() == "show")
+                shown = shown || item.At("values").At("format").AsString() == "AppOpen";
+        EXPECT_EQ(shown, levelStart == 0) << "openAdLevelStart " << levelStart;
+        EXPECT_NE(driver.Execute("state").find(R"("failures":0)"), std::string::npos);
+        driver.Execute("quit");
+    }
+}
+
 TEST_F(ServicesPlayTest, NoSecretReachesTheLog) {
     const std::string apiKey = "event-api-key-not-for-logs-4f1c";
     setenv("LANEFIRE_EVENT_ENDPOINT", "https://127.0.0.1:9/push", 1);
@@ -282,7 +320,8 @@ TEST_F(ServicesPlayTest, NoSecretReachesTheLog) {
     unsetenv("LANEFIRE_EVENT_ENDPOINT");
     unsetenv("LANEFIRE_EVENT_API_KEY");
     // The build's identifier file holds dummy keys and tokens of these kinds.
-    const std::vector<std::string> secrets = {apiKey, "dummy-37-android", "dummy-48-android", "dummy-48-ios"};
+    const std::vector<std::string> secrets = {apiKey, "dummy-31-android", "dummy-37-android", "dummy-48-android",
+                                              "dummy-48-ios"};
     ASSERT_GT(lines.size(), 50u);
     bool sawTokenStart = false;
     for (const std::string& line : lines) {

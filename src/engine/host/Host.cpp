@@ -40,6 +40,10 @@ void Host::Vibrate(const std::vector<int64_t>& patternMs, const std::vector<int>
 
 void Host::VibrateDefault() { Vibrate({0, 400}, {0, 255}, -1); }
 
+void Host::CancelNotification(int id) {
+    std::erase_if(_notifications, [id](const ScheduledNotification& notification) { return notification.id == id; });
+}
+
 void Host::ScheduleNotification(const ScheduledNotification& notification) {
     for (auto& existing : _notifications) {
         if (existing.id == notification.id) {

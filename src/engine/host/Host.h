@@ -128,6 +128,7 @@ public:
     // Local notifications and the permission to post them.
     virtual void ScheduleNotification(const ScheduledNotification& notification);
     virtual void CancelAllNotifications() { _notifications.clear(); }
+    virtual void CancelNotification(int id);
     const std::vector<ScheduledNotification>& Notifications() const { return _notifications; }
     virtual bool HasNotificationPermission() const { return true; }
     virtual void RequestNotificationPermission(std::function<void(bool granted)> done) { done(true); }

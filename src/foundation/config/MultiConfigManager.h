@@ -16,6 +16,7 @@ struct MultiConfigData {
 
     // Throws JsonError on a text of another form.
     static MultiConfigData Parse(std::string_view text);
+    std::string ToJson() const;
 };
 
 class MultiConfigManager : public MonoSingleton<MultiConfigManager> {
@@ -26,6 +27,9 @@ public:
     // Empty text is ignored. Otherwise the whole text is read first, so a malformed one fails the call
     // (JsonError) and sets nothing; then each value is set in order, with its store write.
     void ApplyConfig(std::string_view data);
+    // Logs a sample batch (two feature switches and an ad policy), the form that ApplyConfig takes; the
+    // text is also returned.
+    std::string Test() const;
 };
 
 }  // namespace lf

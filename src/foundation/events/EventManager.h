@@ -16,13 +16,14 @@
 #include "engine/core/InplaceFunction.h"
 #include "engine/core/Object.h"
 #include "engine/scene/Engine.h"
+#include "foundation/events/IEvent.h"
 
 namespace lf {
 
 class EventManager {
 public:
     // Dispatches a copy of `event`; false, as nothing consumes events.
-    template <typename T>
+    template <IEvent T>
     static bool Raise(const T& event) {
         Bus& bus = TheBus();
         if (bus.dispatching) {
@@ -39,7 +40,7 @@ public:
 
     // Raises an event object shared with the raiser: listeners write into it, and the raiser reads what they
     // wrote once Raise returns (unless the event had to wait in the queue).
-    template <typename T>
+    template <IEvent T>
     static bool Raise(const std::shared_ptr<T>& event) {
         Bus& bus = TheBus();
         if (bus.dispatching) {
@@ -53,13 +54,13 @@ public:
         return false;
     }
 
-    template <typename T, typename Owner>
+    template <IEvent T, typename Owner>
     static void SubscribeTo(Owner* owner, void (Owner::*method)(T&), float priority = 0) {
         TheBus().template List<T>().Add(owner, method, priority);
     }
 
     // Removes every registration of this owner and method.
-    template <typename T, typename Owner>
+    template <IEvent T, typename Owner>
     static void UnsubscribeFrom(Owner* owner, void (Owner::*method)(T&)) {
         if (Engine::HasCurrent()) TheBus().template List<T>().Remove(owner, method);
     }

@@ -9,6 +9,7 @@
 #include "engine/core/Ref.h"
 #include "engine/data/BigInt.h"
 #include "foundation/events/DefeatCause.h"
+#include "foundation/events/IEvent.h"
 #include "foundation/save/ResourceType.h"
 
 namespace lf {
@@ -16,18 +17,25 @@ namespace lf {
 class LevelSpawner;
 
 struct StartLevelEvent {
+    static constexpr bool kIsEvent = true;
     Ref<LevelSpawner> levelSpawner;  // empty when raised; the level builder writes itself here
 };
 
 struct GamePauseEvent {
+    static constexpr bool kIsEvent = true;
     bool isPaused = false;
 };
 
-struct GameStartEvent {};
+struct GameStartEvent {
+    static constexpr bool kIsEvent = true;
+};
 
-struct LevelCreatedEvent {};
+struct LevelCreatedEvent {
+    static constexpr bool kIsEvent = true;
+};
 
 struct GameFinishEvent {
+    static constexpr bool kIsEvent = true;
     bool result = false;
     DefeatCause cause = DefeatCause::Unknown;
     int32_t progress = 0;  // percent, 0 to 100
@@ -36,6 +44,7 @@ struct GameFinishEvent {
 
 // A resource was earned. `addValue` is true when the amount is not yet in the wallet as the event is raised.
 struct ResourceEarnEvent {
+    static constexpr bool kIsEvent = true;
     ResourceType resourceType = ResourceType::CoinToken;
     BigInt value;
     int32_t level = 0;
@@ -47,6 +56,7 @@ struct ResourceEarnEvent {
 
 // A resource was spent; the amount, positive, has already left the wallet.
 struct ResourceSpendEvent {
+    static constexpr bool kIsEvent = true;
     ResourceType resourceType = ResourceType::CoinToken;
     int32_t level = 0;
     BigInt value;
@@ -56,24 +66,29 @@ struct ResourceSpendEvent {
 };
 
 struct SetLockHomeEvent {
+    static constexpr bool kIsEvent = true;
     bool active = false;
 };
 
 struct UpdateLifeEvent {
+    static constexpr bool kIsEvent = true;
     bool activeLife = false;
 };
 
 struct OnWeaponChange {
+    static constexpr bool kIsEvent = true;
     int32_t weaponIndex = 0;
 };
 
 struct OnUpdateInfoText {
+    static constexpr bool kIsEvent = true;
     bool dps = false;  // true: damage per second changed; false: the soldier count changed
 };
 
 enum class ActionType : int32_t { Setting = 0, Pause = 1, AdOffer = 2, Home = 3, Replay = 4, Booster = 5, Revive = 6 };
 
 struct ActionEvent {
+    static constexpr bool kIsEvent = true;
     struct ParameterKey {
         static constexpr const char* SHOW_AD = "SHOW_AD";
         static constexpr const char* SEND_EVENT = "SEND_EVENT";

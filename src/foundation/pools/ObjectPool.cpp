@@ -9,6 +9,7 @@ namespace {
 
 const ProfileMarker kCreateNew("Pool.CreateNew");
 const ProfileMarker kEnable("Pool.Enable");
+const ProfileMarker kOnSpawned("Pool.OnSpawned");
 
 }  // namespace
 
@@ -49,6 +50,10 @@ Component* ObjectPool::Get() {
         ProfileSample sample(kEnable);
         item->Owner().SetActive(true);
     }
+    if (_type.poolable) {
+        ProfileSample sample(kOnSpawned);
+        _type.poolable(*item)->OnSpawned();
+    }
     return item;
 }
 
@@ -74,11 +79,12 @@ void ObjectPool::Release(Component* item) {
         if (poolItem->IsInPool()) return;
         poolItem->SetInPool(true);
     }
-    ReturnToHolder(*item, poolItem);
+    ReturnToHolder(*item);
     _inactive.Push(Ref<Component>(item));
 }
 
-void ObjectPool::ReturnToHolder(Component& item, PoolItem*) {
+void ObjectPool::ReturnToHolder(Component& item) {
+    if (_type.poolable) _type.poolable(item)->OnDespawned();
     Transform& transform = item.Tf();
     if (_parent && transform.Parent() != _parent.Get()) transform.SetParent(_parent.Get(), true);
     item.Owner().SetActive(false);
@@ -92,7 +98,7 @@ void ObjectPool::ResetAll() {
         auto it = _poolItems.find(item);
         PoolItem* poolItem = it != _poolItems.end() ? it->second.Get() : nullptr;
         if (poolItem) poolItem->SetInPool(true);
-        ReturnToHolder(*item, poolItem);
+        ReturnToHolder(*item);
         _inactive.Push(entry);
     }
 }

@@ -2,6 +2,7 @@
 // One pool of scene objects made from one template: idle objects wait, deactivated, under the pool's
 // holder, and are handed out oldest first. The pooled component's type is checked by the pool manager.
 #include <string>
+#include <type_traits>
 #include <typeinfo>
 #include <unordered_map>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "engine/core/Profiler.h"
 #include "engine/core/Ref.h"
 #include "engine/scene/SceneObject.h"
+#include "foundation/pools/IPoolable.h"
 #include "foundation/pools/ObjectKey.h"
 #include "foundation/pools/RingQueue.h"
 
@@ -21,10 +23,14 @@ class PoolManager;
 struct PooledType {
     const std::type_info* type = nullptr;
     Component* (*find)(SceneObject& object) = nullptr;
+    IPoolable* (*poolable)(Component& item) = nullptr;  // null when T does not implement IPoolable
 
     template <typename T>
     static PooledType Of() {
-        return {&typeid(T), [](SceneObject& object) -> Component* { return object.Get<T>(); }};
+        PooledType type{&typeid(T), [](SceneObject& object) -> Component* { return object.Get<T>(); }};
+        if constexpr (std::is_base_of_v<IPoolable, T>)
+            type.poolable = [](Component& item) -> IPoolable* { return static_cast<T*>(&item); };
+        return type;
     }
 };
 
@@ -53,7 +59,7 @@ public:
     Component* CreateNew(bool inactive);
 
 private:
-    void ReturnToHolder(Component& item, PoolItem* poolItem);
+    void ReturnToHolder(Component& item);
 
     ObjectKey _key;
     std::string _templateKey;

@@ -22,7 +22,20 @@ struct DailyQuestProgress {
     }
 };
 
-class DailyQuestData : public SaveRecord<DailyQuestData> {
+// What the daily quests need of their record. The setters do not save; Save does.
+class IDailyQuestData {
+public:
+    virtual ~IDailyQuestData() = default;
+    virtual const DateTime& FirstPeriod() const = 0;
+    virtual void SetFirstPeriod(const DateTime& value) = 0;
+    virtual const DateTime& CurrentPeriod() const = 0;
+    virtual void SetCurrentPeriod(const DateTime& value) = 0;
+    virtual const std::vector<DailyQuestProgress>& Quests() const = 0;
+    virtual void SetQuests(std::vector<DailyQuestProgress> value) = 0;
+    virtual void Save() = 0;
+};
+
+class DailyQuestData : public SaveRecord<DailyQuestData>, public IDailyQuestData {
 public:
     DateTime firstPeriod;
     DateTime currentPeriod;
@@ -32,12 +45,14 @@ public:
     // Zero dates and no quests, saved at once.
     void Init() override { Save(); }
 
-    const DateTime& FirstPeriod() const { return firstPeriod; }
-    void SetFirstPeriod(const DateTime& value) { firstPeriod = value; }
-    const DateTime& CurrentPeriod() const { return currentPeriod; }
-    void SetCurrentPeriod(const DateTime& value) { currentPeriod = value; }
-    const std::vector<DailyQuestProgress>& Quests() const { return quests; }
-    void SetQuests(std::vector<DailyQuestProgress> value) { quests = std::move(value); }
+    void Save() override { SaveRecord::Save(); }
+
+    const DateTime& FirstPeriod() const override { return firstPeriod; }
+    void SetFirstPeriod(const DateTime& value) override { firstPeriod = value; }
+    const DateTime& CurrentPeriod() const override { return currentPeriod; }
+    void SetCurrentPeriod(const DateTime& value) override { currentPeriod = value; }
+    const std::vector<DailyQuestProgress>& Quests() const override { return quests; }
+    void SetQuests(std::vector<DailyQuestProgress> value) override { quests = std::move(value); }
 
     template <typename Self, typename Field>
     static void Fields(Self& self, Field& field) {

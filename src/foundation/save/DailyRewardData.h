@@ -10,7 +10,24 @@
 
 namespace lf {
 
-class DailyRewardData : public SaveRecord<DailyRewardData> {
+// What the daily gift needs of its record. None of the setters saves.
+class IDailyReward {
+public:
+    virtual ~IDailyReward() = default;
+    virtual int32_t CurrentIndex() const = 0;
+    virtual void SetCurrentIndex(int32_t value) = 0;
+    virtual bool CanClaimMilestone(int32_t index) const = 0;
+    virtual bool Claimed() const = 0;
+    virtual void SetClaimed(bool value) = 0;
+    virtual const DateTime& CurrentDay() const = 0;
+    virtual bool OnDayChange() = 0;
+    virtual void ClaimReward() = 0;
+    virtual int32_t GetClaimCheckin(int32_t index) const = 0;
+    virtual void SetClaimCheckin(int32_t index) = 0;
+    virtual void StartEvent() = 0;
+};
+
+class DailyRewardData : public SaveRecord<DailyRewardData>, public IDailyReward {
 public:
     static constexpr std::array<int32_t, 4> Milestones = {8, 15, 22, 29};
     static constexpr int32_t CycleDays = 7;
@@ -25,24 +42,24 @@ public:
     std::string Key() const override { return "DailyRewardData_New"; }
     void Init() override {}
 
-    int32_t CurrentIndex() const { return currentIndex; }
-    void SetCurrentIndex(int32_t value) { currentIndex = value; }
-    bool Claimed() const { return claimed; }
-    void SetClaimed(bool value) { claimed = value; }
-    const DateTime& CurrentDay() const { return currentDay; }
+    int32_t CurrentIndex() const override { return currentIndex; }
+    void SetCurrentIndex(int32_t value) override { currentIndex = value; }
+    bool Claimed() const override { return claimed; }
+    void SetClaimed(bool value) override { claimed = value; }
+    const DateTime& CurrentDay() const override { return currentDay; }
 
     // The day of the reward cycle, 1 to 7.
     int32_t RewardDay() const;
     // The first check-in, when there has been none; saves.
-    void StartEvent();
+    void StartEvent() override;
     // Moves to the day of `now` when it is a later day; saves and answers true then.
     bool RefreshDay(const DateTime& now);
-    bool OnDayChange();
+    bool OnDayChange() override;
     // 1 for an index outside the milestones, 0 for a missing flag.
-    int32_t GetClaimCheckin(int32_t index) const;
-    bool CanClaimMilestone(int32_t index) const;
-    void SetClaimCheckin(int32_t index);
-    void ClaimReward();
+    int32_t GetClaimCheckin(int32_t index) const override;
+    bool CanClaimMilestone(int32_t index) const override;
+    void SetClaimCheckin(int32_t index) override;
+    void ClaimReward() override;
 
     template <typename Self, typename Field>
     static void Fields(Self& self, Field& field) {

@@ -13,6 +13,8 @@ class IBuffData;
 class BuffManager : public MonoSingleton<BuffManager> {
 public:
     static constexpr float kCheckInterval = 0.2f;  // seconds of unscaled time
+    // The damage per second that one shooter gains while the damage buff runs.
+    static constexpr float BonusDps = 3;
 
     // Raised when either flag changes.
     Signal<> Changed;

@@ -14,11 +14,11 @@
 
 namespace lf {
 
-class DailyQuestData;
+class IDailyQuestData;
 
 class DailyQuestManager : public MonoSingleton<DailyQuestManager> {
 public:
-    using DataProvider = std::function<DailyQuestData*()>;
+    using DataProvider = std::function<IDailyQuestData*()>;
     using ResetHourProvider = std::function<std::optional<int32_t>()>;
 
     Signal<> Changed;
@@ -33,7 +33,7 @@ public:
     bool IsReady() const { return _data != nullptr; }
 
     const DailyQuestConfig* Config() const { return _config; }
-    DailyQuestData* Data() const { return _data; }
+    IDailyQuestData* Data() const { return _data; }
     int32_t ResetHour() const;
     // The quest day of now: the local date, the reset hour earlier.
     DateTime Period() const;
@@ -73,7 +73,7 @@ private:
     const DailyQuestConfig* _config = nullptr;
     std::function<bool()> _condition;
     ResetHourProvider _resetHourProvider;
-    DailyQuestData* _data = nullptr;
+    IDailyQuestData* _data = nullptr;
     bool _dirty = false;
     int64_t _availabilityFrame = -1;
     bool _availableThisFrame = false;

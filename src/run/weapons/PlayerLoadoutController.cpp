@@ -109,7 +109,7 @@ float PlayerLoadoutController::CurrentFireRate() const { return CurrentConfig().
 
 float PlayerLoadoutController::CurrentProjectileBaseDamage() const {
     float damage = CurrentConfig().projectileDamage;
-    if (HasDamageBuff()) damage += kDamageBuffPerSecond / (_currentDamageMul * std::max(CurrentFireRate(), 0.01f));
+    if (HasDamageBuff()) damage += BuffManager::BonusDps / (_currentDamageMul * std::max(CurrentFireRate(), 0.01f));
     return damage;
 }
 

@@ -27,8 +27,6 @@ public:
     Ref<UpgradeText> upgradeText;
     Ref<ParticleSystem> upFireRate, upRevenue;
 
-    static constexpr float kDamageBuffPerSecond = 3;  // what the damage buff adds to one shooter's stream
-
     // Raised when the weapon or the fire-rate multiplier changes; the volley timing follows it.
     Signal<> OnFireRateChanged;
 

@@ -107,7 +107,7 @@ void DailyQuestPanel::DrawCountdown() {
 void DailyQuestPanel::Refresh() {
     if (!DailyQuestManager::HasInstance()) return;
     DailyQuestManager& quests = DailyQuestManager::Instance();
-    const DailyQuestData* data = quests.Data();
+    const IDailyQuestData* data = quests.Data();
     const int32_t count = data ? quests.QuestCount() : 0;
     const auto progress = [&](int32_t i) -> const DailyQuestProgress& {
         return data->Quests()[static_cast<size_t>(i)];

@@ -4,11 +4,11 @@
 #include <string>
 
 #include "engine/audio/AudioDevice.h"
-#include "engine/core/Random.h"
 #include "engine/data/Assets.h"
 #include "engine/data/KeyValueStore.h"
 #include "engine/data/Prefs.h"
 #include "engine/scene/Templates.h"
+#include "foundation/utils/ScriptExtension.h"
 #include "shell/audio/SoundData.h"
 #include "shell/audio/SoundHandler.h"
 
@@ -113,10 +113,11 @@ void SoundManager::SetMusicVolume(float volume) {
 }
 
 void SoundManager::ResetOnInterAdHidden() {
-    if (!_soundData || _soundData->gameThemes.empty()) return;
-    const auto& themes = _soundData->gameThemes;
-    const int index = Random::World().Range(0, static_cast<int32_t>(themes.size()));
-    PlayMusic(themes[static_cast<size_t>(index)], kKeepVolume);
+    if (_soundData) PlayMusic(ScriptExtension::Random(_soundData->gameThemes), kKeepVolume);
+}
+
+void SoundManager::PlayClickSFX() {
+    if (_soundData) PlayOneShot(ScriptExtension::Random(_soundData->clickSFXs), ClickVolume);
 }
 
 }  // namespace lf

@@ -48,12 +48,17 @@ public:
     void SetMusicVolume(float volume);
     // Plays a randomly chosen game theme at the current volume, as after an interstitial ad.
     void ResetOnInterAdHidden();
+    // One of the button clicks, chosen at random, at ClickVolume.
+    void PlayClickSFX();
+    static constexpr float ClickVolume = 0.35f;
 
     bool IsReady() const { return _soundData != nullptr; }
     SoundData* Data() const { return _soundData; }
     // The world's audio output (effects and music); null until Init has made the player object. The ad
     // service pauses it while a video plays.
     AudioDevice* Output() const;
+    // The music player: the output's looping track.
+    AudioDevice* GetMusicPlayer() const { return Output(); }
 
 protected:
     void OnStart() override;

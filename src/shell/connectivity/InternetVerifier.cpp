@@ -58,11 +58,15 @@ void InternetVerifier::OnStart() {
     CheckInternet();
 }
 
-void InternetVerifier::OnDestroy() { _repeat.Cancel(); }
+void InternetVerifier::OnDestroy() {
+    _repeat.Cancel();
+    _isRepeatChecking = false;
+}
 
 void InternetVerifier::CheckInternet() {
     if (!CanCheckInternet()) return;
     _repeat.Repeat(kCheckInterval, kCheckInterval, Clock::Scaled, [this] { Check(); });
+    _isRepeatChecking = true;
 }
 
 void InternetVerifier::Check() {

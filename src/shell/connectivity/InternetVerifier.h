@@ -38,6 +38,8 @@ public:
     virtual void CheckForInternet();
 
     bool isChecking = false;
+    // The samples are running.
+    bool IsRepeatChecking() const { return _isRepeatChecking; }
     std::function<void()> onShowMessage;
 
 protected:
@@ -49,6 +51,7 @@ private:
     void Check();
 
     DelayedCall _repeat;
+    bool _isRepeatChecking = false;
 };
 
 }  // namespace lf

@@ -22,6 +22,10 @@ void AndroidNotificationService::CreateNotification(const std::string& id, const
     Host::Current().ScheduleNotification(notification);
 }
 
+void AndroidNotificationService::CancelNotification(const std::string& id) {
+    Host::Current().CancelNotification(NumberOf(id));
+}
+
 void AndroidNotificationService::CancelAll() { Host::Current().CancelAllNotifications(); }
 
 int AndroidNotificationService::NumberOf(std::string_view id) {

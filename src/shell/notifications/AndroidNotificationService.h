@@ -16,6 +16,8 @@ public:
     void Init() override;
     void CreateNotification(const std::string& id, const std::string& title, const std::string& message,
                             const DateTime& fireTime) override;
+    // The notification sent under the same text id, found by its number.
+    void CancelNotification(const std::string& id) override;
     void CancelAll() override;
 
     // The host's number for a text id: positive, the same in every run.

@@ -1,6 +1,6 @@
 #pragma once
 // The platform's local notifications as the notification manager uses them: one channel, notifications
-// sent for a local date and time, and cancelling them all.
+// sent for a local date and time, and cancelling one or all of them.
 #include <string>
 
 namespace lf {
@@ -14,6 +14,7 @@ public:
     virtual void Init() = 0;
     virtual void CreateNotification(const std::string& id, const std::string& title, const std::string& message,
                                     const DateTime& fireTime) = 0;
+    virtual void CancelNotification(const std::string& id) = 0;
     virtual void CancelAll() = 0;
 };
 

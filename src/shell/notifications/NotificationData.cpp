@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/data/Json.h"
+#include "foundation/utils/ScriptExtension.h"
 
 namespace lf {
 namespace {
@@ -45,6 +46,17 @@ NotificationData NotificationData::FromJson(const Json& json) {
                                  .hour = hour && !hour->IsNull() ? hour->AsFloat() : 0.0f});
     }
     return data;
+}
+
+std::vector<const NotificationContext*> NotificationData::GetContexts(NotificationContextType type) const {
+    std::vector<const NotificationContext*> rows;
+    for (const NotificationContext& row : contexts)
+        if (row.type == type) rows.push_back(&row);
+    return rows;
+}
+
+const NotificationContext* NotificationData::GetContext(NotificationContextType type) const {
+    return ScriptExtension::Random(GetContexts(type));
 }
 
 NotificationData NotificationData::FromJsonText(std::string_view text) { return FromJson(Json::Parse(text)); }

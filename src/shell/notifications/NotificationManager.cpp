@@ -96,6 +96,19 @@ void NotificationManager::RequestNotificationPermission() {
     }
 }
 
+void NotificationManager::PushNotification(const std::string& id, const std::string& title, const std::string& message,
+                                           const DateTime& time) {
+    if (_service) _service->CreateNotification(id, title, message, time);
+}
+
+void NotificationManager::Clear(const std::string& id) {
+    if (_service) _service->CancelNotification(id);
+}
+
+void NotificationManager::ClearAll() {
+    if (_service) _service->CancelAll();
+}
+
 bool NotificationManager::IsAndroid13Plus() {
     return Host::HasCurrent() && Host::Current().Device().sdkLevel > kAndroid12Sdk;
 }

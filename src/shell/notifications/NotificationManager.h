@@ -12,6 +12,7 @@
 
 namespace lf {
 
+class DateTime;
 class NotiService;
 struct NotificationData;
 
@@ -46,6 +47,12 @@ public:
     void RequestNotificationPermission();
     // The Android SDK level is above 32; false when the host does not know it.
     static bool IsAndroid13Plus();
+
+    // Straight to the service, for a notification of the caller's own; nothing without a service.
+    void PushNotification(const std::string& id, const std::string& title, const std::string& message,
+                          const DateTime& time);
+    void Clear(const std::string& id);
+    void ClearAll();
 
     // Called on the main thread when the user grants the permission.
     std::function<void()> onPermissionUpdated;

@@ -7,8 +7,6 @@
 #include "engine/core/BuildSettings.h"
 #include "engine/core/Log.h"
 #include "engine/data/Assets.h"
-#include "engine/data/KeyValueStore.h"
-#include "engine/data/Prefs.h"
 #include "engine/host/Host.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/SceneObject.h"
@@ -30,7 +28,6 @@
 #include "foundation/save/ResourceData.h"
 #include "foundation/save/ResourceInfData.h"
 #include "foundation/save/ResourceUnclaimData.h"
-#include "foundation/save/SaveClock.h"
 #include "foundation/save/SaveHooks.h"
 #include "foundation/save/SavePackage.h"
 #include "foundation/save/TrackingData.h"
@@ -51,6 +48,8 @@
 #include "screens/actions/ActionReceiver.h"
 #include "screens/home/QuickMessagePanel.h"
 #include "screens/main/MainGamePanel.h"
+#include "sdk/Sdk.h"
+#include "sdk/social/ISocialNetwork.h"
 #include "services/AppTrackingManager.h"
 #include "services/IOSAppTrackingManager.h"
 #include "services/ReviewHandler.h"
@@ -104,7 +103,6 @@ constexpr auto kAdManagerSettle = 1000ms;
 constexpr auto kAttributionFallback = 20000ms;
 constexpr auto kReviewRequestedBlock = 30s;
 constexpr auto kReviewedBlock = 10s;
-constexpr auto kOpenAdPoll = 100ms;
 
 const std::string& Name() {
     static const std::string name = "BootstrapHandler";
@@ -154,14 +152,6 @@ Json ConnectionType() {
     const Reachability reachability =
         Host::HasCurrent() ? Host::Current().NetworkReachability() : Reachability::NotReachable;
     return std::string(InternetVerifier::ConnectionType(reachability));
-}
-
-// Whole seconds of infinite life still to run, from the stored end of the window.
-int64_t InfiniteLifeSecondsLeft() {
-    if (!Prefs::HasStore()) return 0;
-    const int64_t end = Prefs::Store().GetLong("InfLifeEndTimeTicks", 0);
-    const int64_t now = SaveClock::UtcNow().Ticks();
-    return end > now ? (end - now) / TimeSpan::TicksPerSecond : 0;
 }
 
 }  // namespace
@@ -287,18 +277,6 @@ Task<> BootstrapHandler::InitAdManager() {
     std::optional<AdConfig> remote = ParseAdConfig(ConfigValue("AdConfig", "").GetString(), "at start-up");
     AdManager::Instance().Init(sdk::ConfigHandler::GetConfig(), std::move(remote));
     OnInitDone();
-    ShowOpenAdAtStart().Forget();
-}
-
-// The app-open ad of a start, once the player is far enough and sees ads.
-Task<> BootstrapHandler::ShowOpenAdAtStart() {
-    AdManager& ads = AdManager::Instance();
-    const AdConfig* policy = ads.Config();
-    if (!policy || Global::CurrentMainLevel() + 1 < policy->openAdLevelStart || !ProgressManager::Instance().IsAd())
-        co_return;
-    const double until = Time::TimeSinceStart() + policy->openAdWaitTime;
-    while (!ads.IsAdReady(PlacementType::OpenAd) && Time::TimeSinceStart() < until) co_await Delay(kOpenAdPoll);
-    if (ads.IsAdReady(PlacementType::OpenAd)) co_await ads.ShowAd(PlacementType::OpenAd, "", "", true, 0);
 }
 
 Task<> BootstrapHandler::InitVibrator() {
@@ -316,9 +294,19 @@ Task<> BootstrapHandler::InitNotification() {
 Task<> BootstrapHandler::InitRemoteLevel() { co_await RemoteLevelLoader::Instance().Init(); }
 
 Task<> BootstrapHandler::InitFacebook() {
+    const sdk::IDs& ids = sdk::ConfigHandler::GetConfig().ids;
+    try {
+        SocialNetworkConfig config;
+        config.appId = ids.GetID(sdk::EIDType::FACEBOOK_APPID).GetValue();
+        config.clientToken = ids.GetID(sdk::EIDType::FACEBOOK_CLIENTTOKEN).GetValue();
+        Sdk::SocialNetwork().Init(config, [] {
+            if (Sdk::SocialNetwork().IsInitialized()) Sdk::SocialNetwork().ActivateApp();
+        });
+    } catch (const std::exception& error) {
+        Log::Error("{}: the social network did not start ({})", Name(), error.what());
+    }
     Log::Info("[TikTok] Bootstrap preparing initialization.");
     try {
-        const sdk::IDs& ids = sdk::ConfigHandler::GetConfig().ids;
         auto value = [&](sdk::EIDType key, sdk::EPlatform platform) { return ids.GetID(key).GetValue(platform); };
         using sdk::EIDType, sdk::EPlatform;
         TiktokManager::Instance().InitTiktok(
@@ -389,17 +377,17 @@ Task<> BootstrapHandler::InitTallyhub() {
 void BootstrapHandler::SetCommonProperties() {
     SavePackage& save = SavePackage::Default();
     const BigInt coins = save.resourceData ? save.resourceData->Get(ResourceType::CoinToken) : BigInt(0);
-    const int32_t lives = Prefs::HasStore() ? Prefs::Store().GetInt("CurrentLife", Global::MaxLife()) : 0;
+    LifeManager& lives = LifeManager::Instance();
     TallyhubManager::Instance().SetProperties({
         {"current_level", Global::CurrentMainLevel()},
         {"ua_network", "Unattributed"},
         {"ua_campaign", "Unattributed"},
         {"ua_adgroup", "Unattributed"},
         {"ua_creative", "Unattributed"},
-        {"firebase_exp", "null"},
+        {"firebase_exp", Json()},
         {"balance_coin_n", Json::Number(coins.ToString())},
-        {"balance_life_n", lives},
-        {"balance_lifeinf_n", InfiniteLifeSecondsLeft()},
+        {"balance_life_n", lives.CurrentLife()},
+        {"balance_lifeinf_n", lives.LifeInf()},
         {"user_id", save.userData ? save.userData->id : std::string()},
         {"current_mode", Json::MakeArray({"Normal"})},
         {"active_day_n", PlayerDataTracker::GetActiveDay()},

@@ -61,7 +61,6 @@ private:
     void InitVexpend();
     void StartAttribution();
     Task<> StartAttributionLater();
-    Task<> ShowOpenAdAtStart();
     void SetCommonProperties();
     void ApplyRemoteValues();
     void RebuildRemoteLevels();

@@ -4,10 +4,15 @@
 #include <cmath>
 
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/data/KeyValueStore.h"
 #include "engine/data/Prefs.h"
 #include "engine/host/Host.h"
+#include "foundation/config/Global.h"
 #include "run/match/GameEventHandler.h"
+#include "services/ads/AdConfig.h"
+#include "services/ads/AdManager.h"
+#include "services/analytics/ProgressManager.h"
 #include "shell/language/LocalizationManager.h"
 #include "shell/scenes/SceneLoader.h"
 #include "shell/scenes/TransitionGameplay.h"
@@ -20,6 +25,7 @@ namespace {
 constexpr int kWidestResolution = 1080;
 constexpr int kLowestFrameRate = 60;
 constexpr auto kBeforeBootstrap = 100ms;
+constexpr auto kOpenAdPoll = 100ms;
 
 // The handler stays reachable for the rest of the run: the services' wiring calls back into it.
 struct BootstrapSlot {
@@ -73,6 +79,8 @@ Task<> GameLoader::Load() {
     Engine::Current().Static<BootstrapSlot>().handler = bootstrap;
     co_await bootstrap->Init([](float fraction) { TransitionGameplay::Instance().OnProgress(fraction); });
     Log::Info("Boostrap Load Done");
+    // Beside the sequence, not in it: the sequence goes on while the ad waits to be ready.
+    ShowOpenAd().Forget();
     co_await GameEventHandler().Init();
     LoadMenuScene();
 }
@@ -82,6 +90,17 @@ void GameLoader::LoadMenuScene() {
     std::shared_ptr<SceneLoader> loader = SceneLoader::Start(GameSceneKey);
     loader->onSceneLoaded = [](SceneLoader& loaded) { loaded.ActiveScene().Forget(); };
     loader->onScenePresented = [](SceneLoader&) { StartHandler::Start(); };
+}
+
+Task<> GameLoader::ShowOpenAd() {
+    AdManager& ads = AdManager::Instance();
+    const AdConfig* policy = ads.Config();
+    if (!policy || Global::CurrentMainLevel() + 1 < policy->openAdLevelStart || !ProgressManager::Instance().IsAd())
+        co_return;
+    const double until = Time::TimeSinceStart() + policy->openAdWaitTime;
+    while (!ads.IsAdReady(PlacementType::OpenAd) && Time::TimeSinceStart() <= until)
+        co_await Delay(kOpenAdPoll, Clock::Scaled);
+    if (ads.IsAdReady(PlacementType::OpenAd)) co_await ads.ShowAd(PlacementType::OpenAd, "", "", true, 0);
 }
 
 }  // namespace lf

@@ -17,6 +17,9 @@ public:
 
     void Start() override;
     void LoadMenuScene();
+    // An app-open ad once the player is far enough and sees ads: waits up to the policy's wait time (game
+    // time) for one to be ready. Started once the services are up; the start-up goes on without it.
+    Task<> ShowOpenAd();
 
     // The display size the loader asks for on a screen of `width` x `height` pixels.
     static glm::ivec2 ResolutionFor(int width, int height);

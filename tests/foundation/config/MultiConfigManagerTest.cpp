@@ -32,5 +32,13 @@ TEST_F(MultiConfig, ABatchIsStoredInOrderAndAMalformedOneSetsNothing) {
     EXPECT_EQ(manager.multiConfigData->configs.size(), 3u);
 }
 
+TEST_F(MultiConfig, TheSampleBatchIsOneThatApplies) {
+    MultiConfigManager& manager = MultiConfigManager::Instance();
+    manager.ApplyConfig(manager.Test());
+    EXPECT_TRUE(ConfigValue("EndlessMode_Enable", "false").GetBool());
+    EXPECT_TRUE(ConfigValue("Enabled_Life", "false").GetBool());
+    EXPECT_EQ(Json::Parse(Store().GetString("AdConfig")).At("openAdLevelStart").AsInt64(), 3);
+}
+
 }  // namespace
 }  // namespace lf

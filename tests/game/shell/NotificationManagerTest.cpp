@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/data/Assets.h"
+#include "engine/data/DateTime.h"
 #include "engine/ui/Localization.h"
 #include "game/shell/ShellWorld.h"
 #include "shell/notifications/AndroidNotificationService.h"
@@ -42,6 +43,21 @@ TEST(NotificationManager, SchedulesTheRowsMoreThanTwoHoursAhead) {
     EXPECT_EQ(sent[1].fireAtUtcMs, now + 24 * kHourMs);
     EXPECT_EQ(sent[1].channel, "Plumstream_Notification");
     EXPECT_NE(sent[0].id, sent[1].id);
+}
+
+TEST(NotificationManager, ANotificationOfItsOwnIsClearedByItsTextId) {
+    ShellWorld world;
+    SetRows({24});
+    NotificationManager& notifications = InitNotifications();
+    notifications.CreateDailyNotifications();
+    const DateTime later = DateTime::FromUnixMilliseconds(world.host.UtcNowMilliseconds() + kHourMs).ToLocalTime();
+    notifications.PushNotification("gift", "Your gift", "is ready", later);
+    ASSERT_EQ(world.host.Notifications().size(), 2u);
+    notifications.Clear("0_0");
+    ASSERT_EQ(world.host.Notifications().size(), 1u);
+    EXPECT_EQ(world.host.Notifications()[0].title, "Your gift");
+    notifications.ClearAll();
+    EXPECT_TRUE(world.host.Notifications().empty());
 }
 
 TEST(NotificationManager, TheShippedScheduleHasRemindersToSend) {

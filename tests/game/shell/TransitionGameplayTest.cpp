@@ -11,9 +11,11 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/IFontMetrics.h"
 #include "engine/ui/Localization.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiImage.h"
 #include "shell/language/LocalizationManager.h"
+#include "shell/scenes/Transitioner.h"
 #include "shell/startup/App.h"
 
 namespace lf::test {
@@ -142,6 +144,39 @@ TEST_F(LoadingScreen, TheLoadingTextTakesTheFontOfTheLanguage) {
     EXPECT_EQ(Screen().loadingText->GetText(), "読み込み中 100%");
     LocalizationManager::Instance().SetLanguage(0);
     EXPECT_NE(Screen().loadingText->Font()->Name(), Localization::Current().Locales()[3].font->Name());
+}
+
+// The plainer screen, on a canvas made here: it starts down, shows its bar only when asked, and goes after
+// its pause.
+TEST_F(LoadingScreen, ThePlainScreenShowsItsBarOnlyWhenAskedAndGoesAfterItsPause) {
+    SceneObject& root = SceneObject::Create("Transitioner");
+    Transitioner& screen = root.Add<Transitioner>();
+    SceneObject& canvas = SceneObject::Create("Canvas", &root.Tf());
+    SceneObject& progress = SceneObject::Create("Progress", &canvas.Tf());
+    screen.canvas = Ref<SceneObject>(canvas);
+    screen.progress = Ref<SceneObject>(progress);
+    screen.fill = Ref<UiImage>(SceneObject::CreateWith<RectTransform>("Fill", &progress.Tf()).Add<UiImage>());
+    screen.loadingText = Ref<Text>(SceneObject::CreateWith<RectTransform>("Text", &progress.Tf()).Add<Text>());
+    Frame();
+    EXPECT_FALSE(canvas.ActiveSelf());
+
+    for (const bool useLoading : {false, true}) {
+        screen.fill->fillAmount = 0.5f;
+        EXPECT_TRUE(screen.Trigger(useLoading).IsDone());
+        EXPECT_TRUE(canvas.ActiveSelf());
+        EXPECT_EQ(progress.ActiveSelf(), useLoading);
+        EXPECT_EQ(screen.fill->fillAmount, 0.0f);
+        screen.Trigger(!useLoading).Forget();  // already up: nothing changes
+        EXPECT_EQ(progress.ActiveSelf(), useLoading);
+        screen.OnProgress(6.0f / 13.0f);
+        EXPECT_EQ(screen.loadingText->GetText(), "Loading 46%");
+        Task<> release = screen.Release();
+        EXPECT_FALSE(progress.ActiveSelf());
+        EXPECT_TRUE(canvas.ActiveSelf());
+        EXPECT_NEAR(SecondsUntilDone(release), 0.667, 1.5 / 60);
+        EXPECT_FALSE(canvas.ActiveSelf());
+        EXPECT_FALSE(screen.IsTriggered());
+    }
 }
 
 }  // namespace
