@@ -392,7 +392,7 @@ void main() {
 }
 )";
 
-// Finishes the world's picture on a screen without multisampling.
+// Finishes the world's picture on a screen without multisampling, and lays the effects over it.
 // Smoothing: four taps between pixels see the 3x3 neighbourhood; where its brightness changes, the picture is
 // blended along the edge (across the gradient), over up to three pixels for a nearly level or upright edge. A
 // blend that leaves the neighbourhood's range crossed a second edge and falls back to the short one; flat areas and
@@ -409,6 +409,7 @@ uniform vec4 uOutlineColor;
 uniform vec4 uOutline;  // on, key range (m), the outline's width in pixels at 1 m, fog on
 uniform vec4 uFog;      // start, end
 uniform vec3 uFogColor;
+uniform sampler2D uEffects;  // premultiplied, laid over the finished world
 out vec4 fragColor;
 
 float Luma(vec3 c) { return dot(c, vec3(0.3, 0.59, 0.11)); }
@@ -447,7 +448,8 @@ void main() {
         float fog = uOutline.w > 0.5 ? clamp((at - uFog.x) / max(uFog.y - uFog.x, 0.001), 0.0, 1.0) : 0.0;
         color = mix(color, mix(uOutlineColor.rgb, uFogColor, fog), cover * uOutlineColor.a);
     }
-    fragColor = vec4(color, 1.0);
+    vec4 effects = texture(uEffects, vUv);
+    fragColor = vec4(color * (1.0 - effects.a) + effects.rgb, 1.0);
 }
 )";
 
