@@ -323,6 +323,7 @@ void Renderer::Draw(const RenderFrame& frame, glm::ivec2 drawableSize, PixelRect
         const CameraView &ca = frame.cameras[a], &cb = frame.cameras[b];
         return std::tuple(ca.target == nullptr, ca.depth, a) < std::tuple(cb.target == nullptr, cb.depth, b);
     });
+    impl.meshes.Prepare(frame, impl.gpu);
     const bool smooth = impl.smoothEdges && screen.width > 0 && screen.height > 0 && screenCamera;
     if (smooth) impl.BeginSmoothTarget({screen.width, screen.height});
     const PixelRect smoothArea{0, 0, screen.width, screen.height};

@@ -194,13 +194,14 @@ void BuildEnemy(SceneObject& root, const KindPlan& plan) {
     SceneObject& still = SceneObject::Create("Still", &root.Tf());
     still.Tf().SetLocalScale(Vec3(plan.scale));
     MeshRenderer& stillFigure = AddFigure(still, kind.still, Kit().normal, false);
+    stillFigure.flatWhenFar = true;
     stillFigure.shadow = true;
     stillFigure.shadowRadius = kShadowRadius * plan.scale;
     still.SetActive(false);
 
     SceneObject& cheapest = SceneObject::Create("Cheapest", &root.Tf());
     cheapest.Tf().SetLocalScale(Vec3(plan.scale));
-    AddFigure(cheapest, kind.cheapest, Kit().normal, false);
+    AddFigure(cheapest, kind.cheapest, Kit().normal, false).flatWhenFar = true;
     cheapest.SetActive(false);
 
     HealthWindow& bar = BuildHealthBar(root, height);

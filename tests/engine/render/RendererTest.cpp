@@ -185,6 +185,31 @@ TEST_F(RendererTest, FarFiguresDrawTheirCoarseMesh) {
     EXPECT_LT(scene.farSoldier->TriangleCount() * 2, scene.soldier->TriangleCount());
 }
 
+// Far away a still mesh that may be flat is one square with its picture on it, and looks as the mesh does there.
+TEST_F(RendererTest, FarStillMeshesDrawAsPicturesOfThemselves) {
+    const MeshRef cube = Cube(Color::Rgb(0xE0A040), 2);
+    const Material lit;
+    auto draw = [&](bool flat, float z) {
+        RenderFrame frame = LookingAhead();
+        frame.settings.fog.enabled = false;
+        frame.settings.flatDistance = 30;
+        MeshDraw box = Place(cube, lit, {0, 0, z});
+        box.transform = Trs({0, 0, z}, {0, 180, 0});
+        box.flatWhenFar = flat;
+        frame.meshes.push_back(box);
+        const Image image = Draw(frame, flat ? "flat-far-box" : nullptr);
+        const int covered = int(image.pixels.size()) - CountPixels(image, Sky, 2);
+        return std::tuple(renderer->Stats().triangles, image.At(image.width / 2, image.height / 2), covered);
+    };
+    const auto [flatTriangles, flatCentre, flatCovered] = draw(true, 40);
+    const auto [meshTriangles, meshCentre, meshCovered] = draw(false, 40);
+    EXPECT_EQ(flatTriangles, 2);
+    EXPECT_EQ(meshTriangles, int64_t(cube->TriangleCount()));
+    EXPECT_LE(ColorDistance(flatCentre, meshCentre), 12) << "the picture shows the lit box";
+    EXPECT_NEAR(flatCovered, meshCovered, meshCovered / 5) << "at the box's size";
+    EXPECT_EQ(std::get<0>(draw(true, 20)), int64_t(cube->TriangleCount())) << "nearer than the flat distance";
+}
+
 // Past the fog's end an opaque box shows only the fog's colour: where the sky has that colour it is left out,
 // and kept wherever it could still show (a box reaching back into the fog, a box the fog does not touch, a sky
 // of another colour, a see-through box).
