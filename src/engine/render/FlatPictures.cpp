@@ -4,19 +4,24 @@
 
 #include <GLES3/gl3.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 
 namespace lf {
 namespace {
 
-constexpr int kAtlasSize = 1024;
-constexpr int kCellSize = 64;  // pixels a side: some 45 a metre for a figure, twice what it covers at 30 m
+constexpr int kAtlasSize = 2048;
+constexpr int kCellSize = 64;  // pixels a side: some 35 a metre for a figure, what it covers at 24 m
 constexpr int kCellsPerRow = kAtlasSize / kCellSize;
 constexpr int kCellCount = kCellsPerRow * kCellsPerRow;
 // The pictures are taken from this far above the horizontal, as the camera high behind the squad sees the crowd
-// some 40 m ahead.
-constexpr float kElevationDegrees = 11;
+// some 30 m away.
+constexpr float kElevationDegrees = 14;
+// Frames of a figure's clip: a stride far away needs no more.
+constexpr int kFramesPerClip = 8;
+// Posed figures reach beyond their rest pose, as the mesh pass allows for too.
+constexpr float kFigureReach = 1.5f;
 
 Vec3 Rgb(Color c) { return {c.r, c.g, c.b}; }
 
@@ -40,19 +45,8 @@ FlatPictures::FlatPictures() : _program(shaders::FlatVertex, shaders::FlatFragme
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, _depth);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 
-    glGenVertexArrays(1, &_array);
-    glGenBuffers(1, &_corners);
-    glGenBuffers(1, &_indices);
     glGenBuffers(1, &_instanceBuffer);
-    glBindVertexArray(_array);
-    const float corners[] = {-1, -1, 1, -1, 1, 1, -1, 1};
-    const uint32_t indices[] = {0, 2, 1, 0, 3, 2};
-    glBindBuffer(GL_ARRAY_BUFFER, _corners);
-    glBufferData(GL_ARRAY_BUFFER, sizeof corners, corners, GL_STATIC_DRAW);
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 0, nullptr);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indices);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, sizeof indices, indices, GL_STATIC_DRAW);
+    glBindVertexArray(_square.array);
     glBindBuffer(GL_ARRAY_BUFFER, _instanceBuffer);
     for (GLuint k = 0; k < 3; ++k) {
         glEnableVertexAttribArray(1 + k);
@@ -67,25 +61,45 @@ FlatPictures::~FlatPictures() {
     glDeleteFramebuffers(1, &_framebuffer);
     glDeleteTextures(1, &_atlas);
     glDeleteRenderbuffers(1, &_depth);
-    glDeleteVertexArrays(1, &_array);
-    glDeleteBuffers(1, &_corners);
-    glDeleteBuffers(1, &_indices);
     glDeleteBuffers(1, &_instanceBuffer);
 }
 
-FlatPictures::Key FlatPictures::KeyOf(const Mesh& mesh, const Material& material) {
+// The frame of the clip nearest to the pose, without lean or kick; a still mesh has the one picture.
+FigurePose FlatPictures::FramePose(const FigurePose& pose) {
+    const float cycle = pose.clip == FigureClip::Fall ? std::clamp(pose.phase, 0.0f, 1.0f) * float(kFramesPerClip - 1)
+                                                      : (pose.phase - std::floor(pose.phase)) * float(kFramesPerClip);
+    const int frame = std::min(int(cycle + 0.5f), kFramesPerClip - (pose.clip == FigureClip::Fall ? 1 : 0));
+    const float phase = pose.clip == FigureClip::Fall ? float(frame) / float(kFramesPerClip - 1)
+                                                      : float(frame % kFramesPerClip) / float(kFramesPerClip);
+    return {pose.clip, phase, 0, 0};
+}
+
+FlatPictures::Key FlatPictures::KeyOf(const Mesh& mesh, const Material& material, const FigurePose& pose) {
     const Color c = material.color;
-    return {mesh.Id(), mesh.Revision(), c.r, c.g, c.b, c.a, material.useVertexColor, material.lit, material.emission};
+    const FigurePose frame = mesh.isFigure ? FramePose(pose) : FigurePose{};
+    return {mesh.Id(),
+            mesh.Revision(),
+            c.r,
+            c.g,
+            c.b,
+            c.a,
+            material.useVertexColor,
+            material.lit,
+            material.emission,
+            frame.clip,
+            int(frame.phase * float(kFramesPerClip) + 0.5f)};
 }
 
-// A picture has one colour a pixel and no depth of its own: it stands for a still, opaque, fogged surface.
+// A picture has one colour a pixel and no depth of its own: it stands for an opaque, fogged surface that is
+// whole (not breaking away).
 bool FlatPictures::MayBeFlat(const MeshDraw& draw) {
-    return draw.flatWhenFar && draw.mesh && draw.material && !draw.mesh->isFigure && !draw.material->Transparent() &&
-           draw.material->fog && draw.mesh->LocalBounds().radius > 0;
+    return draw.flatWhenFar && draw.mesh && draw.material && !draw.material->Transparent() && draw.material->fog &&
+           draw.properties.progress <= 0 && draw.mesh->LocalBounds().radius > 0;
 }
 
-const FlatPictures::Picture* FlatPictures::Find(const Mesh& mesh, const Material& material) const {
-    const auto found = _pictures.find(KeyOf(mesh, material));
+const FlatPictures::Picture* FlatPictures::Find(const Mesh& mesh, const Material& material,
+                                                const FigurePose& pose) const {
+    const auto found = _pictures.find(KeyOf(mesh, material, pose));
     return found == _pictures.end() ? nullptr : &found->second;
 }
 
@@ -106,7 +120,10 @@ void FlatPictures::Prepare(const RenderFrame& frame, const Painter& paint) {
     const Vec3 sun(-light.sun.x, light.sun.y, -light.sun.z);
     bool bound = false;
     for (const MeshDraw& draw : frame.meshes) {
-        if (!MayBeFlat(draw) || Find(*draw.mesh, *draw.material)) continue;
+        if (!MayBeFlat(draw)) continue;
+        // Flat only far away, where a figure draws its coarse mesh.
+        const Mesh& mesh = draw.farMesh ? *draw.farMesh : *draw.mesh;
+        if (Find(mesh, *draw.material, draw.pose)) continue;
         // A full atlas starts over with what is in view now; the rest follows as it comes into view.
         if (_nextCell == kCellCount) StartOver();
         if (!bound) {
@@ -117,7 +134,7 @@ void FlatPictures::Prepare(const RenderFrame& frame, const Painter& paint) {
             glDepthFunc(GL_LEQUAL);
             SetBlend(BlendMode::Opaque);
         }
-        TakePicture(*draw.mesh, *draw.material, sun, paint);
+        TakePicture(mesh, *draw.material, draw.pose, sun, paint);
     }
     if (bound) {
         glDisable(GL_SCISSOR_TEST);
@@ -125,7 +142,8 @@ void FlatPictures::Prepare(const RenderFrame& frame, const Painter& paint) {
     }
 }
 
-void FlatPictures::TakePicture(const Mesh& mesh, const Material& material, Vec3 sunDirection, const Painter& paint) {
+void FlatPictures::TakePicture(const Mesh& mesh, const Material& material, const FigurePose& pose, Vec3 sunDirection,
+                               const Painter& paint) {
     const int cell = _nextCell++;
     const int x = (cell % kCellsPerRow) * kCellSize, y = (cell / kCellsPerRow) * kCellSize;
     glViewport(x, y, kCellSize, kCellSize);
@@ -133,7 +151,8 @@ void FlatPictures::TakePicture(const Mesh& mesh, const Material& material, Vec3 
     glClearColor(0, 0, 0, 0);
     glDepthMask(GL_TRUE);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    const Bounds bounds = mesh.LocalBounds();
+    Bounds bounds = mesh.LocalBounds();
+    if (mesh.isFigure) bounds.radius *= kFigureReach;
     const float elevation = glm::radians(kElevationDegrees);
     CameraView camera;
     camera.orthographic = true;
@@ -142,10 +161,10 @@ void FlatPictures::TakePicture(const Mesh& mesh, const Material& material, Vec3 
     camera.farClip = 2 * bounds.radius + 2;
     camera.rotation = EulerToQuat({kElevationDegrees, 180, 0});
     camera.position = bounds.center + Vec3(0, std::sin(elevation), std::cos(elevation)) * (bounds.radius + 1);
-    paint(mesh, material, camera.ProjectionMatrix(1) * camera.ViewMatrix(), sunDirection);
+    paint(mesh, material, FramePose(pose), camera.ProjectionMatrix(1) * camera.ViewMatrix(), sunDirection);
     const float texel = 1.0f / float(kAtlasSize);
-    _pictures[KeyOf(mesh, material)] = {Vec4(float(x), float(y), float(x + kCellSize), float(y + kCellSize)) * texel,
-                                        bounds.center, bounds.radius};
+    _pictures[KeyOf(mesh, material, pose)] = {
+        Vec4(float(x), float(y), float(x + kCellSize), float(y + kCellSize)) * texel, bounds.center, bounds.radius};
 }
 
 void FlatPictures::Add(const MeshDraw& draw, const Picture& picture, float scale) {
@@ -165,7 +184,7 @@ void FlatPictures::Draw(const CameraContext& context, RenderStats& stats) {
     _program.Set("uPictures", 0);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, _atlas);
-    glBindVertexArray(_array);
+    glBindVertexArray(_square.array);
     glBindBuffer(GL_ARRAY_BUFFER, _instanceBuffer);
     glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(_instances.size() * sizeof(Instance)), _instances.data(), GL_STREAM_DRAW);
     glDisable(GL_CULL_FACE);

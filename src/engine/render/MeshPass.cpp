@@ -62,18 +62,7 @@ MeshPass::MeshPass() {
     _blobProgram = GlProgram(shaders::BlobVertex, shaders::BlobFragment);
     glGenBuffers(1, &_instanceBuffer);
     glGenBuffers(1, &_blobBuffer);
-    glGenBuffers(1, &_blobCorners);
-    glGenBuffers(1, &_blobIndices);
-    glGenVertexArrays(1, &_blobArray);
-    glBindVertexArray(_blobArray);
-    const float corners[] = {-1, -1, 1, -1, 1, 1, -1, 1};
-    const uint32_t indices[] = {0, 2, 1, 0, 3, 2};
-    glBindBuffer(GL_ARRAY_BUFFER, _blobCorners);
-    glBufferData(GL_ARRAY_BUFFER, sizeof corners, corners, GL_STATIC_DRAW);
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 0, nullptr);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _blobIndices);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, sizeof indices, indices, GL_STATIC_DRAW);
+    glBindVertexArray(_blobSquare.array);
     glBindBuffer(GL_ARRAY_BUFFER, _blobBuffer);
     glEnableVertexAttribArray(1);
     glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, 0, nullptr);
@@ -84,9 +73,6 @@ MeshPass::MeshPass() {
 MeshPass::~MeshPass() {
     glDeleteBuffers(1, &_instanceBuffer);
     glDeleteBuffers(1, &_blobBuffer);
-    glDeleteBuffers(1, &_blobCorners);
-    glDeleteBuffers(1, &_blobIndices);
-    glDeleteVertexArrays(1, &_blobArray);
 }
 
 void MeshPass::Collect(const CameraContext& context, std::span<const MeshDraw> meshes) {
@@ -120,8 +106,11 @@ void MeshPass::Collect(const CameraContext& context, std::span<const MeshDraw> m
             glm::distance(center, context.position) - radius > fog.end) {
             continue;
         }
-        if (draw.flatWhenFar && distance > settings.flatDistance) {
-            if (const FlatPictures::Picture* picture = _flat.Find(*mesh, *draw.material)) {
+        // An outline needs the surface's own depth, which a picture has not.
+        const float flatFrom =
+            std::max(settings.flatDistance, draw.outline && settings.outlines ? settings.outlineDistance : 0.0f);
+        if (draw.flatWhenFar && distance > flatFrom) {
+            if (const FlatPictures::Picture* picture = _flat.Find(*mesh, *draw.material, draw.pose)) {
                 _flat.Add(draw, *picture, scale);
                 continue;
             }
@@ -147,8 +136,9 @@ MeshPass::Instance MeshPass::Unplaced() {
 
 void MeshPass::Prepare(const RenderFrame& frame, GpuResources& gpu) {
     const RenderSettings& settings = frame.settings;
-    const GlProgram& program = _programs[0];
-    auto paint = [&](const Mesh& mesh, const Material& material, const Mat4& viewProjection, Vec3 sunDirection) {
+    auto paint = [&](const Mesh& mesh, const Material& material, const FigurePose& pose, const Mat4& viewProjection,
+                     Vec3 sunDirection) {
+        const GlProgram& program = _programs[mesh.isFigure ? 1 : 0];
         program.Use();
         program.Set("uViewProjection", viewProjection);
         program.Set("uFog", Vec4(0.0f));
@@ -166,7 +156,8 @@ void MeshPass::Prepare(const RenderFrame& frame, GpuResources& gpu) {
         }
         const GpuMesh& uploaded = gpu.Mesh(mesh);
         glBindVertexArray(uploaded.vertexArray);
-        const Instance instance = Unplaced();
+        Instance instance = Unplaced();
+        if (mesh.isFigure) WritePose(pose, instance.pose, instance.params[2], instance.params[3]);
         glBindBuffer(GL_ARRAY_BUFFER, _instanceBuffer);
         glBufferData(GL_ARRAY_BUFFER, sizeof instance, &instance, GL_STREAM_DRAW);
         BindInstances(0, sizeof(Instance));
@@ -323,7 +314,7 @@ void MeshPass::DrawShadows(const CameraContext& context, RenderStats& stats) {
     _blobProgram.Use();
     context.Apply(_blobProgram);
     _blobProgram.Set("uOpacity", context.settings->shadowOpacity);
-    glBindVertexArray(_blobArray);
+    glBindVertexArray(_blobSquare.array);
     glBindBuffer(GL_ARRAY_BUFFER, _blobBuffer);
     glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(_blobs.size() * sizeof(Vec4)), _blobs.data(), GL_STREAM_DRAW);
     glDisable(GL_CULL_FACE);

@@ -68,7 +68,8 @@ private:
     GlProgram _blobProgram;
     FlatPictures _flat;
     uint32_t _instanceBuffer = 0;
-    uint32_t _blobArray = 0, _blobCorners = 0, _blobIndices = 0, _blobBuffer = 0;
+    UnitSquare _blobSquare;
+    uint32_t _blobBuffer = 0;
     std::vector<Visible> _opaque, _transparent, _outlined;
     std::vector<Instance> _instances;
     std::vector<Batch> _batches;

@@ -180,6 +180,7 @@ void BuildEnemy(SceneObject& root, const KindPlan& plan) {
     body.Tf().SetLocalScale(Vec3(plan.scale));
     MeshRenderer& main = AddFigure(body, kind.near, Kit().normal, true);
     main.farMesh = kind.farFigure;
+    main.flatWhenFar = true;
     main.shadow = true;
     main.shadowRadius = kShadowRadius * plan.scale;
     figure.figures.emplace_back(main);
@@ -187,7 +188,9 @@ void BuildEnemy(SceneObject& root, const KindPlan& plan) {
     auto& carried = root.Add<RandomWeaponObject>();
     for (size_t i = 0; i < kind.props.size(); ++i) {
         SceneObject& prop = SceneObject::Create("Carry" + std::to_string(i), &body.Tf());
-        figure.figures.emplace_back(AddFigure(prop, kind.props[i], Kit().normal, true));
+        MeshRenderer& carriedFigure = AddFigure(prop, kind.props[i], Kit().normal, true);
+        carriedFigure.flatWhenFar = true;
+        figure.figures.emplace_back(carriedFigure);
         carried.weapons.emplace_back(prop);
     }
 
