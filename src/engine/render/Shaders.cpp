@@ -460,7 +460,9 @@ float Luma(vec3 c) { return dot(c, vec3(0.3, 0.59, 0.11)); }
 float KeyDistance(float key) { return max((1.0 - key) * uOutline.y, 0.5); }
 
 void main() {
-    vec4 centre = texture(uScene, vUv);
+    // Whole pixels are read without filtering, which costs less.
+    ivec2 pixel = ivec2(vUv / uTexel);
+    vec4 centre = texelFetch(uScene, pixel, 0);
     vec4 tnw = texture(uScene, vUv + vec2(-0.5, 0.5) * uTexel);
     vec4 tne = texture(uScene, vUv + vec2(0.5, 0.5) * uTexel);
     vec4 tsw = texture(uScene, vUv + vec2(-0.5, -0.5) * uTexel);
@@ -491,7 +493,7 @@ void main() {
         float fog = uOutline.w > 0.5 ? clamp((at - uFog.x) / max(uFog.y - uFog.x, 0.001), 0.0, 1.0) : 0.0;
         color = mix(color, mix(uOutlineColor.rgb, uFogColor, fog), cover * uOutlineColor.a);
     }
-    vec4 effects = texture(uEffects, vUv);
+    vec4 effects = texelFetch(uEffects, pixel, 0);
     fragColor = vec4(color * (1.0 - effects.a) + effects.rgb, 1.0);
 }
 )";
