@@ -47,6 +47,28 @@ void CameraContext::Apply(const GlProgram& program) const {
     program.Set("uDepthRange", Vec3(camera->orthographic ? 1.0f : 0.0f, camera->nearClip, camera->farClip));
 }
 
+UnitSquare::UnitSquare() {
+    glGenVertexArrays(1, &array);
+    glGenBuffers(1, &corners);
+    glGenBuffers(1, &indices);
+    glBindVertexArray(array);
+    const float points[] = {-1, -1, 1, -1, 1, 1, -1, 1};
+    const uint32_t triangles[] = {0, 2, 1, 0, 3, 2};
+    glBindBuffer(GL_ARRAY_BUFFER, corners);
+    glBufferData(GL_ARRAY_BUFFER, sizeof points, points, GL_STATIC_DRAW);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 0, nullptr);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, sizeof triangles, triangles, GL_STATIC_DRAW);
+    glBindVertexArray(0);
+}
+
+UnitSquare::~UnitSquare() {
+    glDeleteVertexArrays(1, &array);
+    glDeleteBuffers(1, &corners);
+    glDeleteBuffers(1, &indices);
+}
+
 void DrawIndexed(RenderStats& stats, uint32_t mode, int indexCount, const void* offset, int instances) {
     if (indexCount <= 0 || instances <= 0) return;
     if (instances == 1) {

@@ -34,6 +34,17 @@ struct CameraContext {
     void Apply(const GlProgram& program) const;
 };
 
+// A square from (-1, -1) to (1, 1): its corners at attribute 0 and its two triangles indexed, in a vertex array of
+// its own, for instanced squares (particles, shadows, flat pictures) whose instance attributes follow from 1.
+struct UnitSquare {
+    uint32_t array = 0, corners = 0, indices = 0;
+
+    UnitSquare();
+    ~UnitSquare();
+    UnitSquare(const UnitSquare&) = delete;
+    UnitSquare& operator=(const UnitSquare&) = delete;
+};
+
 // Counts draws and triangles as they are issued.
 void DrawIndexed(RenderStats& stats, uint32_t mode, int indexCount, const void* offset, int instances = 1);
 void SetBlend(BlendMode blend);

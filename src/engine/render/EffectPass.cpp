@@ -40,19 +40,8 @@ Mat4 FacingCamera(const Mat4& transform, const CameraContext& context) {
 EffectPass::EffectPass() {
     _particleProgram = GlProgram(shaders::ParticleVertex, shaders::QuadFragment);
     _quadProgram = GlProgram(shaders::QuadVertex, shaders::QuadFragment);
-    glGenVertexArrays(1, &_particleArray);
-    glGenBuffers(1, &_particleCorners);
-    glGenBuffers(1, &_particleIndices);
     glGenBuffers(1, &_particleBuffer);
-    glBindVertexArray(_particleArray);
-    const float corners[] = {-1, -1, 1, -1, 1, 1, -1, 1};
-    const uint32_t indices[] = {0, 1, 2, 0, 2, 3};
-    glBindBuffer(GL_ARRAY_BUFFER, _particleCorners);
-    glBufferData(GL_ARRAY_BUFFER, sizeof corners, corners, GL_STATIC_DRAW);
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 0, nullptr);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _particleIndices);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, sizeof indices, indices, GL_STATIC_DRAW);
+    glBindVertexArray(_particleSquare.array);
     glBindBuffer(GL_ARRAY_BUFFER, _particleBuffer);
     const auto stride = GLsizei(sizeof(ParticleInstance));
     glEnableVertexAttribArray(1);
@@ -93,9 +82,6 @@ EffectPass::EffectPass() {
 }
 
 EffectPass::~EffectPass() {
-    glDeleteVertexArrays(1, &_particleArray);
-    glDeleteBuffers(1, &_particleCorners);
-    glDeleteBuffers(1, &_particleIndices);
     glDeleteBuffers(1, &_particleBuffer);
     glDeleteVertexArrays(1, &_quadArray);
     glDeleteBuffers(1, &_quadVertices);
@@ -175,7 +161,7 @@ void EffectPass::DrawParticles(const CameraContext& context, const RenderFrame& 
             _particleProgram.Set("uTexture", 0);
             _particleProgram.Set("uCameraRight", context.right);
             _particleProgram.Set("uCameraUp", context.up);
-            glBindVertexArray(_particleArray);
+            glBindVertexArray(_particleSquare.array);
         }
         instances.clear();
         instances.reserve(batch.particles.size());

@@ -48,7 +48,8 @@ private:
 
     GlProgram _particleProgram;
     GlProgram _quadProgram;
-    uint32_t _particleArray = 0, _particleCorners = 0, _particleIndices = 0, _particleBuffer = 0;
+    UnitSquare _particleSquare;
+    uint32_t _particleBuffer = 0;
     uint32_t _quadArray = 0, _quadVertices = 0, _quadIndices = 0;
     std::vector<Piece> _pieces;
     std::vector<Vertex> _vertices;

@@ -25,6 +25,19 @@ float LargestScale(const Mat4& m) {
 constexpr GLuint FirstInstanceLocation = 5;
 constexpr GLuint InstanceVectors = 10;
 
+// Points the bound vertex array's instance attributes at the instance buffer from instance `first` on.
+void BindInstances(uint32_t first, size_t instanceSize) {
+    const auto stride = GLsizei(instanceSize);
+    const size_t base = size_t(first) * instanceSize;
+    for (GLuint k = 0; k < InstanceVectors; ++k) {
+        const GLuint location = FirstInstanceLocation + k;
+        glEnableVertexAttribArray(location);
+        glVertexAttribPointer(location, 4, GL_FLOAT, GL_FALSE, stride,
+                              reinterpret_cast<const void*>(base + k * 4 * sizeof(float)));
+        glVertexAttribDivisor(location, 1);
+    }
+}
+
 void WritePose(const FigurePose& pose, float (&out)[16], float& bounce, float& recoil) {
     const FigureJoints j = EvaluateClip(pose);
     const float angles[] = {j.legLeft, j.legRight, j.armLeft, j.armRight, j.head, j.body, j.roll, j.fall};
@@ -49,18 +62,7 @@ MeshPass::MeshPass() {
     _blobProgram = GlProgram(shaders::BlobVertex, shaders::BlobFragment);
     glGenBuffers(1, &_instanceBuffer);
     glGenBuffers(1, &_blobBuffer);
-    glGenBuffers(1, &_blobCorners);
-    glGenBuffers(1, &_blobIndices);
-    glGenVertexArrays(1, &_blobArray);
-    glBindVertexArray(_blobArray);
-    const float corners[] = {-1, -1, 1, -1, 1, 1, -1, 1};
-    const uint32_t indices[] = {0, 2, 1, 0, 3, 2};
-    glBindBuffer(GL_ARRAY_BUFFER, _blobCorners);
-    glBufferData(GL_ARRAY_BUFFER, sizeof corners, corners, GL_STATIC_DRAW);
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 0, nullptr);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _blobIndices);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, sizeof indices, indices, GL_STATIC_DRAW);
+    glBindVertexArray(_blobSquare.array);
     glBindBuffer(GL_ARRAY_BUFFER, _blobBuffer);
     glEnableVertexAttribArray(1);
     glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, 0, nullptr);
@@ -71,9 +73,6 @@ MeshPass::MeshPass() {
 MeshPass::~MeshPass() {
     glDeleteBuffers(1, &_instanceBuffer);
     glDeleteBuffers(1, &_blobBuffer);
-    glDeleteBuffers(1, &_blobCorners);
-    glDeleteBuffers(1, &_blobIndices);
-    glDeleteVertexArrays(1, &_blobArray);
 }
 
 void MeshPass::Collect(const CameraContext& context, std::span<const MeshDraw> meshes) {
@@ -81,6 +80,7 @@ void MeshPass::Collect(const CameraContext& context, std::span<const MeshDraw> m
     _transparent.clear();
     _outlined.clear();
     _blobs.clear();
+    _flat.Clear();
     const RenderSettings& settings = *context.settings;
     // Past the fog's end an opaque fogged mesh takes the fog's colour whole. Where the camera clears to that
     // colour, such a mesh cannot be told from the empty air behind it and is left out.
@@ -106,6 +106,15 @@ void MeshPass::Collect(const CameraContext& context, std::span<const MeshDraw> m
             glm::distance(center, context.position) - radius > fog.end) {
             continue;
         }
+        // An outline needs the surface's own depth, which a picture has not.
+        const float flatFrom =
+            std::max(settings.flatDistance, draw.outline && settings.outlines ? settings.outlineDistance : 0.0f);
+        if (draw.flatWhenFar && distance > flatFrom) {
+            if (const FlatPictures::Picture* picture = _flat.Find(*mesh, *draw.material, draw.pose)) {
+                _flat.Add(draw, *picture, scale);
+                continue;
+            }
+        }
         const bool outlined = draw.outline && settings.outlines && distance < settings.outlineDistance;
         const Visible visible{&draw, mesh, distance, context.Depth(center), outlined};
         if (draw.material->Transparent()) {
@@ -115,6 +124,48 @@ void MeshPass::Collect(const CameraContext& context, std::span<const MeshDraw> m
         _opaque.push_back(visible);
         if (outlined && !context.outlineKeys) _outlined.push_back(visible);
     }
+}
+
+// An instance at the origin, untinted and unposed.
+MeshPass::Instance MeshPass::Unplaced() {
+    Instance instance{};
+    instance.rows[0] = instance.rows[5] = instance.rows[10] = 1;
+    std::fill(std::begin(instance.tint), std::end(instance.tint), 1.0f);
+    return instance;
+}
+
+void MeshPass::Prepare(const RenderFrame& frame, GpuResources& gpu) {
+    const RenderSettings& settings = frame.settings;
+    auto paint = [&](const Mesh& mesh, const Material& material, const FigurePose& pose, const Mat4& viewProjection,
+                     Vec3 sunDirection) {
+        const GlProgram& program = _programs[mesh.isFigure ? 1 : 0];
+        program.Use();
+        program.Set("uViewProjection", viewProjection);
+        program.Set("uFog", Vec4(0.0f));
+        program.Set("uSunDirection", sunDirection);
+        const Color sun = settings.sunColor;
+        program.Set("uSunColor", Vec3(sun.r, sun.g, sun.b) * settings.sunIntensity);
+        program.Set("uAmbient", Vec3(settings.ambient.r, settings.ambient.g, settings.ambient.b));
+        const Batch batch{&mesh, &material, 0, 1, false, false, 0};
+        SetBatchUniforms(false, program, batch);
+        if (material.doubleSided) {
+            glDisable(GL_CULL_FACE);
+        } else {
+            glEnable(GL_CULL_FACE);
+            glCullFace(GL_BACK);
+        }
+        const GpuMesh& uploaded = gpu.Mesh(mesh);
+        glBindVertexArray(uploaded.vertexArray);
+        Instance instance = Unplaced();
+        if (mesh.isFigure) WritePose(pose, instance.pose, instance.params[2], instance.params[3]);
+        glBindBuffer(GL_ARRAY_BUFFER, _instanceBuffer);
+        glBufferData(GL_ARRAY_BUFFER, sizeof instance, &instance, GL_STREAM_DRAW);
+        BindInstances(0, sizeof(Instance));
+        RenderStats uncounted;  // pictures are taken once, not every frame
+        DrawIndexed(uncounted, GL_TRIANGLES, uploaded.indexCount, nullptr);
+        glBindVertexArray(0);
+    };
+    _flat.Prepare(frame, paint);
 }
 
 void MeshPass::AddBatches(const std::vector<Visible>& items, bool outline) {
@@ -157,12 +208,12 @@ void MeshPass::Upload() {
     glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(_instances.size() * sizeof(Instance)), _instances.data(), GL_STREAM_DRAW);
 }
 
-void MeshPass::SetBatchUniforms(const CameraContext& context, const GlProgram& program, const Batch& batch) const {
+void MeshPass::SetBatchUniforms(bool outlineKeys, const GlProgram& program, const Batch& batch) const {
     const Material& material = *batch.material;
     program.Set("uMaterialColor", material.color);
     program.Set("uMaterial", Vec4(material.useVertexColor ? 1.0f : 0.0f, material.lit ? 1.0f : 0.0f, material.emission,
                                   material.fog ? 1.0f : 0.0f));
-    program.Set("uOutlineKeys", context.outlineKeys && !material.Transparent() ? 1.0f : 0.0f);
+    program.Set("uOutlineKeys", outlineKeys && !material.Transparent() ? 1.0f : 0.0f);
     if (batch.mesh->isFigure) program.Set("uPivots", std::span<const Vec3>(batch.mesh->bonePivots));
 }
 
@@ -186,7 +237,7 @@ void MeshPass::DrawBatches(const CameraContext& context, size_t from, size_t to,
             program.Set("uOutlineWidth", settings.outlineWidth);
             program.Set("uKeyRange", settings.outlineDistance + OutlineKeyMargin);
         }
-        SetBatchUniforms(context, program, batch);
+        SetBatchUniforms(context.outlineKeys, program, batch);
         if (batch.outline) {
             glEnable(GL_CULL_FACE);
             glCullFace(GL_FRONT);
@@ -200,15 +251,7 @@ void MeshPass::DrawBatches(const CameraContext& context, size_t from, size_t to,
         const GpuMesh& mesh = gpu.Mesh(*batch.mesh);
         glBindVertexArray(mesh.vertexArray);
         glBindBuffer(GL_ARRAY_BUFFER, _instanceBuffer);
-        const auto stride = GLsizei(sizeof(Instance));
-        const size_t base = size_t(batch.firstInstance) * sizeof(Instance);
-        for (GLuint k = 0; k < InstanceVectors; ++k) {
-            const GLuint location = FirstInstanceLocation + k;
-            glEnableVertexAttribArray(location);
-            glVertexAttribPointer(location, 4, GL_FLOAT, GL_FALSE, stride,
-                                  reinterpret_cast<const void*>(base + k * 4 * sizeof(float)));
-            glVertexAttribDivisor(location, 1);
-        }
+        BindInstances(batch.firstInstance, sizeof(Instance));
         DrawIndexed(stats, GL_TRIANGLES, mesh.indexCount, nullptr, batch.count);
         if (!batch.outline) stats.meshes += batch.count;
     }
@@ -248,6 +291,7 @@ void MeshPass::DrawOpaque(const CameraContext& context, std::span<const MeshDraw
     glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_TRUE);
     DrawBatches(context, 0, opaqueEnd, gpu, stats);
+    _flat.Draw(context, stats);
     DrawBatches(context, opaqueEnd, outlineEnd, gpu, stats);
     DrawShadows(context, stats);
     _transparentBatches = {outlineEnd, _batches.size()};
@@ -270,7 +314,7 @@ void MeshPass::DrawShadows(const CameraContext& context, RenderStats& stats) {
     _blobProgram.Use();
     context.Apply(_blobProgram);
     _blobProgram.Set("uOpacity", context.settings->shadowOpacity);
-    glBindVertexArray(_blobArray);
+    glBindVertexArray(_blobSquare.array);
     glBindBuffer(GL_ARRAY_BUFFER, _blobBuffer);
     glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(_blobs.size() * sizeof(Vec4)), _blobs.data(), GL_STREAM_DRAW);
     glDisable(GL_CULL_FACE);

@@ -1,8 +1,10 @@
 #pragma once
-// Draws the frame's meshes for one camera: opaque ones batched by mesh and material into instanced draws,
-// the outlines of near flagged ones, the blob shadows, then the transparent ones back to front.
+// Draws the frame's meshes for one camera: opaque ones batched by mesh and material into instanced draws, far
+// ones that may be flat as pictures, the outlines of near flagged ones, the blob shadows, then the transparent
+// ones back to front.
 // Used only inside the renderer.
 #include "engine/render/CameraContext.h"
+#include "engine/render/FlatPictures.h"
 #include "engine/render/GpuResources.h"
 
 #include <utility>
@@ -17,6 +19,8 @@ public:
     MeshPass(const MeshPass&) = delete;
     MeshPass& operator=(const MeshPass&) = delete;
 
+    // Before any camera draws: pictures what may be drawn flat far away.
+    void Prepare(const RenderFrame& frame, GpuResources& gpu);
     void DrawOpaque(const CameraContext& context, std::span<const MeshDraw> meshes, GpuResources& gpu,
                     RenderStats& stats);
     // After the opaque pass of the same camera, whose visible set it reuses.
@@ -51,7 +55,8 @@ private:
     static bool Dissolving(const Visible& item) { return item.draw->properties.progress > 0; }
     void Collect(const CameraContext& context, std::span<const MeshDraw> meshes);
     void AddBatches(const std::vector<Visible>& items, bool outline);
-    void SetBatchUniforms(const CameraContext& context, const GlProgram& program, const Batch& batch) const;
+    void SetBatchUniforms(bool outlineKeys, const GlProgram& program, const Batch& batch) const;
+    static Instance Unplaced();
     void Upload();
     void DrawBatches(const CameraContext& context, size_t from, size_t to, GpuResources& gpu, RenderStats& stats);
     void DrawShadows(const CameraContext& context, RenderStats& stats);
@@ -61,8 +66,10 @@ private:
 
     GlProgram _programs[8];
     GlProgram _blobProgram;
+    FlatPictures _flat;
     uint32_t _instanceBuffer = 0;
-    uint32_t _blobArray = 0, _blobCorners = 0, _blobIndices = 0, _blobBuffer = 0;
+    UnitSquare _blobSquare;
+    uint32_t _blobBuffer = 0;
     std::vector<Visible> _opaque, _transparent, _outlined;
     std::vector<Instance> _instances;
     std::vector<Batch> _batches;

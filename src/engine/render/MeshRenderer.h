@@ -20,6 +20,7 @@ public:
     bool outline = false;
     bool shadow = false;
     float shadowRadius = 0.45f;
+    bool flatWhenFar = false;  // see MeshDraw
 
     const MaterialRef& SharedMaterial() const { return material; }
     void SetSharedMaterial(MaterialRef value) { material = std::move(value); }

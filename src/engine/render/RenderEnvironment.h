@@ -13,6 +13,7 @@ struct RenderEnvironment {
     float outlineWidth = RenderSettings{}.outlineWidth;
     float outlineDistance = RenderSettings{}.outlineDistance;
     float lodDistance = RenderSettings{}.lodDistance;
+    float flatDistance = RenderSettings{}.flatDistance;
     float shadowOpacity = RenderSettings{}.shadowOpacity;
 
     // The environment of the current engine.

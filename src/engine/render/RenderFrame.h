@@ -37,6 +37,7 @@ struct RenderSettings {
     float outlineWidth = 0.03f;  // metres
     float outlineDistance = 20;  // outlines only nearer than this: the squad and the crowd's nearest rows
     float lodDistance = 16;      // figures beyond this draw their far mesh; what it leaves out is a pixel or two there
+    float flatDistance = 24;     // meshes that may be flat far away are drawn as pictures of themselves beyond this
     float shadowOpacity = 0.35f;
 };
 
@@ -83,6 +84,10 @@ struct MeshDraw {
     bool outline = false;
     bool shadow = false;  // a soft blob on the ground under the object's origin
     float shadowRadius = 0.45f;
+    // Beyond the settings' flat distance, a camera-facing picture of the mesh seen from its front (+z) side, as a
+    // crowd that faces the camera shows it; opaque meshes only, and a figure in the nearest of a few frames of its
+    // clip, without lean or kick.
+    bool flatWhenFar = false;
 };
 
 struct Particle {

@@ -36,14 +36,16 @@ struct Renderer::Impl {
     // width in pixels at 1 m, fog.
     Vec4 finishOutline{0.0f};
     const RenderSettings* finishSettings = nullptr;
-    // Effects of the cameras whose picture is finished: particles, trails, sprites and world texts are drawn after
-    // that pass, straight onto the screen, so that nothing soft in front of a figure moves its outline.
+    // Effects of the cameras whose picture is finished: particles, trails, sprites and world texts go into a
+    // picture of their own, tested against the world's depth, which the finishing pass lays over the smoothed
+    // world. So nothing soft in front of a figure moves its outline, and no depth is copied to the screen.
     struct DeferredEffects {
         size_t camera;
         PixelRect viewport;  // in the finished picture
     };
     std::vector<DeferredEffects> deferredEffects;
     uint32_t smoothFramebuffer = 0, smoothColor = 0, smoothDepth = 0, emptyArray = 0;
+    uint32_t effectsFramebuffer = 0, effectsColor = 0;
     glm::ivec2 smoothSize{0, 0};
     bool releaseIdle = false;
 
@@ -53,7 +55,7 @@ struct Renderer::Impl {
                     bool outlineKeys);
     void BeginSmoothTarget(glm::ivec2 size);
     void SmoothOntoScreen(PixelRect screen);
-    void DrawDeferredEffects(const RenderFrame& frame, PixelRect screen);
+    void DrawDeferredEffects(const RenderFrame& frame);
     void DrawUi(const UiBatch& ui, PixelRect screen);
 };
 
@@ -88,30 +90,49 @@ Renderer::Impl::~Impl() {
     glDeleteBuffers(1, &uiIndices);
     glDeleteVertexArrays(1, &emptyArray);
     glDeleteFramebuffers(1, &smoothFramebuffer);
+    glDeleteFramebuffers(1, &effectsFramebuffer);
     glDeleteTextures(1, &smoothColor);
+    glDeleteTextures(1, &effectsColor);
     glDeleteRenderbuffers(1, &smoothDepth);
 }
+
+namespace {
+
+void AllocatePicture(uint32_t texture, glm::ivec2 size) {
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glBindTexture(GL_TEXTURE_2D, 0);
+}
+
+void AttachPicture(uint32_t framebuffer, uint32_t color, uint32_t depth) {
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color, 0);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, depth);
+}
+
+}  // namespace
 
 void Renderer::Impl::BeginSmoothTarget(glm::ivec2 size) {
     if (!smoothFramebuffer) {
         glGenFramebuffers(1, &smoothFramebuffer);
+        glGenFramebuffers(1, &effectsFramebuffer);
         glGenTextures(1, &smoothColor);
+        glGenTextures(1, &effectsColor);
         glGenRenderbuffers(1, &smoothDepth);
     }
     if (size != smoothSize) {
         smoothSize = size;
-        glBindTexture(GL_TEXTURE_2D, smoothColor);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        AllocatePicture(smoothColor, size);
+        AllocatePicture(effectsColor, size);
         glBindRenderbuffer(GL_RENDERBUFFER, smoothDepth);
         glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, size.x, size.y);
-        glBindFramebuffer(GL_FRAMEBUFFER, smoothFramebuffer);
-        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, smoothColor, 0);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, smoothDepth);
-        glBindTexture(GL_TEXTURE_2D, 0);
+        // The effects share the world's depth, so that what stands in front of them hides them.
+        AttachPicture(smoothFramebuffer, smoothColor, smoothDepth);
+        AttachPicture(effectsFramebuffer, effectsColor, smoothDepth);
     }
     // What no camera covers shows black, as on the screen.
     glBindFramebuffer(GL_FRAMEBUFFER, smoothFramebuffer);
@@ -139,10 +160,16 @@ void Renderer::Impl::SmoothOntoScreen(PixelRect screen) {
         smoothProgram.Set("uFog", Vec4(fog.start, fog.end, 0.0f, 0.0f));
         smoothProgram.Set("uFogColor", Vec3(fog.color.r, fog.color.g, fog.color.b));
     }
+    smoothProgram.Set("uEffects", 1);
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, effectsColor);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, smoothColor);
     glBindVertexArray(emptyArray);
     glDrawArrays(GL_TRIANGLES, 0, 3);
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    glActiveTexture(GL_TEXTURE0);
     ++stats.drawCalls;  // its one triangle is no part of the scene, and is left out of the count of them
     glBindVertexArray(0);
 }
@@ -195,17 +222,16 @@ void Renderer::Impl::DrawCamera(const CameraView& camera, const RenderFrame& fra
     ++stats.cameras;
 }
 
-void Renderer::Impl::DrawDeferredEffects(const RenderFrame& frame, PixelRect screen) {
-    if (deferredEffects.empty()) return;
-    // The effects are tested against the world's depth; with several cameras, against the last one's.
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, smoothFramebuffer);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    glBlitFramebuffer(0, 0, screen.width, screen.height, screen.x, screen.y, screen.x + screen.width,
-                      screen.y + screen.height, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+// Into a picture cleared to nothing, whose colour is premultiplied by how much it covers: the blend modes of
+// effects (over and adding) keep it so. With several cameras they are tested against the last one's depth.
+void Renderer::Impl::DrawDeferredEffects(const RenderFrame& frame) {
+    glBindFramebuffer(GL_FRAMEBUFFER, effectsFramebuffer);
+    glDisable(GL_SCISSOR_TEST);
+    glViewport(0, 0, smoothSize.x, smoothSize.y);
+    glClearColor(0, 0, 0, 0);
+    glClear(GL_COLOR_BUFFER_BIT);
     for (const DeferredEffects& deferred : deferredEffects) {
-        const PixelRect viewport{screen.x + deferred.viewport.x, screen.y + deferred.viewport.y,
-                                 deferred.viewport.width, deferred.viewport.height};
+        const PixelRect viewport = deferred.viewport;
         glViewport(viewport.x, viewport.y, viewport.width, viewport.height);
         glEnable(GL_SCISSOR_TEST);
         glScissor(viewport.x, viewport.y, viewport.width, viewport.height);
@@ -297,6 +323,7 @@ void Renderer::Draw(const RenderFrame& frame, glm::ivec2 drawableSize, PixelRect
         const CameraView &ca = frame.cameras[a], &cb = frame.cameras[b];
         return std::tuple(ca.target == nullptr, ca.depth, a) < std::tuple(cb.target == nullptr, cb.depth, b);
     });
+    impl.meshes.Prepare(frame, impl.gpu);
     const bool smooth = impl.smoothEdges && screen.width > 0 && screen.height > 0 && screenCamera;
     if (smooth) impl.BeginSmoothTarget({screen.width, screen.height});
     const PixelRect smoothArea{0, 0, screen.width, screen.height};
@@ -311,8 +338,8 @@ void Renderer::Draw(const RenderFrame& frame, glm::ivec2 drawableSize, PixelRect
                         outlineKeys);
     }
     if (smooth) {
+        impl.DrawDeferredEffects(frame);
         impl.SmoothOntoScreen(screen);
-        impl.DrawDeferredEffects(frame, screen);
     }
     if (frame.ui) impl.DrawUi(*frame.ui, screen);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);

@@ -27,6 +27,7 @@ void CollectSettings(RenderFrame& frame, const RenderRegistry& registry) {
     settings.outlineWidth = environment.outlineWidth;
     settings.outlineDistance = environment.outlineDistance;
     settings.lodDistance = environment.lodDistance;
+    settings.flatDistance = environment.flatDistance;
     settings.shadowOpacity = environment.shadowOpacity;
     if (!registry.lights.Items().empty()) {
         const Light& sun = *registry.lights.Items().front();
@@ -59,6 +60,7 @@ void SceneRenderer::Collect(RenderFrame& frame) {
         draw.outline = renderer->outline;
         draw.shadow = renderer->shadow;
         draw.shadowRadius = renderer->shadowRadius;
+        draw.flatWhenFar = renderer->flatWhenFar;
     }
     for (const TextMesh* text : registry.texts.Items()) {
         if (text->text.empty()) continue;

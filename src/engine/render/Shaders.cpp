@@ -134,8 +134,20 @@ void main() {
 }
 )";
 
-// The fog needs the pixel's distance from the camera, which its depth and place on the screen give without a
-// varying: long triangles (the road, a wall) are fogged exactly, though the distance is not linear across them.
+// The pixel's distance from the camera, which its depth and place on the screen give without a varying: long
+// triangles (the road, a wall) are fogged exactly, though the distance is not linear across them.
+#define LF_PIXEL_DISTANCE                                                                                          \
+    "uniform vec4 uViewport;  // pixels: left, bottom, width, height\n"                                            \
+    "// Perspective: the tangents of half the view's width and height. Orthographic: half its width and height.\n" \
+    "uniform vec2 uLens;\n"                                                                                        \
+    "uniform vec3 uDepthRange;  // orthographic, near, far\n"                                                      \
+    "float PixelDistance() {\n"                                                                                    \
+    "    vec2 ndc = (gl_FragCoord.xy - uViewport.xy) / uViewport.zw * 2.0 - 1.0;\n"                                \
+    "    if (uDepthRange.x > 0.5)\n"                                                                               \
+    "        return length(vec3(ndc * uLens, mix(uDepthRange.y, uDepthRange.z, gl_FragCoord.z)));\n"               \
+    "    return length(vec3(ndc * uLens, 1.0)) / gl_FragCoord.w;\n"                                                \
+    "}\n"
+
 const char* const MeshFragment = R"(
 #if defined(FIGURE) && !defined(OUTLINE)
 #define LIGHT_PER_PIXEL
@@ -155,10 +167,6 @@ uniform vec3 uSunColor;
 uniform vec3 uAmbient;
 uniform vec4 uFog;  // start, end, enabled
 uniform vec3 uFogColor;
-uniform vec4 uViewport;  // pixels: left, bottom, width, height
-// Perspective: the tangents of half the view's width and height. Orthographic: half its width and height (m).
-uniform vec2 uLens;
-uniform vec3 uDepthRange;  // orthographic, near, far
 uniform float uOutlineKeys;
 uniform float uKeyRange;  // metres over which the outline key falls from 1 to 0
 out vec4 fragColor;
@@ -171,11 +179,7 @@ float Hash(vec3 p) {
 }
 #endif
 
-float PixelDistance() {
-    vec2 ndc = (gl_FragCoord.xy - uViewport.xy) / uViewport.zw * 2.0 - 1.0;
-    if (uDepthRange.x > 0.5) return length(vec3(ndc * uLens, mix(uDepthRange.y, uDepthRange.z, gl_FragCoord.z)));
-    return length(vec3(ndc * uLens, 1.0)) / gl_FragCoord.w;
-}
+)" LF_PIXEL_DISTANCE R"(
 
 void main() {
 #ifdef DISSOLVE
@@ -198,6 +202,45 @@ void main() {
     // other surface. Linear, so that the finishing pass's filtered taps give the mean of four.
     if (uOutlineKeys > 0.5) alpha = vColor.a > 0.5 ? clamp(1.0 - distance / uKeyRange, 1.0 / 255.0, 1.0) : 0.0;
     fragColor = vec4(mix(color, uFogColor, fog), alpha);
+}
+)";
+
+// A far mesh's picture on a square that faces the camera (see FlatPictures).
+const char* const FlatVertex = R"(
+layout(location = 0) in vec2 aCorner;
+layout(location = 1) in vec4 aPlace;  // centre, half side (m)
+layout(location = 2) in vec4 aUv;     // u0, v0, u1, v1
+layout(location = 3) in vec4 aTint;   // tint, emission
+uniform mat4 uViewProjection;
+uniform vec3 uCameraRight;
+uniform vec3 uCameraUp;
+out vec2 vUv;
+out vec4 vTint;
+void main() {
+    vec3 world = aPlace.xyz + (uCameraRight * aCorner.x + uCameraUp * aCorner.y) * aPlace.w;
+    vUv = mix(aUv.xy, aUv.zw, aCorner * 0.5 + 0.5);
+    vTint = aTint;
+    gl_Position = uViewProjection * vec4(world, 1.0);
+}
+)";
+
+// The picture was taken on nothing, so its filtered edges carry their own coverage: dividing by it keeps the
+// edge's colour. Flat pictures are never outlined.
+const char* const FlatFragment = R"(
+in vec2 vUv;
+in vec4 vTint;
+uniform sampler2D uPictures;
+uniform vec4 uFog;  // start, end, enabled
+uniform vec3 uFogColor;
+uniform float uOutlineKeys;
+)" LF_PIXEL_DISTANCE R"(
+out vec4 fragColor;
+void main() {
+    vec4 picture = texture(uPictures, vUv);
+    if (picture.a < 0.5) discard;
+    vec3 color = picture.rgb / picture.a * vTint.rgb * (1.0 + vTint.a);
+    float fog = uFog.z > 0.5 ? clamp((PixelDistance() - uFog.x) / max(uFog.y - uFog.x, 0.001), 0.0, 1.0) : 0.0;
+    fragColor = vec4(mix(color, uFogColor, fog), uOutlineKeys > 0.5 ? 0.0 : 1.0);
 }
 )";
 
@@ -392,7 +435,7 @@ void main() {
 }
 )";
 
-// Finishes the world's picture on a screen without multisampling.
+// Finishes the world's picture on a screen without multisampling, and lays the effects over it.
 // Smoothing: four taps between pixels see the 3x3 neighbourhood; where its brightness changes, the picture is
 // blended along the edge (across the gradient), over up to three pixels for a nearly level or upright edge. A
 // blend that leaves the neighbourhood's range crossed a second edge and falls back to the short one; flat areas and
@@ -409,6 +452,7 @@ uniform vec4 uOutlineColor;
 uniform vec4 uOutline;  // on, key range (m), the outline's width in pixels at 1 m, fog on
 uniform vec4 uFog;      // start, end
 uniform vec3 uFogColor;
+uniform sampler2D uEffects;  // premultiplied, laid over the finished world
 out vec4 fragColor;
 
 float Luma(vec3 c) { return dot(c, vec3(0.3, 0.59, 0.11)); }
@@ -416,7 +460,9 @@ float Luma(vec3 c) { return dot(c, vec3(0.3, 0.59, 0.11)); }
 float KeyDistance(float key) { return max((1.0 - key) * uOutline.y, 0.5); }
 
 void main() {
-    vec4 centre = texture(uScene, vUv);
+    // Whole pixels are read without filtering, which costs less.
+    ivec2 pixel = ivec2(vUv / uTexel);
+    vec4 centre = texelFetch(uScene, pixel, 0);
     vec4 tnw = texture(uScene, vUv + vec2(-0.5, 0.5) * uTexel);
     vec4 tne = texture(uScene, vUv + vec2(0.5, 0.5) * uTexel);
     vec4 tsw = texture(uScene, vUv + vec2(-0.5, -0.5) * uTexel);
@@ -447,7 +493,8 @@ void main() {
         float fog = uOutline.w > 0.5 ? clamp((at - uFog.x) / max(uFog.y - uFog.x, 0.001), 0.0, 1.0) : 0.0;
         color = mix(color, mix(uOutlineColor.rgb, uFogColor, fog), cover * uOutlineColor.a);
     }
-    fragColor = vec4(color, 1.0);
+    vec4 effects = texelFetch(uEffects, pixel, 0);
+    fragColor = vec4(color * (1.0 - effects.a) + effects.rgb, 1.0);
 }
 )";
 

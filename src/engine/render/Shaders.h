@@ -5,6 +5,8 @@ namespace lf::shaders {
 
 extern const char* const MeshVertex;
 extern const char* const MeshFragment;
+extern const char* const FlatVertex;
+extern const char* const FlatFragment;
 extern const char* const BlobVertex;
 extern const char* const BlobFragment;
 extern const char* const ParticleVertex;

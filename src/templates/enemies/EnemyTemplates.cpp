@@ -180,6 +180,7 @@ void BuildEnemy(SceneObject& root, const KindPlan& plan) {
     body.Tf().SetLocalScale(Vec3(plan.scale));
     MeshRenderer& main = AddFigure(body, kind.near, Kit().normal, true);
     main.farMesh = kind.farFigure;
+    main.flatWhenFar = true;
     main.shadow = true;
     main.shadowRadius = kShadowRadius * plan.scale;
     figure.figures.emplace_back(main);
@@ -187,20 +188,23 @@ void BuildEnemy(SceneObject& root, const KindPlan& plan) {
     auto& carried = root.Add<RandomWeaponObject>();
     for (size_t i = 0; i < kind.props.size(); ++i) {
         SceneObject& prop = SceneObject::Create("Carry" + std::to_string(i), &body.Tf());
-        figure.figures.emplace_back(AddFigure(prop, kind.props[i], Kit().normal, true));
+        MeshRenderer& carriedFigure = AddFigure(prop, kind.props[i], Kit().normal, true);
+        carriedFigure.flatWhenFar = true;
+        figure.figures.emplace_back(carriedFigure);
         carried.weapons.emplace_back(prop);
     }
 
     SceneObject& still = SceneObject::Create("Still", &root.Tf());
     still.Tf().SetLocalScale(Vec3(plan.scale));
     MeshRenderer& stillFigure = AddFigure(still, kind.still, Kit().normal, false);
+    stillFigure.flatWhenFar = true;
     stillFigure.shadow = true;
     stillFigure.shadowRadius = kShadowRadius * plan.scale;
     still.SetActive(false);
 
     SceneObject& cheapest = SceneObject::Create("Cheapest", &root.Tf());
     cheapest.Tf().SetLocalScale(Vec3(plan.scale));
-    AddFigure(cheapest, kind.cheapest, Kit().normal, false);
+    AddFigure(cheapest, kind.cheapest, Kit().normal, false).flatWhenFar = true;
     cheapest.SetActive(false);
 
     HealthWindow& bar = BuildHealthBar(root, height);

@@ -185,6 +185,53 @@ TEST_F(RendererTest, FarFiguresDrawTheirCoarseMesh) {
     EXPECT_LT(scene.farSoldier->TriangleCount() * 2, scene.soldier->TriangleCount());
 }
 
+// Far away a mesh that may be flat is one square with its picture on it, and looks as the mesh does there: a
+// still box, and a walking figure in the frame of its stride.
+TEST_F(RendererTest, FarMeshesDrawAsPicturesOfThemselves) {
+    DemoScene scene;
+    const MeshRef cube = Cube(Color::Rgb(0xE0A040), 2);
+    struct Case {
+        const char* what;
+        const Mesh* mesh;
+        FigurePose pose;
+        float scale;
+    } cases[] = {
+        {"box", cube.get(), {}, 1},
+        {"figure", scene.enemy.get(), {FigureClip::Walk, 0.25f, 0, 0}, 3},
+    };
+    for (const Case& c : cases) {
+        auto draw = [&](bool flat, float z) {
+            RenderFrame frame = LookingAhead();
+            frame.settings.fog.enabled = false;
+            frame.settings.flatDistance = 30;
+            MeshDraw draw = Place(cube, scene.lit, {0, -1, z});
+            draw.mesh = c.mesh;
+            draw.transform = Trs({0, -1, z}, {0, 180, 0}, Vec3(c.scale));
+            draw.pose = c.pose;
+            draw.flatWhenFar = flat;
+            frame.meshes.push_back(draw);
+            const Image image = Draw(frame, flat ? "flat-far" : nullptr);
+            int covered = 0;
+            Vec3 sum(0.0f);
+            for (const Rgba8& pixel : image.pixels) {
+                if (ColorDistance(pixel, ToRgba8(Sky)) <= 2) continue;
+                ++covered;
+                sum += Vec3(pixel.r, pixel.g, pixel.b);
+            }
+            return std::tuple(renderer->Stats().triangles, covered, sum / float(std::max(covered, 1)));
+        };
+        const auto [flatTriangles, flatCovered, flatColour] = draw(true, 40);
+        const auto [meshTriangles, meshCovered, meshColour] = draw(false, 40);
+        EXPECT_LT(glm::distance(flatColour, meshColour), 16.0f) << c.what << " lit as the mesh is";
+        EXPECT_EQ(flatTriangles, 2) << c.what;
+        EXPECT_EQ(meshTriangles, int64_t(c.mesh->TriangleCount())) << c.what;
+        EXPECT_GT(meshCovered, 100) << c.what;
+        EXPECT_NEAR(flatCovered, meshCovered, meshCovered / 5) << c.what << " at its own size";
+        EXPECT_EQ(std::get<0>(draw(true, 20)), int64_t(c.mesh->TriangleCount()))
+            << c.what << " nearer than the flat distance";
+    }
+}
+
 // Past the fog's end an opaque box shows only the fog's colour: where the sky has that colour it is left out,
 // and kept wherever it could still show (a box reaching back into the fog, a box the fog does not touch, a sky
 // of another colour, a see-through box).
