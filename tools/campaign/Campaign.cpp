@@ -11,6 +11,9 @@
 #include "engine/data/BigInt.h"
 #include "engine/data/Json.h"
 #include "engine/host/HeadlessHost.h"
+#include "foundation/save/SavePackage.h"
+#include "foundation/save/UpgradeData.h"
+#include "level/obstacles/Coin.h"
 #include "run/match/GameController.h"
 #include "run/player/PlayerManager.h"
 #include "run/weapons/PlayerLoadoutController.h"
@@ -73,6 +76,12 @@ std::string UpgradeButtonName(UpgradeType type) {
     return {};
 }
 
+// A maxed button shows its price no more, and a tap on it buys nothing.
+bool Maxed(const UpgradeButtonBase& button) {
+    const SceneObject* maxText = button.maxText.Get();
+    return maxText && maxText->ActiveInHierarchy();
+}
+
 // Reads the coin prices on the upgrade buttons in view and taps the cheapest that the wallet pays for; the
 // name of what was bought, or nothing.
 std::string BuyCheapestUpgrade(Driver& driver) {
@@ -85,7 +94,7 @@ std::string BuyCheapestUpgrade(Driver& driver) {
         std::vector<UpgradeButtonBase*> buttons;
         open->Owner().GetAllInChildren<UpgradeButtonBase>(buttons);
         for (const UpgradeButtonBase* button : buttons)
-            if (button->CoinOptionOn() && button->CanUpgrade() &&
+            if (button->CoinOptionOn() && button->CanUpgrade() && !Maxed(*button) &&
                 (!cheapest || button->PriceCoinUpgrade() < cheapest->PriceCoinUpgrade()))
                 cheapest = button;
     }
@@ -203,10 +212,12 @@ CampaignResult RunCampaign(const CampaignOptions& options) {
                 if (!ReachStart(driver))
                     throw std::runtime_error("no way back to the start view: " + driver.Execute("buttons"));
             }
-            const int64_t shown = State(driver).At("level").AsInt64();
+            const Json state = State(driver);
+            const int64_t shown = state.At("level").AsInt64();
             if (shown != number)
                 throw std::runtime_error("level " + std::to_string(number) + " expected, the game shows " +
                                          std::to_string(shown));
+            if (level.attempts == 0) level.coinsAtStart = Coin::FormatValue(BigInt(state.At("coins").AsString(), 10));
             // A player spends what the coins pay for, the cheapest upgrade first, until nothing more is in reach.
             if (!options.idle)
                 for (int buys = 0; buys < kMostBuys; ++buys) {
@@ -216,9 +227,14 @@ CampaignResult RunCampaign(const CampaignOptions& options) {
                 }
             ++level.attempts;
             const Attempt attempt = PlayOnce(driver, options.idle);
+            level.revenueLevel = SavePackage::Default().upgradeData->revenueLevel;
             if (attempt.outcome == "won") {
                 level.won = true;
                 level.winSeconds = attempt.seconds;
+                if (const GameController* match = GameController::Current()) {
+                    level.winCoins = Coin::FormatValue(match->AmountCoin());
+                    level.enemyCoins = Coin::FormatValue(match->CoinPerEnemy());
+                }
                 break;
             }
             level.lostSeconds.push_back(attempt.seconds);
@@ -257,8 +273,10 @@ CampaignResult RunCampaign(const CampaignOptions& options) {
 }
 
 std::string FormatCampaign(const CampaignResult& result) {
-    std::string out = "| level | attempts | won | seconds of the win | seconds of the losses | bought |\n";
-    out += "|---|---|---|---|---|---|\n";
+    std::string out =
+        "| level | attempts | won | seconds of the win | seconds of the losses | bought | coins before | coins of the "
+        "win | one enemy pays | revenue level |\n";
+    out += "|---|---|---|---|---|---|---|---|---|---|\n";
     for (const CampaignLevel& level : result.levels) {
         std::string losses, bought;
         for (double seconds : level.lostSeconds) losses += (losses.empty() ? "" : ", ") + SecondsText(seconds);
@@ -269,7 +287,8 @@ std::string FormatCampaign(const CampaignResult& result) {
         }
         out += "| " + std::to_string(level.level) + " | " + std::to_string(level.attempts) + " | " +
                (level.won ? "yes" : "no") + " | " + (level.won ? SecondsText(level.winSeconds) : "") + " | " + losses +
-               " | " + bought + " |\n";
+               " | " + bought + " | " + level.coinsAtStart + " | " + level.winCoins + " | " + level.enemyCoins + " | " +
+               std::to_string(level.revenueLevel) + " |\n";
     }
     if (!result.endless.empty()) {
         out += "\n| endless run | metres | seconds | upgrades bought before |\n|---|---|---|---|\n";

@@ -23,6 +23,10 @@ struct CampaignLevel {
     double winSeconds = 0;            // game time of the attempt that won
     std::vector<double> lostSeconds;  // game time of each attempt that did not
     std::vector<std::string> bought;  // upgrades bought before its attempts, in order
+    std::string coinsAtStart;         // the wallet when the level first came up, before buying
+    std::string winCoins;             // coins that the winning attempt earned
+    std::string enemyCoins;           // what one enemy paid in the winning attempt
+    int revenueLevel = 0;             // revenue upgrades held after the buying
 };
 
 struct CampaignEndlessRun {

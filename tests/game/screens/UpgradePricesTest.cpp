@@ -2,6 +2,7 @@
 // of revenue and the revenue multiplier's text.
 #include <gtest/gtest.h>
 
+#include "engine/data/Assets.h"
 #include "engine/data/BigInt.h"
 #include "engine/data/Json.h"
 #include "screens/upgrades/UpgradeDefineSO.h"
@@ -105,6 +106,21 @@ TEST(UpgradePrices, RevenueMultiplierShowsTenthsBelowAThousand) {
     const std::pair<int, const char*> cases[] = {
         {10, "x1.0"}, {15, "x1.5"}, {999, "x99.9"}, {1000, "x100"}, {12345, "x1.2K"}};
     for (auto [t, text] : cases) EXPECT_EQ(RevenueMultiplierText(BigInt(t)), text) << t;
+}
+
+// Levels past the thirtieth play the list again on a revenue base 2^30 times larger each time round, so the
+// shipped steps must give each replayed level its first-round prices times that factor.
+TEST(ShippedUpgradePrices, ReplayedLevelsCostTheirFirstRoundTimesTheRevenueBaseAndNeverFall) {
+    const std::optional<std::string> text = Assets::ReadText("config/UpgradePriceSO.json");
+    ASSERT_TRUE(text);
+    const UpgradePriceSO table = UpgradePriceSO::FromJson(Json::Parse(*text));
+    const auto price = [&](int level) { return BigInt::Parse(table.GetPriceData(level).priceLevel1); };
+    const BigInt round = BigInt::Pow(BigInt(2), 30);
+    for (int level = 1; level <= 30; ++level) {
+        EXPECT_EQ(price(level + 30), price(level) * round) << level;
+        EXPECT_EQ(price(level + 60), price(level) * round * round) << level;
+    }
+    for (int level = 2; level <= 90; ++level) EXPECT_GE(price(level), price(level - 1)) << level;
 }
 
 }  // namespace
