@@ -131,7 +131,8 @@ void BuildGround(Transform& anim) {
 
 void BuildTitle(Transform& anim) {
     RectTransform& slot = Node("TitleSlot", anim, {0.5f, 1}, {0, -560}, {1000, 300});
-    RectTransform& title = Node("Title", slot, {0.5f, 0.5f}, {0, 0}, {1000, 300});
+    // Narrower than the screen by more than the landing's stretch, so that the whole name stays on it.
+    RectTransform& title = Node("Title", slot, {0.5f, 0.5f}, {0, 0}, {880, 300});
     Text& name = Label(title, "LANE<color=#FFC233>FIRE</color>", 230, "HeavyOutline");
     name.wrap = false;
 
@@ -221,8 +222,8 @@ void AddStrides(AnimationClip& clip, const char* soldier, float phase, float len
 AnimationClip StartClip() {
     AnimationClip clip(std::string(TransitionGameplay::START), 1.4f);
     clip.LocalPosition("TitleSlot/Title", 1, Keys({{0, 900}, {0.45f, -36}, {0.62f, 14}, {0.8f, 0}}));
-    clip.LocalScale("TitleSlot/Title", 0, Keys({{0, 1}, {0.45f, 1.14f}, {0.62f, 0.96f}, {0.8f, 1}}));
-    clip.LocalScale("TitleSlot/Title", 1, Keys({{0, 1}, {0.45f, 0.84f}, {0.62f, 1.05f}, {0.8f, 1}}));
+    clip.LocalScale("TitleSlot/Title", 0, Keys({{0, 1}, {0.45f, 1.08f}, {0.62f, 0.97f}, {0.8f, 1}}));
+    clip.LocalScale("TitleSlot/Title", 1, Keys({{0, 1}, {0.45f, 0.86f}, {0.62f, 1.05f}, {0.8f, 1}}));
     clip.UniformScale("TaglineSlot/Tagline", Keys({{0, 0}, {0.7f, 0}, {0.95f, 1.1f}, {1.1f, 1}}));
     clip.UniformScale("RaysSlot/Rays", Keys({{0, 0.3f}, {0.9f, 1}}));
     clip.LocalPosition("SquadSlot/Squad", 0, Keys({{0, -1400}, {1.0f, 0}, {1.4f, 0}}));

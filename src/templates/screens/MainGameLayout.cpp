@@ -181,6 +181,17 @@ void BuildProgressBar(MainGamePanel& panel, Transform& game) {
     panel.levelProgressText = Ref<LevelProgressText>(progress);
 }
 
+// A count beside its icon, read from the left: it keeps its left edge when it pops to twice its size on a change,
+// so that it grows away from the icon and the screen's edge.
+Text& LeftPinned(Text& text) {
+    auto& rect = static_cast<RectTransform&>(text.Owner().Tf());
+    const Vec2 at = rect.AnchoredPosition();
+    rect.SetPivot({0, 0.5f});
+    rect.SetAnchoredPosition({at.x - rect.SizeDelta().x / 2, at.y});
+    text.alignment = Alignment::MiddleLeft;
+    return text;
+}
+
 void BuildGameView(MainGamePanel& panel, Transform& root) {
     CanvasGroup& view = View(root, "GameView");
     panel.gameView = Ref<CanvasGroup>(view);
@@ -194,11 +205,9 @@ void BuildGameView(MainGamePanel& panel, Transform& root) {
     RectTransform& info = UiNode("PlayerInfo", game, {420, 200}, {230, -500}, kTopLeft);
     auto& player = info.Owner().Add<PlayerInfo>();
     UiText(info, "SoldierIcon", "\U0001FA96", 56, {80, 80}, {-160, 45});
-    player.soldierText = Ref<Text>(UiText(info, "Soldiers", "0", 64, {260, 80}, {20, 45}));
-    player.soldierText->alignment = Alignment::MiddleLeft;
+    player.soldierText = Ref<Text>(LeftPinned(UiText(info, "Soldiers", "0", 64, {260, 80}, {20, 45})));
     UiText(info, "DpsIcon", "\U0001F4A5", 56, {80, 80}, {-160, -45});
-    player.dpsText = Ref<Text>(UiText(info, "Dps", "0", 56, {260, 80}, {20, -45}));
-    player.dpsText->alignment = Alignment::MiddleLeft;
+    player.dpsText = Ref<Text>(LeftPinned(UiText(info, "Dps", "0", 56, {260, 80}, {20, -45})));
     Text& delta = UiText(info, "DpsDelta", "", 48, {160, 70}, {230, -45});
     delta.color = ToneColor(Tone::Green);
     player.animText = Ref<Text>(delta);

@@ -10,6 +10,8 @@
 #include "engine/data/Prefs.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
+#include "foundation/events/EventManager.h"
+#include "foundation/events/GameEvents.h"
 #include "game/screens/ScreenWorld.h"
 #include "run/state/GameRunManager.h"
 #include "screens/PanelKeys.h"
@@ -18,6 +20,7 @@
 #include "screens/main/AddSoldierButton.h"
 #include "screens/main/EndlessModeButton.h"
 #include "screens/main/MainGamePanel.h"
+#include "screens/main/PlayerInfo.h"
 #include "services/analytics/PlayerDataTracker.h"
 
 namespace lf::test {
@@ -68,6 +71,29 @@ TEST_F(MainPanel, TwoStartTapsInOneFrameStartTheRunOnceAndSwapTheViews) {
     EXPECT_FLOAT_EQ(panel.gameView->alpha, 1);
     EXPECT_TRUE(world.Reachable("Pause"));
     EXPECT_FALSE(world.Reachable("Start"));
+}
+
+TEST_F(MainPanel, TheRunsCountsPopBesideTheirIconsAndWithinTheScreen) {
+    MainGamePanel& panel = Open();
+    panel.OnStartGameButtonClicked();
+    world.Seconds(0.5);
+    PlayerInfo& info = *panel.gameView->Owner().GetInChildren<PlayerInfo>();
+    std::vector<Text*> texts;
+    info.Owner().GetAllInChildren<Text>(texts);
+    const auto right = [&](const std::string& name) {
+        for (Text* text : texts)
+            if (text->Owner().Name() == name)
+                return text->RectTf().CanvasBounds().x + text->RectTf().CanvasBounds().width;
+        ADD_FAILURE() << "no " << name;
+        return 0.0f;
+    };
+    for (bool dps : {false, true}) EventManager::Raise(OnUpdateInfoText{dps});
+    world.Seconds(0.13);  // near the top of the pop, at twice the size
+    for (auto [count, icon] : {std::pair{info.soldierText.Get(), "SoldierIcon"}, {info.dpsText.Get(), "DpsIcon"}}) {
+        const Rect2 bounds = count->RectTf().CanvasBounds();
+        EXPECT_GT(bounds.width, 400) << count->Owner().Name() << " pops";
+        EXPECT_GE(bounds.x, right(icon)) << count->Owner().Name();
+    }
 }
 
 TEST_F(MainPanel, TheFirstUpgradeHintOfTutorialModeOneIsStoredAtOnce) {

@@ -2,12 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "LoadingWorld.h"
 #include "engine/scene/RigAnimation.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Templates.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/IFontMetrics.h"
 #include "engine/ui/Localization.h"
@@ -73,6 +75,21 @@ TEST_F(LoadingScreen, TheBootScreenShowsAtOnceAnimatesAndStaysUp) {
     EXPECT_EQ(Screen().anim->CurrentAnimation(0), TransitionGameplay::IDLE);  // in a loop
     EXPECT_TRUE(Shown(*Screen().canvas));
     EXPECT_TRUE(Screen().IsTriggered());
+}
+
+TEST_F(LoadingScreen, TheNameStaysWholeOnTheScreenAsItLands) {
+    Screen().TriggerStart().Forget();
+    const Canvas& canvas = *Screen().canvas->Get<Canvas>();
+    const auto& title = static_cast<const RectTransform&>(*Screen().anim->Owner().Tf().Find("TitleSlot/Title"));
+    float widest = 0;
+    for (int frame = 0; frame < 90; ++frame) {
+        Frame();
+        const Rect2 bounds = title.CanvasBounds();
+        widest = std::max(widest, bounds.width);
+        EXPECT_GE(bounds.x, 0) << "frame " << frame;
+        EXPECT_LE(bounds.x + bounds.width, canvas.Size().x) << "frame " << frame;
+    }
+    EXPECT_GT(widest, title.Size().x * 1.04f);  // it does stretch as it lands
 }
 
 TEST_F(LoadingScreen, EachReportShowsItsWholePercentageAndFillsTheBar) {
