@@ -6,10 +6,18 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
+#include "engine/data/BigInt.h"
 #include "engine/data/Json.h"
+#include "foundation/save/ResourceData.h"
+#include "foundation/save/SavePackage.h"
+#include "foundation/save/UpgradeData.h"
 #include "play/PlayWorld.h"
+#include "screens/main/MainGamePanel.h"
+#include "screens/upgrades/UpgradeButton.h"
 #include "shell/startup/GameOptions.h"
+#include "shell/ui/panels/PanelManager.h"
 
 namespace lf {
 namespace {
@@ -238,6 +246,45 @@ TEST_F(EndlessPlay, AnEndlessRunEndsInItsResultWhoseVideoPaysTheRunAgainBeforeTh
     Restart();
     Step(kEnterGame);
     EXPECT_EQ(std::stoll(EndlessCoins()), 2 * before);
+    EXPECT_EQ(Failures(), 0);
+}
+
+// The revenue upgrade on the button in view, as the player reads its price.
+const UpgradeButtonBase* RevenueButton() {
+    MainGamePanel* panel = PanelManager::Instance()->GetPanel<MainGamePanel>();
+    std::vector<UpgradeButtonBase*> buttons;
+    if (panel) panel->Owner().GetAllInChildren<UpgradeButtonBase>(buttons);
+    for (const UpgradeButtonBase* button : buttons)
+        if (button->type == UpgradeType::Revenue) return button;
+    return nullptr;
+}
+
+// Endless coins buy revenue at the endless start, and each buy doubles its price; fire rate and damage are
+// bought for each level anew and are not offered there.
+TEST_F(EndlessPlay, TheEndlessStartSellsRevenueForEndlessCoinsAndNoRunUpgrade) {
+    Step(kEnterGame);
+    ASSERT_TRUE(StepUntil([&] { return Reachable("Endless"); }, 5)) << Do("buttons");
+    EXPECT_TRUE(Reachable("UpgradeFireRate") && Reachable("UpgradeDamage")) << Do("buttons");
+    SavePackage::Default().resourceData->Set(ResourceType::EndlessCoinToken, BigInt(100000));
+    Tap("Endless");
+    // The first endless start talks about the way back to the levels first.
+    ASSERT_TRUE(StepUntil([&] { return State().At("endless").AsBool() && Reachable("UpgradeRevenue"); }, 15))
+        << Do("buttons");
+    EXPECT_FALSE(Reachable("UpgradeFireRate")) << Do("buttons");
+    EXPECT_FALSE(Reachable("UpgradeDamage"));
+    ASSERT_TRUE(RevenueButton());
+    const std::string coins = Coins();
+    const int64_t price = std::stoll(RevenueButton()->PriceCoinUpgrade().ToString());
+    const int32_t level = SavePackage::Default().upgradeData->Get(UpgradeType::Revenue);
+    Tap("UpgradeRevenue");
+    Step(0.5);
+    EXPECT_EQ(std::stoll(EndlessCoins()), 100000 - price);
+    EXPECT_EQ(SavePackage::Default().upgradeData->Get(UpgradeType::Revenue), level + 1);
+    EXPECT_EQ(std::stoll(RevenueButton()->PriceCoinUpgrade().ToString()), 2 * price);
+    Tap("UpgradeRevenue");
+    Step(0.5);
+    EXPECT_EQ(std::stoll(EndlessCoins()), 100000 - 3 * price);
+    EXPECT_EQ(Coins(), coins) << "the level coins are not spent in endless mode";
     EXPECT_EQ(Failures(), 0);
 }
 

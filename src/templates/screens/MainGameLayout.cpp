@@ -63,15 +63,29 @@ void BuildLevelTitle(MainGamePanel& panel, Transform& parent, bool inRun) {
     (inRun ? panel.gameViewProgressState : panel.levelViewState) = Ref<ObjectStateHandler>(state);
 }
 
+// Handlers of the upgrade layouts that follow the mode: level mode (0) shows every card, endless mode (1) only
+// revenue, the one upgrade that endless coins buy.
+constexpr int kModeStateGroup = 1;
+
 void BuildUpgrades(MainGamePanel& panel, Transform& startView) {
     RectTransform& upgrades = UiNode("Upgrades", startView, {1060, 420}, {0, 250}, kBottom);
     panel.upgradeObject = Ref<SceneObject>(upgrades.Owner());
+    RectTransform& layouts = Layer(upgrades, "Layouts");
+    auto& modeState = layouts.Owner().Add<ObjectStateHandler>(std::vector<Ref<SceneObject>>{}, true);
+    modeState.group = kModeStateGroup;
+    panel.buttonNewModeState = Ref<ObjectStateHandler>(modeState);
     const UpgradeType types[] = {UpgradeType::FireRate, UpgradeType::Damage, UpgradeType::Revenue};
     std::vector<Ref<SceneObject>> groups;
     for (int layout : {0, 2, 3}) {
-        RectTransform& group = Layer(upgrades, "Layout" + std::to_string(layout));
+        RectTransform& group = Layer(layouts, "Layout" + std::to_string(layout));
+        RectTransform& runUpgrades = Layer(group, "RunUpgrades");
+        auto& layoutMode =
+            group.Owner().Add<ObjectStateHandler>(std::vector<Ref<SceneObject>>{Ref<SceneObject>(runUpgrades.Owner())});
+        layoutMode.group = kModeStateGroup;
+        if (layout == 0) panel.buttonOldModeState = Ref<ObjectStateHandler>(layoutMode);
         for (int i = 0; i < 3; ++i) {
-            UpgradeButtonBase& card = BuildUpgradeCard(group, types[i], layout, -345.0f + 345.0f * i);
+            Transform& parent = types[i] == UpgradeType::Revenue ? group : runUpgrades;
+            UpgradeButtonBase& card = BuildUpgradeCard(parent, types[i], layout, -345.0f + 345.0f * i);
             if (layout == 0)
                 panel.upgradeButtons.emplace_back(static_cast<UpgradeButton&>(card));
             else
@@ -121,8 +135,11 @@ void BuildSideButtons(MainGamePanel& panel, Transform& startView) {
     panel.normalModeButton = Ref<SceneObject>(normal.Owner());
     endless.Owner().SetActive(false);
     normal.Owner().SetActive(false);
+}
 
-    Button& lock = UiLockWeaponButton(startView);
+// Outside both views: the weapon lock serves the endless start and the run alike.
+void BuildWeaponLock(MainGamePanel& panel, Transform& root) {
+    Button& lock = UiLockWeaponButton(root);
     lock.Owner().SetActive(false);
     panel.lockWeaponButton = Ref<SceneObject>(lock.Owner());
 }
@@ -158,7 +175,6 @@ void BuildStartView(MainGamePanel& panel, Transform& root) {
     BuildSideButtons(panel, start);
     PlaceHomeWidgets(start);
     PlaceDailyLaunchers(panel, start);
-    BuildMainPanelLessons(panel, start);
 }
 
 // The run's progress under its title: a bar that fills toward the end boss, and the percent or the metres.
@@ -218,6 +234,8 @@ void BuildMainGamePanel(SceneObject& root) {
     BuildGameView(panel, root.Tf());
     UiCounter(root.Tf(), ResourceType::CoinToken, {-190, -110}, kTopRight);
     UiCounter(root.Tf(), ResourceType::DiamondToken, {-190, -230}, kTopRight);
+    BuildWeaponLock(panel, root.Tf());
+    BuildMainPanelLessons(panel, root.Tf());  // over everything in view, the lock included
     RectTransform& blocker = Layer(root.Tf(), "InputLock");
     blocker.Owner().Add<UiImage>().color = Color::Rgb(0, 0);
     blocker.Owner().SetActive(false);
