@@ -245,17 +245,17 @@ void BuildMainGamePanel(SceneObject& root) {
 }  // namespace
 
 Button& UiLockWeaponButton(Transform& parent) {
-    Button& lock = UiIconButton(parent, "LockWeapon", "", Tone::Navy, kLockWeaponAt, kTopRight, 170);
+    Button& lock = UiIconButton(parent, "LockWeapon", "", Tone::Navy, kLockWeaponAt, kTopRight, 140);
     auto& weaponLock = lock.Owner().Add<LockWeaponButton>();
     Transform& lockFace = lock.targetGraphic->Owner().Tf();
-    weaponLock.weaponIcon = Ref<Text>(UiText(lockFace, "Weapon", "", 64, {150, 80}, {0, 25}));
+    weaponLock.weaponIcon = Ref<Text>(UiText(lockFace, "Weapon", "", 60, {130, 76}, {0, 20}));
     for (int weapon = 0; weapon < kWeaponIconCount; ++weapon)
         weaponLock.weaponSprites.push_back("<sprite=" + std::to_string(kFirstWeaponIcon + weapon) + ">");
-    weaponLock.weaponLevelText = Ref<Text>(UiText(lockFace, "Level", "", 30, {160, 40}, {0, -40}));
-    RectTransform& locked = UiNode("Locked", lockFace, {70, 70}, {55, 55});
-    UiText(locked, "Glyph", "\U0001F512", 50, {70, 70});
-    RectTransform& open = UiNode("Open", lockFace, {70, 70}, {55, 55});
-    UiText(open, "Glyph", "\U0001F513", 50, {70, 70});
+    weaponLock.weaponLevelText = Ref<Text>(UiText(lockFace, "Level", "", 28, {130, 38}, {0, -38}));
+    RectTransform& locked = UiNode("Locked", lockFace, {64, 64}, {48, 48});
+    UiText(locked, "Glyph", "\U0001F512", 46, {64, 64});
+    RectTransform& open = UiNode("Open", lockFace, {64, 64}, {48, 48});
+    UiText(open, "Glyph", "\U0001F513", 46, {64, 64});
     weaponLock.lockObj = Ref<SceneObject>(locked.Owner());
     weaponLock.unlockObj = Ref<SceneObject>(open.Owner());
     lock.onClick.Connect<LockWeaponButton>(&weaponLock, &LockWeaponButton::OnClicked);
