@@ -241,6 +241,10 @@ TEST_F(WeaponLesson, TwoStopsShowThePickupsAndTheLockAndEachClosesByItsOwnContro
     EXPECT_TRUE(TutorialManager::Instance().weaponBonus.empty());
     EXPECT_TRUE(State().At("running").AsBool());
     Picture("play-weapon-lesson-after");
+    ASSERT_TRUE(Reachable("LockWeapon")) << "the run keeps the lock in reach: " << Do("buttons");
+    Tap("LockWeapon");
+    EXPECT_FALSE(PlayerManager::Instance().playerLoadout->IsWeaponLocked()) << "and it opens the lock again";
+    EXPECT_TRUE(State().At("running").AsBool());
     EXPECT_EQ(Failures(), 0);
 }
 

@@ -6,10 +6,19 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
+#include "engine/data/BigInt.h"
 #include "engine/data/Json.h"
+#include "foundation/save/ResourceData.h"
+#include "foundation/save/SavePackage.h"
+#include "foundation/save/UpgradeData.h"
 #include "play/PlayWorld.h"
+#include "run/match/GameController.h"
+#include "screens/main/MainGamePanel.h"
+#include "screens/upgrades/UpgradeButton.h"
 #include "shell/startup/GameOptions.h"
+#include "shell/ui/panels/PanelManager.h"
 
 namespace lf {
 namespace {
@@ -193,6 +202,7 @@ protected:
         StartGame(options);
     }
     std::string EndlessCoins() { return State().At("endlessCoins").AsString(); }
+    static int64_t RunCoins() { return std::stoll(GameController::Instance().AmountCoin().ToString()); }
 
     // Into endless mode by its button, one run unsteered until the squad falls, and the result counted out.
     void ToTheResult() {
@@ -202,15 +212,9 @@ protected:
         ASSERT_TRUE(StepUntil([&] { return State().At("endless").AsBool() && Reachable("Start"); }, 15)) << Panels();
         EXPECT_TRUE(Reachable("Normal")) << "the way back to the levels";
         Tap("Start");
-        // The first endless run stops for the weapon lesson; the player reads each stop and closes it.
-        const auto resultOrLessonStop = [&] {
-            for (const char* close : {"Close", "LockWeapon"})
-                if (Reachable(close)) Do(std::string("tap ") + close);
-            return PanelOpen("prefab-ui-endgame-endless");
-        };
-        ASSERT_TRUE(StepUntil(resultOrLessonStop, 240)) << Do("state");
+        ASSERT_TRUE(StepUntil([&] { return PanelOpen("prefab-ui-endgame-endless"); }, 400)) << Do("state");
         EXPECT_FALSE(Reachable("Next")) << "the buttons wait for the count";
-        ASSERT_TRUE(StepUntil([&] { return Reachable("WatchAd") && Reachable("Next"); }, 6)) << Do("buttons");
+        ASSERT_TRUE(StepUntil([&] { return Reachable("WatchAd") && Reachable("Next"); }, 12)) << Do("buttons");
         Step(0.5);  // the buttons take taps once they have popped in
     }
     // The result's video, to its end and closed.
@@ -226,30 +230,73 @@ protected:
 TEST_F(EndlessPlay, AnEndlessRunEndsInItsResultWhoseVideoPaysTheRunAgainBeforeTheNextRun) {
     ToTheResult();
     const std::string texts = Do("texts");
-    for (const char* shown : {"This run", "Today", "250m", "Reset in"})
+    for (const char* shown : {"This run", "Today", "1000m", "Reset in"})
         EXPECT_NE(texts.find(shown), std::string::npos) << shown << texts;
+    // The run's coins, and those of the distances it reached today.
     const int64_t before = std::stoll(EndlessCoins());
-    ASSERT_GT(before, 0) << "the run paid its coins";
+    const int64_t runCoins = RunCoins();
+    ASSERT_GT(runCoins, 0) << "the run paid its coins";
+    EXPECT_GE(before, runCoins);
 
     WatchTheVideo();
     ASSERT_TRUE(StepUntil([&] { return Reachable("Start"); }, 15)) << Panels();
     EXPECT_TRUE(State().At("endless").AsBool()) << "the next run is endless too";
-    EXPECT_EQ(std::stoll(EndlessCoins()), 2 * before) << "the video paid the run's coins once more";
+    EXPECT_EQ(std::stoll(EndlessCoins()), before + runCoins) << "the video paid the run's coins once more";
     Restart();
     Step(kEnterGame);
-    EXPECT_EQ(std::stoll(EndlessCoins()), 2 * before);
+    EXPECT_EQ(std::stoll(EndlessCoins()), before + runCoins);
+    EXPECT_EQ(Failures(), 0);
+}
+
+// The revenue upgrade on the button in view, as the player reads its price.
+const UpgradeButtonBase* RevenueButton() {
+    MainGamePanel* panel = PanelManager::Instance()->GetPanel<MainGamePanel>();
+    std::vector<UpgradeButtonBase*> buttons;
+    if (panel) panel->Owner().GetAllInChildren<UpgradeButtonBase>(buttons);
+    for (const UpgradeButtonBase* button : buttons)
+        if (button->type == UpgradeType::Revenue) return button;
+    return nullptr;
+}
+
+// Endless coins buy revenue at the endless start, and each buy doubles its price; fire rate and damage are
+// bought for each level anew and are not offered there.
+TEST_F(EndlessPlay, TheEndlessStartSellsRevenueForEndlessCoinsAndNoRunUpgrade) {
+    Step(kEnterGame);
+    ASSERT_TRUE(StepUntil([&] { return Reachable("Endless"); }, 5)) << Do("buttons");
+    EXPECT_TRUE(Reachable("UpgradeFireRate") && Reachable("UpgradeDamage")) << Do("buttons");
+    SavePackage::Default().resourceData->Set(ResourceType::EndlessCoinToken, BigInt(100000));
+    Tap("Endless");
+    // The first endless start talks about the way back to the levels first.
+    ASSERT_TRUE(StepUntil([&] { return State().At("endless").AsBool() && Reachable("UpgradeRevenue"); }, 15))
+        << Do("buttons");
+    EXPECT_FALSE(Reachable("UpgradeFireRate")) << Do("buttons");
+    EXPECT_FALSE(Reachable("UpgradeDamage"));
+    ASSERT_TRUE(RevenueButton());
+    const std::string coins = Coins();
+    const int64_t price = std::stoll(RevenueButton()->PriceCoinUpgrade().ToString());
+    const int32_t level = SavePackage::Default().upgradeData->Get(UpgradeType::Revenue);
+    Tap("UpgradeRevenue");
+    Step(0.5);
+    EXPECT_EQ(std::stoll(EndlessCoins()), 100000 - price);
+    EXPECT_EQ(SavePackage::Default().upgradeData->Get(UpgradeType::Revenue), level + 1);
+    EXPECT_EQ(std::stoll(RevenueButton()->PriceCoinUpgrade().ToString()), 2 * price);
+    Tap("UpgradeRevenue");
+    Step(0.5);
+    EXPECT_EQ(std::stoll(EndlessCoins()), 100000 - 3 * price);
+    EXPECT_EQ(Coins(), coins) << "the level coins are not spent in endless mode";
     EXPECT_EQ(Failures(), 0);
 }
 
 TEST_F(EndlessPlay, TheVideosCoinsAreKeptWhenTheGameEndsWhileTheyFly) {
     ToTheResult();
     const int64_t before = std::stoll(EndlessCoins());
+    const int64_t runCoins = RunCoins();
     WatchTheVideo();
     Step(0.2);
     ASSERT_TRUE(PanelOpen("prefab-ui-popup-resourcecollect")) << "the coins are on their way";
     Restart();
     Step(kEnterGame);
-    EXPECT_EQ(std::stoll(EndlessCoins()), 2 * before);
+    EXPECT_EQ(std::stoll(EndlessCoins()), before + runCoins);
 }
 
 }  // namespace

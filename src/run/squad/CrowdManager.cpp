@@ -1,7 +1,6 @@
 #include "run/squad/CrowdManager.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <limits>
 
@@ -142,26 +141,11 @@ void CrowdManager::MoveTowardSlot(Agent& agent, Vec3 slot) {
 }
 
 void CrowdManager::AssignNearestSlots() {
-    const std::vector<Vec3>& slots = _cachedSlots;
-    if (_usedSlots.size() < slots.size()) _usedSlots.resize(std::bit_ceil(slots.size()));
-    std::fill(_usedSlots.begin(), _usedSlots.end(), uint8_t{0});
+    _slotSearch.Reset(_cachedSlots);
     for (Agent& agent : _agents) {
         if (!agent.IsAlive()) continue;
-        const Vec3 position = agent.root->LocalPosition();
-        int32_t best = -1;
-        float bestDistance = std::numeric_limits<float>::infinity();
-        for (size_t i = 0; i < slots.size(); ++i) {
-            if (_usedSlots[i]) continue;
-            const Vec3 offset = slots[i] - position;
-            const float distance = glm::dot(offset, offset);
-            if (distance < bestDistance) {
-                bestDistance = distance;
-                best = static_cast<int32_t>(i);
-            }
-        }
-        if (best < 0) continue;
-        _usedSlots[static_cast<size_t>(best)] = 1;
-        agent.slotIndex = best;
+        const int32_t slot = _slotSearch.TakeNearest(agent.root->LocalPosition());
+        if (slot >= 0) agent.slotIndex = slot;
     }
     _slotAssignmentDirty = false;
 }

@@ -12,6 +12,7 @@
 #include "foundation/events/DefeatCause.h"
 #include "foundation/singletons/MonoSingleton.h"
 #include "run/squad/CrowdConfig.h"
+#include "run/squad/NearestSlotSearch.h"
 
 namespace lf {
 
@@ -129,7 +130,7 @@ private:
     int32_t _cachedSlotCount = -1;
     float _cachedSpacingX = 0, _cachedSpacingZ = 0;
     float _cachedMinSlotZ = 0, _cachedMaxSlotZ = 0;
-    std::vector<uint8_t> _usedSlots;
+    NearestSlotSearch _slotSearch;
 
     float _spacingJuiceMul = 1;
     float _runtimeFollowSmoothTime = 0.08f;

@@ -63,15 +63,29 @@ void BuildLevelTitle(MainGamePanel& panel, Transform& parent, bool inRun) {
     (inRun ? panel.gameViewProgressState : panel.levelViewState) = Ref<ObjectStateHandler>(state);
 }
 
+// Handlers of the upgrade layouts that follow the mode: level mode (0) shows every card, endless mode (1) only
+// revenue, the one upgrade that endless coins buy.
+constexpr int kModeStateGroup = 1;
+
 void BuildUpgrades(MainGamePanel& panel, Transform& startView) {
     RectTransform& upgrades = UiNode("Upgrades", startView, {1060, 420}, {0, 250}, kBottom);
     panel.upgradeObject = Ref<SceneObject>(upgrades.Owner());
+    RectTransform& layouts = Layer(upgrades, "Layouts");
+    auto& modeState = layouts.Owner().Add<ObjectStateHandler>(std::vector<Ref<SceneObject>>{}, true);
+    modeState.group = kModeStateGroup;
+    panel.buttonNewModeState = Ref<ObjectStateHandler>(modeState);
     const UpgradeType types[] = {UpgradeType::FireRate, UpgradeType::Damage, UpgradeType::Revenue};
     std::vector<Ref<SceneObject>> groups;
     for (int layout : {0, 2, 3}) {
-        RectTransform& group = Layer(upgrades, "Layout" + std::to_string(layout));
+        RectTransform& group = Layer(layouts, "Layout" + std::to_string(layout));
+        RectTransform& runUpgrades = Layer(group, "RunUpgrades");
+        auto& layoutMode =
+            group.Owner().Add<ObjectStateHandler>(std::vector<Ref<SceneObject>>{Ref<SceneObject>(runUpgrades.Owner())});
+        layoutMode.group = kModeStateGroup;
+        if (layout == 0) panel.buttonOldModeState = Ref<ObjectStateHandler>(layoutMode);
         for (int i = 0; i < 3; ++i) {
-            UpgradeButtonBase& card = BuildUpgradeCard(group, types[i], layout, -345.0f + 345.0f * i);
+            Transform& parent = types[i] == UpgradeType::Revenue ? group : runUpgrades;
+            UpgradeButtonBase& card = BuildUpgradeCard(parent, types[i], layout, -345.0f + 345.0f * i);
             if (layout == 0)
                 panel.upgradeButtons.emplace_back(static_cast<UpgradeButton&>(card));
             else
@@ -121,8 +135,11 @@ void BuildSideButtons(MainGamePanel& panel, Transform& startView) {
     panel.normalModeButton = Ref<SceneObject>(normal.Owner());
     endless.Owner().SetActive(false);
     normal.Owner().SetActive(false);
+}
 
-    Button& lock = UiLockWeaponButton(startView);
+// Outside both views: the weapon lock serves the endless start and the run alike.
+void BuildWeaponLock(MainGamePanel& panel, Transform& root) {
+    Button& lock = UiLockWeaponButton(root);
     lock.Owner().SetActive(false);
     panel.lockWeaponButton = Ref<SceneObject>(lock.Owner());
 }
@@ -158,7 +175,6 @@ void BuildStartView(MainGamePanel& panel, Transform& root) {
     BuildSideButtons(panel, start);
     PlaceHomeWidgets(start);
     PlaceDailyLaunchers(panel, start);
-    BuildMainPanelLessons(panel, start);
 }
 
 // The run's progress under its title: a bar that fills toward the end boss, and the percent or the metres.
@@ -227,6 +243,8 @@ void BuildMainGamePanel(SceneObject& root) {
     BuildGameView(panel, root.Tf());
     UiCounter(root.Tf(), ResourceType::CoinToken, {-190, -110}, kTopRight);
     UiCounter(root.Tf(), ResourceType::DiamondToken, {-190, -230}, kTopRight);
+    BuildWeaponLock(panel, root.Tf());
+    BuildMainPanelLessons(panel, root.Tf());  // over everything in view, the lock included
     RectTransform& blocker = Layer(root.Tf(), "InputLock");
     blocker.Owner().Add<UiImage>().color = Color::Rgb(0, 0);
     blocker.Owner().SetActive(false);
@@ -236,17 +254,17 @@ void BuildMainGamePanel(SceneObject& root) {
 }  // namespace
 
 Button& UiLockWeaponButton(Transform& parent) {
-    Button& lock = UiIconButton(parent, "LockWeapon", "", Tone::Navy, kLockWeaponAt, kTopRight, 170);
+    Button& lock = UiIconButton(parent, "LockWeapon", "", Tone::Navy, kLockWeaponAt, kTopRight, 140);
     auto& weaponLock = lock.Owner().Add<LockWeaponButton>();
     Transform& lockFace = lock.targetGraphic->Owner().Tf();
-    weaponLock.weaponIcon = Ref<Text>(UiText(lockFace, "Weapon", "", 64, {150, 80}, {0, 25}));
+    weaponLock.weaponIcon = Ref<Text>(UiText(lockFace, "Weapon", "", 60, {130, 76}, {0, 20}));
     for (int weapon = 0; weapon < kWeaponIconCount; ++weapon)
         weaponLock.weaponSprites.push_back("<sprite=" + std::to_string(kFirstWeaponIcon + weapon) + ">");
-    weaponLock.weaponLevelText = Ref<Text>(UiText(lockFace, "Level", "", 30, {160, 40}, {0, -40}));
-    RectTransform& locked = UiNode("Locked", lockFace, {70, 70}, {55, 55});
-    UiText(locked, "Glyph", "\U0001F512", 50, {70, 70});
-    RectTransform& open = UiNode("Open", lockFace, {70, 70}, {55, 55});
-    UiText(open, "Glyph", "\U0001F513", 50, {70, 70});
+    weaponLock.weaponLevelText = Ref<Text>(UiText(lockFace, "Level", "", 28, {130, 38}, {0, -38}));
+    RectTransform& locked = UiNode("Locked", lockFace, {64, 64}, {48, 48});
+    UiText(locked, "Glyph", "\U0001F512", 46, {64, 64});
+    RectTransform& open = UiNode("Open", lockFace, {64, 64}, {48, 48});
+    UiText(open, "Glyph", "\U0001F513", 46, {64, 64});
     weaponLock.lockObj = Ref<SceneObject>(locked.Owner());
     weaponLock.unlockObj = Ref<SceneObject>(open.Owner());
     lock.onClick.Connect<LockWeaponButton>(&weaponLock, &LockWeaponButton::OnClicked);

@@ -16,8 +16,9 @@ inline constexpr const char* UseBoosterTemplate = "ui-use-booster";
 inline constexpr const char* TutorialBoosterTemplate = "ui-tutorial-booster";
 inline constexpr const char* EndlessGameTemplate = "ui-endless-game";
 
-// Where the endless weapon lock sits, from the top right corner of the screen.
-inline constexpr Vec2 kLockWeaponAt{-440, -700};
+// Where the endless weapon lock sits, from the top right corner of the screen: at the edge, between the mode
+// button and the extra soldier, clear of the track ahead where gates and crowds are read.
+inline constexpr Vec2 kLockWeaponAt{-110, -848};
 
 // The endless weapon lock of the main panel, also shown by the weapon lesson: its weapon, level and lock glyph.
 Button& UiLockWeaponButton(Transform& parent);

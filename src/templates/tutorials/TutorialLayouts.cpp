@@ -45,7 +45,7 @@ void BuildTutorialStartPanel(SceneObject& root) {
 SceneObject& BuildLessonLock(TutorialUnlockWeaponPanel& panel, Transform& root) {
     RectTransform& lock = UiNode("Lock", root, {0, 0});
     lock.Stretch();
-    RectTransform& ring = UiCard("Ring", lock, {210, 210}, Tone::Gold, kLockWeaponAt);
+    RectTransform& ring = UiCard("Ring", lock, {180, 180}, Tone::Gold, kLockWeaponAt);
     ring.SetAnchors({1, 1}, {1, 1});
     ring.Owner().Get<UiImage>()->raycastTarget = false;
     Button& button = UiLockWeaponButton(lock);
