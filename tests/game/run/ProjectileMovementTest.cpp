@@ -101,8 +101,8 @@ TEST_F(Flight, AShotOutlivesItsManagerAndFliesUnderTheNextOne) {
     shot.Owner().SetActive(true);
     shot.CachedTransform().SetPosition({0, 1, 0});
     shot.Launch(0, {0, 0, 1}, kSpeed, 4);
+    // The new manager may stand at the old one's address; what counts is that it took the shot.
     ProjectileMovementManager& next = ProjectileMovementManager::Instance();
-    ASSERT_NE(&next, movement);
     EXPECT_EQ(next.LiveCount(), 1u);
     next.HandleGamePlay();
     Run(1, 0.02);
