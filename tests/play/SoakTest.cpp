@@ -14,7 +14,11 @@ using Soak = test::GameFolderTest;
 // live objects at the end as after the warm-up. Memory is judged by lanefire-soak on the release build, where
 // the sanitizers' own memory does not count.
 TEST_F(Soak, ReplaysReturnsHomeAndEndlessRunsLeaveNoObjectsBehind) {
-    const SoakResult result = RunSoak({.cycles = 6, .endlessMinutes = 1, .dataDir = folder});
+    SoakOptions options;
+    options.cycles = 6;
+    options.endlessMinutes = 1;
+    options.dataDir = folder;
+    const SoakResult result = RunSoak(options);
     for (const std::string& fault : result.faults) ADD_FAILURE() << fault;
     EXPECT_GE(result.homes, 5);
     EXPECT_GE(result.replays, 5);
