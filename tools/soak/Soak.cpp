@@ -297,8 +297,8 @@ private:
         if (samples.size() < kFewestCompared) return;
         const auto [earlyObjects, lateObjects] =
             EarlyAndLate(samples, [](const SoakSample& s) { return static_cast<double>(s.objects); });
-        const double objectSlack =
-            std::max(static_cast<double>(_options.objectSlack), earlyObjects * _options.objectShare);
+        const double share = phase == "endless" ? _options.endlessObjectShare : _options.objectShare;
+        const double objectSlack = std::max(static_cast<double>(_options.objectSlack), earlyObjects * share);
         if (lateObjects > earlyObjects + objectSlack)
             Fault(fmt::format("live objects grew in the {}: {:.0f} early, {:.0f} late, {:.0f} allowed", phase,
                               earlyObjects, lateObjects, earlyObjects + objectSlack));

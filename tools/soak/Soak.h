@@ -19,9 +19,12 @@ struct SoakOptions {
     double memoryLimitMb = 0;    // resident memory allowed; 0 for none
     uint64_t seed = 1;
     std::string dataDir;  // an empty folder: the save starts fresh
-    // Growth allowed from the early samples to the late ones, whichever of the two is larger.
-    int64_t objectSlack = 25;
-    double objectShare = 0.03;
+    // Growth allowed from the early samples to the late ones, whichever of the two is larger. A start view of the
+    // same level holds the same objects but for a few that the pools add when a run needs one more; the endless
+    // start views also hold the pools that the longest run so far filled, which follow how far it went.
+    int64_t objectSlack = 10;
+    double objectShare = 0.001;
+    double endlessObjectShare = 0.10;
     double memorySlackMb = 16;
     double memoryShare = 0.10;
     std::function<void(const std::string&)> progress;  // a line for each sample, when set
