@@ -55,5 +55,14 @@ TEST(GameOptions, ReadsGoodInput) {
     std::filesystem::remove(file);
 }
 
+TEST(GameOptions, TheGameDrawsANewSeedAtEveryStartAndTheDriverKeepsItsOwn) {
+    GameOptions first, second, driver;
+    ASSERT_FALSE(Parse({}, first, false).exit);
+    ASSERT_FALSE(Parse({}, second, false).exit);
+    EXPECT_NE(first.seed, second.seed);
+    ASSERT_FALSE(Parse({}, driver).exit);
+    EXPECT_EQ(driver.seed, 1u);
+}
+
 }  // namespace
 }  // namespace lf

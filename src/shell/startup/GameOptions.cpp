@@ -5,6 +5,7 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <regex>
 
 #include "engine/core/Version.h"
@@ -64,6 +65,7 @@ ParseOutcome ParseGameOptions(int argc, char** argv, GameOptions& options, bool 
     app.add_option("--remote-config", options.remoteConfigFile, "JSON object of remote configuration values");
     app.add_option("--conversion-data", options.conversionDataFile, "Attribution conversion data");
     app.add_flag("--version", version, "Print the version");
+    if (!forDriver) options.seed = (uint64_t{std::random_device{}()} << 32) | std::random_device{}();
     if (forDriver) {
         app.add_option("--seed", options.seed, "Random seed");
         app.add_option("--now", now, "Wall clock at start, e.g. 2026-03-02T12:00:00Z");

@@ -14,9 +14,10 @@ struct GameOptions {
     std::optional<Vec2> size;
     std::string remoteConfigFile;
     std::string conversionDataFile;
-    // Driver only.
+    // The world's random seed: the driver's `--seed` (1 unless given); the game draws a new one at every start, so
+    // that no two starts play alike.
     uint64_t seed = 1;
-    std::optional<int64_t> nowUtcMs;
+    std::optional<int64_t> nowUtcMs;  // driver only
 };
 
 struct ParseOutcome {
