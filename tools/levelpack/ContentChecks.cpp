@@ -31,17 +31,16 @@ void Check(const ContainmentPodData& pod, RecordPath& path) {
     CheckHp(pod.hp, path);
     Require(pod.reward >= 0, path, "reward", "a pod cannot release fewer than 0 soldiers");
 }
-void Check(const GateData& gate, RecordPath& path) {
+// Every kind of gate has a width; those that list their sides need one at least.
+template <typename Gate>
+void CheckGate(const Gate& gate, RecordPath& path) {
     Require(gate.slot > 0, path, "slot", "a gate needs a width above 0");
-    Require(!gate.values.empty(), path, "values", "a gate needs at least one side");
+    if constexpr (requires { gate.values.empty(); })
+        Require(!gate.values.empty(), path, "values", "a gate needs at least one side");
 }
-void Check(const GateMultiData& gate, RecordPath& path) {
-    Require(gate.slot > 0, path, "slot", "a gate needs a width above 0");
-}
-void Check(const GateFixedData& gate, RecordPath& path) {
-    Require(gate.slot > 0, path, "slot", "a gate needs a width above 0");
-    Require(!gate.values.empty(), path, "values", "a gate needs at least one side");
-}
+void Check(const GateData& gate, RecordPath& path) { CheckGate(gate, path); }
+void Check(const GateMultiData& gate, RecordPath& path) { CheckGate(gate, path); }
+void Check(const GateFixedData& gate, RecordPath& path) { CheckGate(gate, path); }
 void Check(const BossObstacle& group, RecordPath& path) {
     Require(!group.bossDatas.empty(), path, "bossDatas", "a boss group needs at least one boss");
     path.Push("bossDatas");
@@ -93,6 +92,20 @@ void CheckEach(const std::vector<T>& items, std::string_view member, RecordPath&
     path.Pop();
 }
 
+// The obstacle lists that a level's map and an endless chunk both hold.
+template <typename Records>
+void CheckObstacles(const Records& records, RecordPath& path) {
+    CheckEach(records.tireTowerDatas, "tireTowerDatas", path);
+    CheckEach(records.barrelDatas, "barrelDatas", path);
+    CheckEach(records.gateDatas, "gateDatas", path);
+    CheckEach(records.gateMultiDatas, "gateMultiDatas", path);
+    CheckEach(records.gateFixedDatas, "gateFixedDatas", path);
+    CheckEach(records.enemyDatas, "enemyDatas", path);
+    CheckEach(records.bossDatas, "bossDatas", path);
+    CheckEach(records.barrierDatas, "barrierDatas", path);
+    CheckEach(records.podDatas, "podDatas", path);
+}
+
 }  // namespace
 
 void ContentChecks::CheckLevel(const LevelDataSO& level) {
@@ -108,15 +121,7 @@ void ContentChecks::CheckLevel(const LevelDataSO& level) {
     path.Push("laneRight");
     CheckEach(map.laneRight.laneObjectDatas, "laneObjectDatas", path);
     path.Pop();
-    CheckEach(map.tireTowerDatas, "tireTowerDatas", path);
-    CheckEach(map.barrelDatas, "barrelDatas", path);
-    CheckEach(map.gateDatas, "gateDatas", path);
-    CheckEach(map.gateMultiDatas, "gateMultiDatas", path);
-    CheckEach(map.gateFixedDatas, "gateFixedDatas", path);
-    CheckEach(map.enemyDatas, "enemyDatas", path);
-    CheckEach(map.bossDatas, "bossDatas", path);
-    CheckEach(map.barrierDatas, "barrierDatas", path);
-    CheckEach(map.podDatas, "podDatas", path);
+    CheckObstacles(map, path);
     const bool winnable = std::any_of(map.bossDatas.begin(), map.bossDatas.end(),
                                       [](const BossObstacle& group) { return group.endGame; });
     Require(winnable, path, "bossDatas", "no boss group has endGame, so the level could never be won");
@@ -124,15 +129,7 @@ void ContentChecks::CheckLevel(const LevelDataSO& level) {
 
 void ContentChecks::CheckChunk(const ChunkData& chunk) {
     RecordPath path;
-    CheckEach(chunk.tireTowerDatas, "tireTowerDatas", path);
-    CheckEach(chunk.barrelDatas, "barrelDatas", path);
-    CheckEach(chunk.gateDatas, "gateDatas", path);
-    CheckEach(chunk.gateMultiDatas, "gateMultiDatas", path);
-    CheckEach(chunk.gateFixedDatas, "gateFixedDatas", path);
-    CheckEach(chunk.enemyDatas, "enemyDatas", path);
-    CheckEach(chunk.bossDatas, "bossDatas", path);
-    CheckEach(chunk.barrierDatas, "barrierDatas", path);
-    CheckEach(chunk.podDatas, "podDatas", path);
+    CheckObstacles(chunk, path);
 }
 
 }  // namespace lf

@@ -17,6 +17,20 @@ Int SaturatingCast(Real value) {
     return static_cast<Int>(value);
 }
 
+constexpr float kShortestSmoothTime = 0.0001f;  // seconds
+
+struct SpringStep {
+    float omega;  // the spring's stiffness, for a smooth time in seconds
+    float decay;  // what is left of the offset after the step
+};
+
+// A critically damped spring over one step; the decay is a cubic fit of exp(-omega dt), cheap and stable.
+SpringStep Damping(float smoothTime, float deltaTime) {
+    const float omega = 2.0f / smoothTime;
+    const float x = omega * deltaTime;
+    return {omega, 1.0f / (1.0f + x + 0.48f * x * x + 0.235f * x * x * x)};
+}
+
 }  // namespace
 
 int32_t FloorToInt(float value) { return SaturatingCast<int32_t>(std::floor(static_cast<double>(value))); }
@@ -26,16 +40,9 @@ int64_t TruncToInt64(double value) { return SaturatingCast<int64_t>(std::trunc(v
 
 float Clamp01(float value) { return value < 0.0f ? 0.0f : (value > 1.0f ? 1.0f : value); }
 
-float MoveTowards(float current, float target, float maxDelta) {
-    if (std::fabs(target - current) <= maxDelta) return target;
-    return current + std::copysign(maxDelta, target - current);
-}
-
 float SmoothDamp(float current, float target, float& velocity, float smoothTime, float maxSpeed, float deltaTime) {
-    smoothTime = std::max(0.0001f, smoothTime);
-    const float omega = 2.0f / smoothTime;
-    const float x = omega * deltaTime;
-    const float decay = 1.0f / (1.0f + x + 0.48f * x * x + 0.235f * x * x * x);
+    smoothTime = std::max(kShortestSmoothTime, smoothTime);
+    const auto [omega, decay] = Damping(smoothTime, deltaTime);
     float change = current - target;
     const float maxChange = maxSpeed * smoothTime;
     change = std::clamp(change, -maxChange, maxChange);
@@ -45,16 +52,14 @@ float SmoothDamp(float current, float target, float& velocity, float smoothTime,
     float result = goal + (change + temp) * decay;
     if ((target - current > 0.0f) == (result > target)) {
         result = target;
-        velocity = (result - target) / deltaTime;
+        velocity = 0.0f;
     }
     return result;
 }
 
 Vec3 SmoothDamp(Vec3 current, Vec3 target, Vec3& velocity, float smoothTime, float maxSpeed, float deltaTime) {
-    smoothTime = std::max(0.0001f, smoothTime);
-    const float omega = 2.0f / smoothTime;
-    const float x = omega * deltaTime;
-    const float decay = 1.0f / (1.0f + x + 0.48f * x * x + 0.235f * x * x * x);
+    smoothTime = std::max(kShortestSmoothTime, smoothTime);
+    const auto [omega, decay] = Damping(smoothTime, deltaTime);
     Vec3 change = current - target;
     const float maxChange = maxSpeed * smoothTime;
     const float length = glm::length(change);
@@ -66,7 +71,7 @@ Vec3 SmoothDamp(Vec3 current, Vec3 target, Vec3& velocity, float smoothTime, flo
     // Do not overshoot: when the result passed the target, stop on it.
     if (glm::dot(target - current, result - target) > 0.0f) {
         result = target;
-        velocity = deltaTime > 0.0f ? (result - target) / deltaTime : Vec3(0.0f);
+        velocity = Vec3(0.0f);
     }
     return result;
 }

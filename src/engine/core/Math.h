@@ -31,7 +31,6 @@ int32_t TruncToInt(float value);
 int64_t TruncToInt64(double value);
 
 float Clamp01(float value);
-float MoveTowards(float current, float target, float maxDelta);
 
 // Critically damped smoothing toward `target`; `velocity` carries the state between calls.
 float SmoothDamp(float current, float target, float& velocity, float smoothTime, float maxSpeed, float deltaTime);

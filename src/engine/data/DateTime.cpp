@@ -192,11 +192,6 @@ lf::DayOfWeek DateTime::DayOfWeek() const {
     return static_cast<lf::DayOfWeek>((_ticks / TimeSpan::TicksPerDay + 1) % 7);
 }
 
-int DateTime::DayOfYear() const {
-    const int year = Year();
-    return static_cast<int>(_ticks / TimeSpan::TicksPerDay - DaysFromCivil(year, 1, 1) - DaysFromZeroToUnixEpoch) + 1;
-}
-
 DateTime DateTime::AddTicks(int64_t ticks) const {
     if ((ticks > 0 && _ticks > MaxTicks - ticks) || (ticks < 0 && _ticks < -ticks))
         throw std::out_of_range(fmt::format("adding {} ticks leaves the years 1 to 9999", ticks));

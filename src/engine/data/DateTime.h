@@ -47,7 +47,6 @@ public:
     int Second() const { return static_cast<int>(_ticks / TimeSpan::TicksPerSecond % 60); }
     int Millisecond() const { return static_cast<int>(_ticks / TimeSpan::TicksPerMillisecond % 1000); }
     lf::DayOfWeek DayOfWeek() const;
-    int DayOfYear() const;
     // Midnight of the same day, same kind.
     DateTime Date() const { return DateTime(_ticks - _ticks % TimeSpan::TicksPerDay, _kind); }
     TimeSpan TimeOfDay() const { return TimeSpan(_ticks % TimeSpan::TicksPerDay); }

@@ -169,25 +169,6 @@ std::string FormatFixed(double value, int decimals) {
     return (value < 0 && !zero ? "-" : "") + rounded;
 }
 
-std::string FormatSigned(double value, int maxDecimals) {
-    if (!std::isfinite(value)) return NonFiniteText(value);
-    std::string text = FormatFixed(std::fabs(value), maxDecimals);
-    if (text.find('.') != std::string::npos) {
-        text.erase(text.find_last_not_of('0') + 1);
-        if (text.back() == '.') text.pop_back();
-    }
-    if (text == "0") return text;
-    return (value < 0 ? "-" : "+") + text;
-}
-
-std::string FormatPadded(int64_t value, int minDigits) {
-    const int width = std::clamp(minDigits, 0, 64);
-    if (value >= 0) return fmt::format("{:0{}}", value, width);
-    // Through the unsigned type, so that the most negative value has a magnitude.
-    const uint64_t magnitude = 0 - static_cast<uint64_t>(value);
-    return fmt::format("-{:0{}}", magnitude, width);
-}
-
 std::optional<int32_t> ParseInt32(std::string_view text) { return ParseWhole<int32_t>(text); }
 
 std::optional<int64_t> ParseInt64(std::string_view text) { return ParseWhole<int64_t>(text); }

@@ -18,13 +18,6 @@ std::string FormatShortest(float value);
 // of zero has no minus sign. NaN and infinity read "NaN", "Infinity" and "-Infinity".
 std::string FormatFixed(double value, int decimals);
 
-// A plus or minus sign and at most `maxDecimals` digits after the point, rounded as FormatFixed, without
-// trailing zeros; a value that rounds to zero is "0": +1.5, -2, 0.
-std::string FormatSigned(double value, int maxDecimals);
-
-// At least `minDigits` digits, zeros in front, the minus sign before them: (7, 3) gives 007, (-5, 2) -05.
-std::string FormatPadded(int64_t value, int minDigits);
-
 // A whole number in decimal with an optional sign and optional blanks around it, within the type's range;
 // nothing for anything else (a point, grouping, other bases).
 std::optional<int32_t> ParseInt32(std::string_view text);

@@ -119,10 +119,6 @@ void GlSurface::Finish() { glFinish(); }
 
 void GlSurface::SetSize(int width, int height) { SDL_SetWindowSize(AsWindow(_window), width, height); }
 
-void GlSurface::SetFullscreen(bool fullscreen) {
-    SDL_SetWindowFullscreen(AsWindow(_window), fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-}
-
 Image GlSurface::ReadPixels() const {
     const auto size = DrawableSize();
     Image image(size.x, size.y);

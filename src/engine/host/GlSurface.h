@@ -46,7 +46,6 @@ public:
     // Waits until the GPU has drawn everything asked of it; for timing.
     void Finish();
     void SetSize(int width, int height);
-    void SetFullscreen(bool fullscreen);
 
     // The frame as drawn so far, top row first, RGBA.
     Image ReadPixels() const;

@@ -13,10 +13,4 @@ bool RunFrame(Host& host, Engine& engine) {
     return true;
 }
 
-void RunUntilQuit(Host& host, Engine& engine) {
-    while (RunFrame(host, engine)) {
-    }
-    engine.SendQuit();
-}
-
 }  // namespace lf

@@ -8,7 +8,4 @@ class Host;
 // One frame; false once the host wants to quit.
 bool RunFrame(Host& host, Engine& engine);
 
-// Frames until the host quits, then the quit callbacks.
-void RunUntilQuit(Host& host, Engine& engine);
-
 }  // namespace lf

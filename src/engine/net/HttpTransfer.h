@@ -21,7 +21,6 @@ public:
     bool IsDone() const;
     // The reply's status as soon as its status line has arrived, before the body; 0 until then.
     long StatusCode() const;
-    std::uint64_t BytesUploaded() const;
     // The whole reply once IsDone(); before that only what has arrived so far. Throws on an empty handle.
     const HttpResponse& Response() const;
 

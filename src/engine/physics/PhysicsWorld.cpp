@@ -89,7 +89,6 @@ void PhysicsWorld::SetLayer(ColliderId id, int layer) {
 }
 
 void PhysicsWorld::SetTrigger(ColliderId id, bool isTrigger) { _info[Dense(id)].isTrigger = isTrigger; }
-void PhysicsWorld::SetOwner(ColliderId id, void* owner) { _owners[Dense(id)] = owner; }
 void PhysicsWorld::SetBody(ColliderId id, uint32_t body) { _info[Dense(id)].body = body; }
 int PhysicsWorld::Layer(ColliderId id) const { return _info[Dense(id)].layer; }
 bool PhysicsWorld::IsTrigger(ColliderId id) const { return _info[Dense(id)].isTrigger; }

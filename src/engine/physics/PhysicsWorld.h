@@ -87,7 +87,6 @@ public:
     void SetShapes(std::span<const ColliderId> ids, std::span<const ColliderShape> shapes);
     void SetLayer(ColliderId id, int layer);
     void SetTrigger(ColliderId id, bool isTrigger);
-    void SetOwner(ColliderId id, void* owner);
     void SetBody(ColliderId id, uint32_t body);
 
     const ColliderShape& Shape(ColliderId id) const { return _shapes[Dense(id)]; }

@@ -17,7 +17,6 @@ struct EventHandler {
 // Deques: bound properties point into them, so entries must not move as more are published.
 struct Registry {
     std::deque<AnimationBindings::FloatProperty> floats;
-    std::deque<AnimationBindings::ColorProperty> colors;
     std::deque<EventHandler> handlers;
 };
 
@@ -52,17 +51,12 @@ AnimationBindings::Bound<Property, decltype(std::declval<Property>().get(std::de
 }  // namespace
 
 void AnimationBindings::AddFloat(FloatProperty property) { Upsert(TheRegistry().floats, std::move(property)); }
-void AnimationBindings::AddColor(ColorProperty property) { Upsert(TheRegistry().colors, std::move(property)); }
 void AnimationBindings::AddHandler(std::string name, Matcher matches, Handler handler) {
     Upsert(TheRegistry().handlers, EventHandler{std::move(name), matches, std::move(handler)});
 }
 
 AnimationBindings::BoundFloat AnimationBindings::FindFloat(const SceneObject& object, std::string_view name) {
     return FindIn(TheRegistry().floats, object, name);
-}
-
-AnimationBindings::BoundColor AnimationBindings::FindColor(const SceneObject& object, std::string_view name) {
-    return FindIn(TheRegistry().colors, object, name);
 }
 
 int AnimationBindings::SendEvent(SceneObject& object, std::string_view name, const std::string& argument) {

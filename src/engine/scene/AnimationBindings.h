@@ -1,6 +1,6 @@
 #pragma once
-// What animations may reach on a component besides its transform: named float and colour properties (a canvas
-// group's "alpha", a figure's "kick") and named event handlers (a panel's "Deactive", a relay's "OnEvent").
+// What animations may reach on a component besides its transform: named float properties (a canvas group's
+// "alpha", a figure's "kick") and named event handlers (a panel's "Deactive", a relay's "OnEvent").
 // A component type publishes them once, at start-up; a registration for a base type serves its subclasses.
 // Clips then name them as text, so that clips can be declared without knowing the types.
 #include <string>
@@ -20,8 +20,6 @@ public:
     using Matcher = bool (*)(Component&);
     using FloatGetter = InplaceFunction<float(Component&), 24>;
     using FloatSetter = InplaceFunction<void(Component&, float), 24>;
-    using ColorGetter = InplaceFunction<Color(Component&), 24>;
-    using ColorSetter = InplaceFunction<void(Component&, Color), 24>;
     using Handler = InplaceFunction<void(Component&, const std::string&), 24>;
 
     struct FloatProperty {
@@ -29,12 +27,6 @@ public:
         Matcher matches = nullptr;
         FloatGetter get;
         FloatSetter set;
-    };
-    struct ColorProperty {
-        std::string name;
-        Matcher matches = nullptr;
-        ColorGetter get;
-        ColorSetter set;
     };
 
     // A property found on one component; reads as unbound once the component is destroyed.
@@ -47,17 +39,11 @@ public:
         void Set(Value value) const { property->set(*component, value); }
     };
     using BoundFloat = Bound<FloatProperty, float>;
-    using BoundColor = Bound<ColorProperty, Color>;
 
     template <typename T>
     static void PublishFloat(std::string name, float (T::*get)() const, void (T::*set)(float)) {
         AddFloat({std::move(name), &Matches<T>, [get](Component& c) { return (dynamic_cast<T&>(c).*get)(); },
                   [set](Component& c, float v) { (dynamic_cast<T&>(c).*set)(v); }});
-    }
-    template <typename T>
-    static void PublishColor(std::string name, Color (T::*get)() const, void (T::*set)(Color)) {
-        AddColor({std::move(name), &Matches<T>, [get](Component& c) { return (dynamic_cast<T&>(c).*get)(); },
-                  [set](Component& c, Color v) { (dynamic_cast<T&>(c).*set)(v); }});
     }
     template <typename T>
     static void PublishEvent(std::string name, void (T::*handler)()) {
@@ -77,7 +63,6 @@ public:
 
     // The first component of `object` that publishes the property.
     static BoundFloat FindFloat(const SceneObject& object, std::string_view name);
-    static BoundColor FindColor(const SceneObject& object, std::string_view name);
 
     // Calls the handler `name` on every live component of `object` that publishes it, in component order, and
     // tells how many there were; each component is called once. A handler's exception is reported to Failures and the
@@ -90,7 +75,6 @@ private:
         return dynamic_cast<T*>(&component) != nullptr;
     }
     static void AddFloat(FloatProperty property);
-    static void AddColor(ColorProperty property);
     static void AddHandler(std::string name, Matcher matches, Handler handler);
 };
 

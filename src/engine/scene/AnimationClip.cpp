@@ -46,13 +46,6 @@ AnimationClip& AnimationClip::Float(std::string path, std::string property, Curv
     return Add(std::move(path), ClipTarget::Float, std::move(property), 0, std::move(curve));
 }
 
-AnimationClip& AnimationClip::Color(std::string path, std::string property, Curve r, Curve g, Curve b, Curve a) {
-    Add(path, ClipTarget::Color, property, 0, std::move(r));
-    Add(path, ClipTarget::Color, property, 1, std::move(g));
-    Add(path, ClipTarget::Color, property, 2, std::move(b));
-    return Add(std::move(path), ClipTarget::Color, std::move(property), 3, std::move(a));
-}
-
 AnimationClip& AnimationClip::Event(float normalizedTime, std::string function, std::string argument) {
     AnimationEvent event{normalizedTime, std::move(function), std::move(argument)};
     auto it = std::upper_bound(_events.begin(), _events.end(), normalizedTime,

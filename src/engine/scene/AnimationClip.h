@@ -11,10 +11,10 @@
 
 namespace lf {
 
-enum class ClipTarget : uint8_t { LocalPosition, LocalEulerAngles, LocalScale, Active, Float, Color };
+enum class ClipTarget : uint8_t { LocalPosition, LocalEulerAngles, LocalScale, Active, Float };
 
 // One curve of a clip. `path` finds the object below the animated one ('/' between names, empty for itself);
-// `axis` picks x, y, z (or r, g, b, a).
+// `axis` picks x, y or z.
 struct ClipCurve {
     std::string path;
     ClipTarget target = ClipTarget::LocalPosition;
@@ -52,7 +52,6 @@ public:
     // Active while the curve is at 0.5 or above.
     AnimationClip& Active(std::string path, Curve curve);
     AnimationClip& Float(std::string path, std::string property, Curve curve);
-    AnimationClip& Color(std::string path, std::string property, Curve r, Curve g, Curve b, Curve a);
     AnimationClip& Event(float normalizedTime, std::string function, std::string argument = {});
     // The figure clip that a drawn figure plays while this clip plays, and how many of its cycles fit in the
     // clip's length. Clip ids belong to the drawing code; the engine only passes them on.

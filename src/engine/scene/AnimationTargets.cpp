@@ -10,16 +10,6 @@ namespace {
 
 float& Axis(Vec3& v, int axis) { return v[axis]; }
 
-float ColorAxis(const Color& c, int axis) {
-    const float values[] = {c.r, c.g, c.b, c.a};
-    return values[axis];
-}
-
-void SetColorAxis(Color& c, int axis, float value) {
-    float* values[] = {&c.r, &c.g, &c.b, &c.a};
-    *values[axis] = value;
-}
-
 }  // namespace
 
 void AnimationTargets::Reset(Transform& root) {
@@ -41,13 +31,10 @@ AnimationTargets::ClipBinding AnimationTargets::Bind(const AnimationClip& clip) 
         }
         if (found < 0 && _root) {
             Transform* transform = curve.path.empty() ? _root.Get() : _root->Find(curve.path);
-            Slot slot{curve.target, curve.axis, curve.path, curve.property, Ref<Transform>(transform), {}, {}};
+            Slot slot{curve.target, curve.axis, curve.path, curve.property, Ref<Transform>(transform), {}};
             if (transform && curve.target == ClipTarget::Float)
                 slot.floatProperty = AnimationBindings::FindFloat(transform->Owner(), curve.property);
-            if (transform && curve.target == ClipTarget::Color)
-                slot.colorProperty = AnimationBindings::FindColor(transform->Owner(), curve.property);
-            const bool usable = transform && (curve.target != ClipTarget::Float || slot.floatProperty) &&
-                                (curve.target != ClipTarget::Color || slot.colorProperty);
+            const bool usable = transform && (curve.target != ClipTarget::Float || slot.floatProperty);
             if (usable) {
                 slot.rest = Read(slot);
                 found = static_cast<int32_t>(_slots.size());
@@ -105,8 +92,6 @@ float AnimationTargets::Read(const Slot& slot) {
             return transform->Owner().ActiveSelf() ? 1.0f : 0.0f;
         case ClipTarget::Float:
             return slot.floatProperty ? slot.floatProperty.Get() : 0.0f;
-        case ClipTarget::Color:
-            return slot.colorProperty ? ColorAxis(slot.colorProperty.Get(), slot.axis) : 0.0f;
     }
     return 0;
 }
@@ -142,13 +127,6 @@ void AnimationTargets::Write(Slot& slot, float value, float weight) {
         }
         case ClipTarget::Float:
             if (slot.floatProperty) slot.floatProperty.Set(blend(slot.floatProperty.Get(), value));
-            break;
-        case ClipTarget::Color:
-            if (slot.colorProperty) {
-                Color color = slot.colorProperty.Get();
-                SetColorAxis(color, slot.axis, blend(ColorAxis(color, slot.axis), value));
-                slot.colorProperty.Set(color);
-            }
             break;
     }
 }

@@ -40,7 +40,6 @@ private:
         std::string path, property;
         Ref<Transform> transform;
         AnimationBindings::BoundFloat floatProperty;
-        AnimationBindings::BoundColor colorProperty;
         float sum = 0, weight = 0;
         float rest = 0;
     };

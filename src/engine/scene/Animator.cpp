@@ -107,16 +107,6 @@ float Animator::GetFloat(int id) const {
     return parameter ? parameter->value : 0.0f;
 }
 
-void Animator::SetInteger(std::string_view name, int value) {
-    if (Parameter* parameter = Find(StringToHash(name), ParameterType::Int))
-        parameter->value = static_cast<float>(value);
-}
-
-int Animator::GetInteger(std::string_view name) const {
-    const Parameter* parameter = Find(StringToHash(name), ParameterType::Int);
-    return parameter ? static_cast<int>(parameter->value) : 0;
-}
-
 void Animator::SetBool(int id, bool value) {
     if (Parameter* parameter = Find(id, ParameterType::Bool)) parameter->value = value ? 1.0f : 0.0f;
 }
@@ -351,14 +341,6 @@ void Animator::Evaluate() {
     }
 }
 
-float Animator::LayerWeight(int layer) const {
-    return layer >= 0 && layer < static_cast<int>(_layers.size()) ? _layers[layer].weight : 0.0f;
-}
-
-void Animator::SetLayerWeight(int layer, float weight) {
-    if (layer > 0 && layer < static_cast<int>(_layers.size())) _layers[layer].weight = Clamp01(weight);
-}
-
 bool Animator::IsInTransition(int layer) const {
     return layer >= 0 && layer < static_cast<int>(_layers.size()) && _layers[layer].next >= 0;
 }
@@ -366,11 +348,6 @@ bool Animator::IsInTransition(int layer) const {
 bool Animator::IsInState(std::string_view state, int layer) const {
     if (layer < 0 || layer >= static_cast<int>(_layers.size()) || _layers[layer].current < 0) return false;
     return _controller->Layers()[layer].states[_layers[layer].current].hash == StringToHash(state);
-}
-
-std::string_view Animator::CurrentStateName(int layer) const {
-    if (layer < 0 || layer >= static_cast<int>(_layers.size()) || _layers[layer].current < 0) return {};
-    return _controller->Layers()[layer].states[_layers[layer].current].name;
 }
 
 float Animator::NormalizedTime(int layer) const {

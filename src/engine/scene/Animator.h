@@ -46,8 +46,6 @@ public:
     }
     float GetFloat(int id) const;
     float GetFloat(std::string_view name) const { return GetFloat(StringToHash(name)); }
-    void SetInteger(std::string_view name, int value);
-    int GetInteger(std::string_view name) const;
     void SetBool(int id, bool value);
     void SetBool(std::string_view name, bool value) { SetBool(StringToHash(name), value); }
     bool GetBool(std::string_view name) const;
@@ -76,13 +74,10 @@ public:
     void SetUpdateClock(Clock clock) { _clock = clock; }
     bool KeepStateOnDisable() const { return _keepStateOnDisable; }
     void SetKeepStateOnDisable(bool keep) { _keepStateOnDisable = keep; }
-    float LayerWeight(int layer) const;
-    void SetLayerWeight(int layer, float weight);
 
     bool IsInTransition(int layer = 0) const;
     bool IsInState(std::string_view state, int layer = 0) const;
-    // The state playing (the source, during a transition), and how far through it, in lengths of its clip.
-    std::string_view CurrentStateName(int layer = 0) const;
+    // How far through the state playing (the source, during a transition) it is, in lengths of its clip.
     float NormalizedTime(int layer = 0) const;
     AnimationPose Pose() const { return _pose; }
 

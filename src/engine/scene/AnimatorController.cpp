@@ -29,9 +29,6 @@ AnimatorController& AnimatorController::AddParameter(std::string name, Parameter
 AnimatorController& AnimatorController::AddFloat(std::string name, float defaultValue) {
     return AddParameter(std::move(name), ParameterType::Float, defaultValue);
 }
-AnimatorController& AnimatorController::AddInt(std::string name, int defaultValue) {
-    return AddParameter(std::move(name), ParameterType::Int, static_cast<float>(defaultValue));
-}
 AnimatorController& AnimatorController::AddBool(std::string name, bool defaultValue) {
     return AddParameter(std::move(name), ParameterType::Bool, defaultValue ? 1.0f : 0.0f);
 }
@@ -57,10 +54,6 @@ void AnimatorController::SetSpeedParameter(int layer, std::string_view state, st
     const int index = FindParameter(Hash(parameter));
     if (index < 0) throw std::invalid_argument("no animator parameter " + std::string(parameter));
     _layers.at(layer).states[RequireState(layer, state)].speedParameter = index;
-}
-
-void AnimatorController::SetDefaultState(int layer, std::string_view state) {
-    _layers.at(layer).defaultState = RequireState(layer, state);
 }
 
 AnimatorTransition& AnimatorController::AddTransition(int layer, std::string_view from, std::string_view to) {

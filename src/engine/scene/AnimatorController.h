@@ -14,7 +14,7 @@ namespace lf {
 
 class AnimatorController;
 
-enum class ParameterType : uint8_t { Float, Int, Bool, Trigger };
+enum class ParameterType : uint8_t { Float, Bool, Trigger };
 enum class ConditionMode : uint8_t { If, IfNot, Greater, Less, Equals, NotEqual };
 
 struct AnimatorParameter {
@@ -93,7 +93,6 @@ public:
     static int Hash(std::string_view name);
 
     AnimatorController& AddFloat(std::string name, float defaultValue = 0);
-    AnimatorController& AddInt(std::string name, int defaultValue = 0);
     AnimatorController& AddBool(std::string name, bool defaultValue = false);
     AnimatorController& AddTrigger(std::string name);
 
@@ -105,7 +104,6 @@ public:
         return AddState(0, std::move(name), std::move(clip), speed);
     }
     void SetSpeedParameter(int layer, std::string_view state, std::string_view parameter);
-    void SetDefaultState(int layer, std::string_view state);
     AnimatorTransition& AddTransition(int layer, std::string_view from, std::string_view to);
     AnimatorTransition& AddTransition(std::string_view from, std::string_view to) { return AddTransition(0, from, to); }
     AnimatorTransition& AddAnyStateTransition(int layer, std::string_view to);

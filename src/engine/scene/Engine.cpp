@@ -4,7 +4,7 @@
 #include <map>
 #include <stdexcept>
 
-#include "engine/core/Failures.h"
+#include "engine/core/Guarded.h"
 #include "engine/scene/ApplicationFocus.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
@@ -19,15 +19,6 @@ constexpr int kMaxPhysicsStepsPerFrame = 20;
 std::map<std::string, SceneBuilder>& SceneBuilders() {
     static std::map<std::string, SceneBuilder> builders;
     return builders;
-}
-
-template <typename Hook>
-void Guarded(const char* where, Hook hook) {
-    try {
-        hook();
-    } catch (...) {
-        Failures::ReportCurrent(where);
-    }
 }
 
 // A system may join while a phase visits the others (the world's first tween is made in a trigger contact,

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <mutex>
+#include <string>
 
 namespace lf {
 namespace {
@@ -35,13 +36,6 @@ int LayerNames::ToLayer(std::string_view name) {
     for (int i = 0; i < kCount; ++i)
         if (table.names[static_cast<size_t>(i)] == name) return i;
     return -1;
-}
-
-std::string LayerNames::ToName(int layer) {
-    if (layer < 0 || layer >= kCount) return {};
-    Table& table = Names();
-    std::lock_guard lock(table.mutex);
-    return table.names[static_cast<size_t>(layer)];
 }
 
 }  // namespace lf

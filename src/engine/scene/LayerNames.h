@@ -1,7 +1,6 @@
 #pragma once
 // The names of the 32 object layers, as the game's settings give them. Layers are numbers everywhere else; a
 // name is only how content refers to one, so a name that no layer carries is the content's mistake.
-#include <string>
 #include <string_view>
 
 namespace lf {
@@ -14,8 +13,6 @@ public:
     static void Set(int layer, std::string_view name);
     // The layer of that name, or -1.
     static int ToLayer(std::string_view name);
-    // The name of `layer`, empty when it has none or is out of range.
-    static std::string ToName(int layer);
 };
 
 }  // namespace lf

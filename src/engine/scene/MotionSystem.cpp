@@ -1,6 +1,6 @@
 #include "engine/scene/MotionSystem.h"
 
-#include "engine/core/Failures.h"
+#include "engine/core/Guarded.h"
 #include "engine/core/Scheduler.h"
 #include "engine/scene/Animator.h"
 #include "engine/scene/ParticleSystem.h"
@@ -13,16 +13,6 @@ namespace {
 float DeltaOf(Clock clock) {
     const TimeState& time = Scheduler::Current().Time();
     return clock == Clock::Scaled ? time.deltaTime : time.unscaledDeltaTime;
-}
-
-// One failing component is reported and the others go on.
-template <typename Step>
-void Guarded(const char* where, Step step) {
-    try {
-        step();
-    } catch (...) {
-        Failures::ReportCurrent(where);
-    }
 }
 
 }  // namespace

@@ -63,11 +63,6 @@ uint32_t RigAnimation::AddAnimation(int track, std::string_view name, bool loop,
     return entry.id;
 }
 
-void RigAnimation::ClearTrack(int track) {
-    if (track < 0 || track >= static_cast<int>(_tracks.size())) return;
-    _tracks[track] = Track();
-}
-
 void RigAnimation::ClearTracks() { _tracks.clear(); }
 
 void RigAnimation::Reinitialize() {
@@ -78,16 +73,6 @@ void RigAnimation::Reinitialize() {
 std::string_view RigAnimation::CurrentAnimation(int track) const {
     if (track < 0 || track >= static_cast<int>(_tracks.size()) || _tracks[track].current.clip < 0) return {};
     return _clips[_tracks[track].current.clip]->Name();
-}
-
-uint32_t RigAnimation::CurrentEntry(int track) const {
-    if (track < 0 || track >= static_cast<int>(_tracks.size())) return 0;
-    return _tracks[track].current.clip < 0 ? 0 : _tracks[track].current.id;
-}
-
-float RigAnimation::TrackTime(int track) const {
-    if (track < 0 || track >= static_cast<int>(_tracks.size())) return 0;
-    return static_cast<float>(_tracks[track].current.time);
 }
 
 bool RigAnimation::IsComplete(int track) const {

@@ -35,7 +35,6 @@ public:
     // Queues `name` to start `delay` seconds after the last entry of the track completes its first pass (on an
     // empty track, `delay` seconds from now).
     uint32_t AddAnimation(int track, std::string_view name, bool loop, float delay = 0);
-    void ClearTrack(int track);
     void ClearTracks();
     // Clears the tracks and puts every animated object back as it was before the first animation played.
     void Reinitialize();
@@ -45,10 +44,8 @@ public:
     Clock UpdateClock() const { return _clock; }
     void SetUpdateClock(Clock clock) { _clock = clock; }
 
-    // The animation a track plays now (empty when none), its id, and seconds into it.
+    // The animation a track plays now, empty when none.
     std::string_view CurrentAnimation(int track) const;
-    uint32_t CurrentEntry(int track) const;
-    float TrackTime(int track) const;
     // The entry has played all of a non-looping animation.
     bool IsComplete(int track) const;
 

@@ -2,23 +2,11 @@
 
 #include <algorithm>
 
-#include "engine/core/Failures.h"
+#include "engine/core/Guarded.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Scene.h"
 
 namespace lf {
-namespace {
-
-template <typename Hook>
-void Guarded(const char* where, Hook hook) {
-    try {
-        hook();
-    } catch (...) {
-        Failures::ReportCurrent(where);
-    }
-}
-
-}  // namespace
 
 SceneObject& SceneObject::Create(std::string name, Transform* parent) { return CreateWith<Transform>(name, parent); }
 

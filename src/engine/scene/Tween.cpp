@@ -138,11 +138,6 @@ float Tween::TotalDuration() const {
     return record ? static_cast<float>(TweenSystem::Current().SpanOf(*record)) : 0.0f;
 }
 
-float Tween::Elapsed() const {
-    const auto* record = Live(*this);
-    return record ? static_cast<float>(record->elapsed) : 0.0f;
-}
-
 TweenAwaiter::~TweenAwaiter() {
     if (_node.system) _node.system->Unlink(_node);
 }

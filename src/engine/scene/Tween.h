@@ -138,8 +138,6 @@ public:
     // The length of one loop, and of all loops with the delay (infinity for ever).
     float Duration() const;
     float TotalDuration() const;
-    // Seconds since the tween was created (its delay included), as far as it has run.
-    float Elapsed() const;
 
     explicit operator bool() const { return IsActive(); }
     friend bool operator==(const Tween&, const Tween&) = default;

@@ -38,23 +38,8 @@ TweenSequence& TweenSequence::Join(Tween tween) {
     return *this;
 }
 
-TweenSequence& TweenSequence::Insert(Seconds at, Tween tween) {
-    if (Live(*this) && Live(tween)) TweenSystem::Current().Adopt(_index, tween.Index(), ToSeconds(at));
-    return *this;
-}
-
 TweenSequence& TweenSequence::AppendInterval(Seconds interval) {
     if (auto* record = Live(*this)) record->sequenceLength += ToSeconds(interval);
-    return *this;
-}
-
-TweenSequence& TweenSequence::PrependInterval(Seconds interval) {
-    if (auto* record = Live(*this)) {
-        const double shift = ToSeconds(interval);
-        for (auto& item : record->items) item.start += shift;
-        record->sequenceLength += shift;
-        record->lastAppendStart += shift;
-    }
     return *this;
 }
 

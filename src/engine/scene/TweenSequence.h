@@ -19,10 +19,7 @@ public:
     TweenSequence& Append(Tween tween);
     // Places `tween` at the start of the last appended item (with it, not after it).
     TweenSequence& Join(Tween tween);
-    // Places `tween` at `at` from the start of the sequence.
-    TweenSequence& Insert(Seconds at, Tween tween);
     TweenSequence& AppendInterval(Seconds interval);
-    TweenSequence& PrependInterval(Seconds interval);
     TweenSequence& AppendCallback(TweenCallback callback);
     TweenSequence& InsertCallback(Seconds at, TweenCallback callback);
 

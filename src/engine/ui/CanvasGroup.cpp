@@ -20,22 +20,10 @@ void ForEachGroup(const SceneObject& object, Visit visit) {
 
 }  // namespace
 
-float CanvasGroup::AlphaAt(const SceneObject& object) {
-    float alpha = 1;
-    ForEachGroup(object, [&](const CanvasGroup& group) { alpha *= group.alpha; });
-    return alpha;
-}
-
 bool CanvasGroup::InteractableAt(const SceneObject& object) {
     bool interactable = true;
     ForEachGroup(object, [&](const CanvasGroup& group) { interactable = interactable && group.interactable; });
     return interactable;
-}
-
-bool CanvasGroup::BlocksRaycastsAt(const SceneObject& object) {
-    bool blocks = true;
-    ForEachGroup(object, [&](const CanvasGroup& group) { blocks = blocks && group.blocksRaycasts; });
-    return blocks;
 }
 
 }  // namespace lf

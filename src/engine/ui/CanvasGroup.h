@@ -14,12 +14,8 @@ public:
     bool blocksRaycasts = true;
     bool ignoreParentGroups = false;
 
-    // The alpha of the groups on `object` and above it.
-    static float AlphaAt(const SceneObject& object);
     // False when a group on `object` or above it is not interactable.
     static bool InteractableAt(const SceneObject& object);
-    // False when a group on `object` or above it lets the pointer through.
-    static bool BlocksRaycastsAt(const SceneObject& object);
 };
 
 }  // namespace lf

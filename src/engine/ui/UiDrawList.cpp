@@ -18,12 +18,6 @@ void UiDrawList::Clear() {
     _clips.clear();
 }
 
-size_t UiDrawList::ItemCount() const {
-    size_t count = 0;
-    for (const UiCanvasDraw& canvas : _canvases) count += canvas.items.size();
-    return count;
-}
-
 void UiDrawList::BeginCanvas(Vec2 size, float scale, int sortOrder) {
     _clips.clear();
     UiCanvasDraw& canvas = _canvases.emplace_back();

@@ -63,7 +63,6 @@ class UiDrawList {
 public:
     void Clear();
     const std::vector<UiCanvasDraw>& Canvases() const { return _canvases; }
-    size_t ItemCount() const;
 
     // Building.
     void BeginCanvas(Vec2 size, float scale, int sortOrder);

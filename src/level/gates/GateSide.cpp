@@ -8,11 +8,8 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
 #include "level/gates/GateConfigHelper.h"
-#include "level/gates/GateHitBox.h"
-#include "level/gates/GateLabelFit.h"
 #include "level/gates/GateLabelPulse.h"
 #include "level/gates/GateSquadChange.h"
-#include "level/gates/ShootableGate.h"
 #include "level/map/ConstValue.h"
 #include "level/map/GameThemeController.h"
 
@@ -75,14 +72,14 @@ void GateSide::SetData(float posX, float sizeX, float duration) {
     if (duration <= 0) {
         SetPositionX(posX);
         SetColliderWidth(sizeX);
-        SetSpriteWidth(sizeX);
+        SetPaneWidth(sizeX);
         return;
     }
     const Seconds length(duration);
     _posMotion = Tween::FromTo(TF().LocalPosition().x, posX, length, [this](float x) { SetPositionX(x); });
     _colliderSizeMotion =
         Tween::FromTo(boxCollider->Size().x, sizeX, length, [this](float width) { SetColliderWidth(width); });
-    _spriteSizeMotion = Tween::FromTo(sprite->size.x, sizeX, length, [this](float width) { SetSpriteWidth(width); });
+    _spriteSizeMotion = Tween::FromTo(sprite->size.x, sizeX, length, [this](float width) { SetPaneWidth(width); });
     for (Tween* motion : {&_posMotion, &_colliderSizeMotion, &_spriteSizeMotion})
         motion->SetEase(Ease::Linear).SetLink(*this);
 }
@@ -93,28 +90,6 @@ void GateSide::CancelSetDataMotion() {
     _spriteSizeMotion.Kill();
 }
 
-void GateSide::SetPositionX(float x) {
-    Vec3 position = TF().LocalPosition();
-    position.x = x;
-    TF().SetLocalPosition(position);
-}
-
-void GateSide::SetColliderWidth(float width) {
-    const Vec3 size = boxCollider->Size();
-    boxCollider->SetSize({width, size.y, size.z});
-}
-
-void GateSide::SetSpriteWidth(float width) {
-    sprite->size.x = width;
-    FitGateLabel(*amountText, width, labelSize);
-    SetLinesWidth(width);
-}
-
-void GateSide::SetLinesWidth(float width) {
-    for (const Ref<SpriteRenderer>& line : lines)
-        if (SpriteRenderer* shown = line.Get()) shown->size = {width, ShootableGate::kLineHeight};
-}
-
 Task<> GateSide::SetText(bool anim) {
     Transform& label = amountText->Tf();
     if (anim && !co_await GateLabelPulse::Swell(_scaleMotion, label)) co_return;
@@ -123,31 +98,13 @@ Task<> GateSide::SetText(bool anim) {
 }
 
 void GateSide::ShowValue() {
-    amountText->SetText(fmt::format("{}{}", isNegative ? ConstValue::Negative : ConstValue::Positive, absValue));
-    FitGateLabel(*amountText, sprite->size.x, labelSize);
-    const Color color = isNegative ? negativeColor : positiveColor;
-    sprite->color = color;
-    for (const Ref<SpriteRenderer>& line : lines)
-        if (SpriteRenderer* shown = line.Get()) shown->color = {color.r, color.g, color.b, ShootableGate::kLineAlpha};
+    ShowLabel(fmt::format("{}{}", isNegative ? ConstValue::Negative : ConstValue::Positive, absValue), isNegative);
 }
 
 void GateSide::OnDisable() {
     CancelSetDataMotion();
     GateLabelPulse::Stop(_scaleMotion, amountText.Get());
-    Unsubscribe();
-}
-
-void GateSide::Subscribe() {
-    Unsubscribe();
-    gateHitBox->onHit.Connect(this, &GateSide::OnHit);
-    gateHitBox->onTriggerPlayer.Connect(this, &GateSide::OnTriggerPlayer);
-}
-
-void GateSide::Unsubscribe() {
-    if (GateHitBox* box = gateHitBox.Get()) {
-        box->onHit.Disconnect(this, &GateSide::OnHit);
-        box->onTriggerPlayer.Disconnect(this, &GateSide::OnTriggerPlayer);
-    }
+    GateSidePane::OnDisable();
 }
 
 }  // namespace lf

@@ -6,35 +6,20 @@
 #include <functional>
 #include <vector>
 
-#include "engine/core/Math.h"
-#include "engine/core/Signal.h"
 #include "engine/core/Task.h"
 #include "engine/scene/Tween.h"
-#include "foundation/singletons/BaseMono.h"
+#include "level/gates/GateSidePane.h"
 #include "level/records/GateData.h"
 
 namespace lf {
 
-class BoxCollider;
-class GateHitBox;
-class SpriteRenderer;
-class TextMesh;
-
-class GateSide : public BaseMono {
+class GateSide : public GateSidePane {
 public:
-    Ref<SpriteRenderer> sprite;
-    std::vector<Ref<SpriteRenderer>> lines;
-    Ref<BoxCollider> boxCollider;
-    Ref<TextMesh> amountText;
-    Ref<GateHitBox> gateHitBox;
-    float labelSize = 1;  // metres an em on a side wide enough
     int32_t absValue = 0;
     bool isNegative = false;
-    Color negativeColor, positiveColor;
     float maxHp = 1, currentHp = 1;
     int32_t amountSegment = 1;
     int32_t maxValue = 0;  // the cap of absValue under fire
-    Signal<> onCollisionPlayer;
     std::function<void()> onValueChange;
 
     int32_t CurrentSignedValue() const { return isNegative ? -absValue : absValue; }
@@ -46,8 +31,8 @@ public:
 
     void Init(int32_t value, int32_t maxValue, int32_t amountSegment, const std::vector<GateConfig>& gateConfigs,
               std::function<void()> onValueChange);
-    void OnHit(float damage);
-    void OnTriggerPlayer();
+    void OnHit(float damage) override;
+    void OnTriggerPlayer() override;
 
     // Takes `change` from the magnitude, which stays at least 1.
     void SubValue(int32_t change);
@@ -56,18 +41,12 @@ public:
     void SetData(float posX, float sizeX, float duration);
     void SetData(float posX, float sizeX) { SetData(posX, sizeX, _coolDown); }
     void CancelSetDataMotion();
-    void SetLinesWidth(float width);
     Task<> SetText(bool anim);
     void ApplyConfigByValue(float currentValue);
 
 private:
     void OnDisable() override;
 
-    void Subscribe();
-    void Unsubscribe();
-    void SetPositionX(float x);
-    void SetColliderWidth(float width);
-    void SetSpriteWidth(float width);
     void ShowValue();
 
     bool _canChangeValue = true;

@@ -17,6 +17,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiImage.h"
 #include "templates/models/FigureModels.h"
+#include "templates/showcase/ShowcaseSlots.h"
 
 namespace lf {
 
@@ -140,15 +141,7 @@ void BuildSquad(SceneObject& root) {
     auto& steering = squad.Add<ShowcaseSquad>();
     const MeshRef near = BuildFigure({});
     const MeshRef far = BuildFarFigure({});
-    const float step = 0.55f;
-    const Vec3 slots[] = {{0, 0, 0},
-                          {step, 0, 0},
-                          {-step, 0, 0},
-                          {step / 2, 0, step},
-                          {-step / 2, 0, step},
-                          {step / 2, 0, -step},
-                          {-step / 2, 0, -step}};
-    for (const Vec3& slot : slots) {
+    for (const Vec3& slot : ShowcaseSlots()) {
         SceneObject& soldier = SceneObject::Create("Soldier", &squad.Tf());
         soldier.Tf().SetLocalPosition(slot);
         auto& renderer = soldier.Add<MeshRenderer>();

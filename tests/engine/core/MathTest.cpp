@@ -48,4 +48,14 @@ TEST(Math, SmoothDampSettlesWithoutOvershoot) {
     EXPECT_LE(highest, 1.0f);
 }
 
+// A paused game steps by zero seconds; a value resting on its target must stay a number.
+TEST(Math, SmoothDampAtRestTakesAZeroStep) {
+    float velocity = 0;
+    EXPECT_EQ(SmoothDamp(1.0f, 1.0f, velocity, 0.08f, 10.0f, 0.0f), 1.0f);
+    EXPECT_EQ(velocity, 0.0f);
+    Vec3 velocity3(0.0f);
+    EXPECT_EQ(SmoothDamp(Vec3(1, 2, 3), Vec3(1, 2, 3), velocity3, 0.08f, 10.0f, 0.0f), Vec3(1, 2, 3));
+    EXPECT_EQ(velocity3, Vec3(0.0f));
+}
+
 }  // namespace lf

@@ -51,15 +51,14 @@ TEST(DateTime, KnowsTheCalendar) {
         int year, month, day;
         int64_t days;  // since 0001-01-01
         DayOfWeek weekday;
-        int dayOfYear;
     };
     const Case cases[] = {
-        {1, 1, 1, 0, DayOfWeek::Monday, 1},
-        {1970, 1, 1, 719'162, DayOfWeek::Thursday, 1},
-        {2000, 2, 29, 730'178, DayOfWeek::Tuesday, 60},
-        {2026, 3, 2, 739'676, DayOfWeek::Monday, 61},
-        {2024, 12, 31, 739'250, DayOfWeek::Tuesday, 366},
-        {9999, 12, 31, 3'652'058, DayOfWeek::Friday, 365},
+        {1, 1, 1, 0, DayOfWeek::Monday},
+        {1970, 1, 1, 719'162, DayOfWeek::Thursday},
+        {2000, 2, 29, 730'178, DayOfWeek::Tuesday},
+        {2026, 3, 2, 739'676, DayOfWeek::Monday},
+        {2024, 12, 31, 739'250, DayOfWeek::Tuesday},
+        {9999, 12, 31, 3'652'058, DayOfWeek::Friday},
     };
     for (const Case& c : cases) {
         const DateTime date(c.year, c.month, c.day, 13, 14, 15, 16);
@@ -72,7 +71,6 @@ TEST(DateTime, KnowsTheCalendar) {
         EXPECT_EQ(date.Second(), 15);
         EXPECT_EQ(date.Millisecond(), 16);
         EXPECT_EQ(date.DayOfWeek(), c.weekday) << c.year;
-        EXPECT_EQ(date.DayOfYear(), c.dayOfYear) << c.year;
         EXPECT_EQ(date.Date(), DateTime(c.year, c.month, c.day));
     }
     EXPECT_THROW(DateTime(2026, 2, 29), std::out_of_range);

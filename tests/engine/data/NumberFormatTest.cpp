@@ -81,22 +81,6 @@ TEST(NumberFormat, FixedDecimalsRoundTheExactValueHalfAwayFromZero) {
     for (const Case& c : cases) EXPECT_EQ(FormatFixed(c.value, c.decimals), c.text) << c.value << " " << c.decimals;
 }
 
-TEST(NumberFormat, SignedFormKeepsOnlyTheNeededDecimals) {
-    const std::pair<double, const char*> cases[] = {
-        {1.5, "+1.5"}, {-2, "-2"}, {0, "0"}, {0.04, "0"}, {-0.04, "0"}, {2.25, "+2.3"}, {-0.05, "-0.1"}, {10.96, "+11"},
-    };
-    for (auto [value, text] : cases) EXPECT_EQ(FormatSigned(value, 1), text) << value;
-}
-
-TEST(NumberFormat, PadsWithZeros) {
-    EXPECT_EQ(FormatPadded(7, 3), "007");
-    EXPECT_EQ(FormatPadded(123, 3), "123");
-    EXPECT_EQ(FormatPadded(12345, 3), "12345");
-    EXPECT_EQ(FormatPadded(-5, 2), "-05");
-    EXPECT_EQ(FormatPadded(0, 0), "0");
-    EXPECT_EQ(FormatPadded(std::numeric_limits<int64_t>::min(), 1), "-9223372036854775808");
-}
-
 TEST(NumberFormat, ParsesWholeNumbersStrictly) {
     const std::pair<const char*, std::optional<int32_t>> cases[] = {
         {"42", 42},

@@ -308,7 +308,7 @@ TEST_F(HttpClientTest, ReportsRequestsThatNeverReachedAServer) {
         PollUntilDone(client, transfer);
         EXPECT_EQ(transfer.Response().error, error) << name << ": " << transfer.Response().errorText;
         EXPECT_EQ(transfer.Response().status, 0) << name;
-        EXPECT_EQ(transfer.BytesUploaded(), 0u) << name;
+        EXPECT_EQ(transfer.Response().bytesUploaded, 0u) << name;
     }
 }
 

@@ -11,6 +11,7 @@
 #include "engine/data/Base64.h"
 #include "engine/data/Bytes.h"
 #include "engine/data/Gzip.h"
+#include "game/level/data/OpensslLevel.h"
 #include "level/records/ChunkData.h"
 #include "level/records/LevelDataSO.h"
 #include "level/records/LevelDocument.h"
@@ -19,16 +20,6 @@ namespace lf {
 namespace {
 
 const std::string kPhrase = "volley_marchward";
-
-// data/openssl-level.json as data/make-level-string.sh wrote it with the gzip and openssl commands.
-const std::string kOpensslLevel =
-    "Ijr1zZgoETxtch7jHn5qSO_73l2PIWCUwAWVRxqZympB8Oa9BcVNO__N9Jtq74fAwTwciTt9Y3rUJqDMQzxjK3G77dsNe1sTDQO425otinjx"
-    "JESXkOim143gwvi_hh0G4kLRvogzUmw2p0UNyf2DUxfSui7LID5-qz2mzK2_hDV_bItqFoZGZIvWqWibD4iLNaFb_n1e9qy9nYBXk0VOAtMOnC"
-    "SsiXcISSSR8OaBS_ZACRJf95cGtHAa0eu48qSom3N7I_wKZvxexcd1g0eDNH72Bw_I7vTMXtAkekn5fo8SSynPfEkdn4IgzyEhMXRs7LKyImov"
-    "s0RMkulFW7O8rPJWS6u0jPlJ3R5ce34WmxBcFTHSTaG0XcxVTBjH2b9NXPierVLm5Yt6f76Ngajc8DRdCfF49IMqHfpgu9DkENHVNbkkfjhVyv"
-    "Pr23tnSRfbvgVsCjJEAhfi47MiLkcwHWkLIhGuD2Nl3-6Ntk-rKWr0mEnrLFKWj25GbWj3Std8ffm3A0F97Hn-6tjbnlB2-ViF_weBkWDnZaY-"
-    "dlXLzD2KNSGpLPe1UWfBSmkA3KWaKtR26509WewYAECLGTfOeSFwq4DA-ilRW22z8YOlmrOt9AjSRy5ZbdMWU0K7jsmPUSpiVPsVf1YUk_oOUlS"
-    "6Sf0_vej5FlVklOekL3yB7pFfJMj4F-W_t-BfgB8LPkqlGogXpcnsK8CBueP2TypQtZ5EGU752n2Qmpo0ElqftN8";
 
 std::optional<LevelDataSO> ReadLevel(const std::string& levelString, const std::string& phrase = kPhrase) {
     return LevelDataSO::FromJsonText(LevelConvert::Decode(levelString, phrase));

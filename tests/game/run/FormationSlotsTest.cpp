@@ -13,9 +13,17 @@ struct SlotCase {
     float minZ, maxZ;
 };
 
+std::vector<Vec3> WithSlot(std::vector<Vec3> slots, Vec3 slot) {
+    slots.push_back(slot);
+    return slots;
+}
+
 // Worked out by hand with the default spacing of 0.55 m: ring r has radius 0.55 r and starts at the angle of
 // its rule; 0.4763 is 0.55 cos 30 degrees.
 TEST(FormationSlots, StandInTheCentreThenRingByRing) {
+    const std::vector<Vec3> firstRing = {
+        {0, 0, 0},      {0.4763f, 0, 0.275f}, {0, 0, 0.55f}, {-0.4763f, 0, 0.275f}, {-0.4763f, 0, -0.275f},
+        {0, 0, -0.55f}, {0.4763f, 0, -0.275f}};
     const SlotCase cases[] = {
         {0, {}, 0, 0},
         {1, {{0, 0, 0}}, 0, 0},
@@ -26,27 +34,8 @@ TEST(FormationSlots, StandInTheCentreThenRingByRing) {
          {{0, 0, 0}, {0.3889f, 0, 0.3889f}, {-0.3889f, 0, 0.3889f}, {-0.3889f, 0, -0.3889f}, {0.3889f, 0, -0.3889f}},
          -0.3889f,
          0.3889f},
-        {7,
-         {{0, 0, 0},
-          {0.4763f, 0, 0.275f},
-          {0, 0, 0.55f},
-          {-0.4763f, 0, 0.275f},
-          {-0.4763f, 0, -0.275f},
-          {0, 0, -0.55f},
-          {0.4763f, 0, -0.275f}},
-         -0.55f,
-         0.55f},
-        {8,
-         {{0, 0, 0},
-          {0.4763f, 0, 0.275f},
-          {0, 0, 0.55f},
-          {-0.4763f, 0, 0.275f},
-          {-0.4763f, 0, -0.275f},
-          {0, 0, -0.55f},
-          {0.4763f, 0, -0.275f},
-          {1.1f, 0, 0}},  // alone on ring 2
-         -0.55f,
-         0.55f},
+        {7, firstRing, -0.55f, 0.55f},
+        {8, WithSlot(firstRing, {1.1f, 0, 0}), -0.55f, 0.55f},  // the eighth alone on ring 2
     };
     std::vector<Vec3> slots;
     for (const SlotCase& c : cases) {

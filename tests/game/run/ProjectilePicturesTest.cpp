@@ -32,6 +32,7 @@
 #include "templates/models/FigureModels.h"
 #include "templates/obstacles/ObstacleTemplates.h"
 #include "templates/run/ProjectileTemplates.h"
+#include "templates/showcase/ShowcaseSlots.h"
 
 namespace lf::test {
 namespace {
@@ -66,15 +67,7 @@ std::vector<Vec3> BuildStage() {
 
     const MeshRef soldier = BuildFigure({});
     std::vector<Vec3> muzzles;
-    const float step = 0.55f;
-    const Vec3 slots[] = {{0, 0, 0},
-                          {step, 0, 0},
-                          {-step, 0, 0},
-                          {step / 2, 0, step},
-                          {-step / 2, 0, step},
-                          {step / 2, 0, -step},
-                          {-step / 2, 0, -step}};
-    for (const Vec3& slot : slots) {
+    for (const Vec3& slot : ShowcaseSlots()) {
         auto& figure = SceneObject::Create("Soldier").Add<MeshRenderer>();
         figure.Tf().SetPosition(slot + Vec3(0, 0, 1.5f));
         figure.mesh = soldier;
