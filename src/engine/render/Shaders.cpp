@@ -471,13 +471,10 @@ void main() {
     float c = Luma(centre.rgb);
     float lo = min(c, min(min(nw, ne), min(sw, se)));
     float hi = max(c, max(max(nw, ne), max(sw, se)));
-    vec2 gradient = vec2((ne + se) - (nw + sw), (nw + ne) - (sw + se));
-    vec2 along = vec2(-gradient.y, gradient.x);
-    float damp = max((nw + ne + sw + se) * 0.03, 0.008);
-    along = clamp(along / (min(abs(along.x), abs(along.y)) + damp), -2.0, 2.0) * uTexel;
-    vec3 smoothed = 0.5 * (texture(uScene, vUv - along * 0.25).rgb + texture(uScene, vUv + along * 0.25).rgb);
+    // The four taps' mean weighs the 3x3 neighbourhood 1-2-1; half of it softens a step without blurring it away.
+    vec3 smoothed = 0.25 * (tnw.rgb + tne.rgb + tsw.rgb + tse.rgb);
     float edge = step(max(0.06, hi * 0.2), hi - lo);
-    vec3 color = mix(centre.rgb, smoothed, edge);
+    vec3 color = mix(centre.rgb, smoothed, 0.5 * edge);
     if (uOutline.x > 0.5) {
         const float apart = 1.0 / 255.0;  // a key step, some 9 cm at the default range
         float key = centre.a;
