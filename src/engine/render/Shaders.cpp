@@ -199,7 +199,7 @@ void main() {
     if (uFog.z > 0.5 && uMaterial.w > 0.5) fog = clamp((distance - uFog.x) / max(uFog.y - uFog.x, 0.001), 0.0, 1.0);
     float alpha = vColor.a;
     // The key: how near an outlined surface is, from 1 at the camera to 1/255 at the key's range; 0 for any
-    // other surface. Linear, so that the finishing pass's filtered taps give the mean of four.
+    // other surface. Linear in distance, so that one key step is the same depth near and far.
     if (uOutlineKeys > 0.5) alpha = vColor.a > 0.5 ? clamp(1.0 - distance / uKeyRange, 1.0 / 255.0, 1.0) : 0.0;
     fragColor = vec4(mix(color, uFogColor, fog), alpha);
 }
@@ -436,14 +436,12 @@ void main() {
 )";
 
 // Finishes the world's picture on a screen without multisampling, and lays the effects over it.
-// Smoothing: four taps between pixels see the 3x3 neighbourhood; where its brightness changes, the picture is
-// blended along the edge (across the gradient), over up to three pixels for a nearly level or upright edge. A
-// blend that leaves the neighbourhood's range crossed a second edge and falls back to the short one; flat areas and
-// faint changes keep their pixel as it is.
-// Outlines: the same taps give the mean outline key (see MeshFragment) of each square of four pixels around this
-// one. Where one is nearer than the pixel's own, the pixel lies just outside a nearer outlined surface and takes
-// the outline's colour; where one is farther, the pixel is that surface's own edge, which an outline wider than
-// a pixel and a little more covers too. Every tap costs on every pixel of the screen, so there are no others.
+// Smoothing: the pixel and its four side neighbours, read whole; where their brightness changes, the pixel takes
+// half of their mean, which softens a stair step by a pixel; flat areas and faint changes keep their pixel as it is.
+// Outlines: the same reads give the outline key (see MeshFragment) of the four neighbours. Where one is nearer than
+// the pixel's own, the pixel lies just outside a nearer outlined surface and takes the outline's colour; where one
+// is farther, the pixel is that surface's own edge, which an outline wider than a pixel and a little more covers
+// too. Every read costs on every pixel of the screen, so there are no others, and none is filtered.
 const char* const FinishFragment = R"(
 in vec2 vUv;
 uniform sampler2D uScene;
@@ -463,31 +461,28 @@ void main() {
     // Whole pixels are read without filtering, which costs less.
     ivec2 pixel = ivec2(vUv / uTexel);
     vec4 centre = texelFetch(uScene, pixel, 0);
-    vec4 tnw = texture(uScene, vUv + vec2(-0.5, 0.5) * uTexel);
-    vec4 tne = texture(uScene, vUv + vec2(0.5, 0.5) * uTexel);
-    vec4 tsw = texture(uScene, vUv + vec2(-0.5, -0.5) * uTexel);
-    vec4 tse = texture(uScene, vUv + vec2(0.5, -0.5) * uTexel);
-    float nw = Luma(tnw.rgb), ne = Luma(tne.rgb), sw = Luma(tsw.rgb), se = Luma(tse.rgb);
+    ivec2 last = textureSize(uScene, 0) - 1;
+    vec4 tn = texelFetch(uScene, min(pixel + ivec2(0, 1), last), 0);
+    vec4 ts = texelFetch(uScene, max(pixel - ivec2(0, 1), ivec2(0)), 0);
+    vec4 te = texelFetch(uScene, min(pixel + ivec2(1, 0), last), 0);
+    vec4 tw = texelFetch(uScene, max(pixel - ivec2(1, 0), ivec2(0)), 0);
+    float n = Luma(tn.rgb), s = Luma(ts.rgb), e = Luma(te.rgb), w = Luma(tw.rgb);
     float c = Luma(centre.rgb);
-    float lo = min(c, min(min(nw, ne), min(sw, se)));
-    float hi = max(c, max(max(nw, ne), max(sw, se)));
-    vec2 gradient = vec2((ne + se) - (nw + sw), (nw + ne) - (sw + se));
-    vec2 along = vec2(-gradient.y, gradient.x);
-    float damp = max((nw + ne + sw + se) * 0.03, 0.008);
-    along = clamp(along / (min(abs(along.x), abs(along.y)) + damp), -2.0, 2.0) * uTexel;
-    vec3 smoothed = 0.5 * (texture(uScene, vUv - along * 0.25).rgb + texture(uScene, vUv + along * 0.25).rgb);
+    float lo = min(c, min(min(n, s), min(e, w)));
+    float hi = max(c, max(max(n, s), max(e, w)));
+    // Half the pixel and an eighth of each neighbour softens a step without blurring it away.
+    vec3 smoothed = 0.25 * (tn.rgb + ts.rgb + te.rgb + tw.rgb);
     float edge = step(max(0.06, hi * 0.2), hi - lo);
-    vec3 color = mix(centre.rgb, smoothed, edge);
+    vec3 color = mix(centre.rgb, smoothed, 0.5 * edge);
     if (uOutline.x > 0.5) {
         const float apart = 1.0 / 255.0;  // a key step, some 9 cm at the default range
         float key = centre.a;
-        float nearest = max(max(tnw.a, tne.a), max(tsw.a, tse.a));
-        float farthest = min(min(tnw.a, tne.a), min(tsw.a, tse.a));
+        float nearest = max(max(tn.a, ts.a), max(te.a, tw.a));
+        float farthest = min(min(tn.a, ts.a), min(te.a, tw.a));
         float cover = 0.0, at = KeyDistance(key);
         if (key > 0.0 && farthest < key - apart) cover = clamp(uOutline.z / at - 0.8, 0.0, 1.0);
         if (nearest > key + apart) {
-            // Along a straight edge, half the square is the nearer surface.
-            at = KeyDistance(min(2.0 * nearest - key, 1.0));
+            at = KeyDistance(nearest);
             cover = max(cover, clamp(uOutline.z / at, 0.0, 1.0));
         }
         float fog = uOutline.w > 0.5 ? clamp((at - uFog.x) / max(uFog.y - uFog.x, 0.001), 0.0, 1.0) : 0.0;
