@@ -110,6 +110,8 @@ void MainGamePanel::OnStartGameButtonClicked() {
     _startGame = true;
     SetShown(upgradeObject, false);
     SetShown(tutorialStartObject, false);
+    // The endless hint points at a button of the start view: it goes with that view.
+    if (tutorialStartEndless) tutorialStartEndless->Owner().SetActive(false);
     ShowGameView().Forget();
     if (GameController::HasInstance()) GameController::Instance().StartGame();
     if (PlayerManager::HasInstance()) PlayerManager::Instance().StartGame();

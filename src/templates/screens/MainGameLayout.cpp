@@ -148,11 +148,12 @@ void BuildStartView(MainGamePanel& panel, Transform& root) {
     CanvasGroup& view = View(root, "StartView");
     panel.startView = Ref<CanvasGroup>(view);
     Transform& start = view.Owner().Tf();
-    // The whole track is the start button: a tap anywhere on it starts the run.
+    // The whole track is the start button: a tap anywhere on it, the prompt and the squad included, starts the
+    // run; it ends just above the upgrade cards.
     Button& tap = UiButton(start, "Start", "", Tone::Card, {0, 0}, {0, 0});
     auto& tapRect = static_cast<RectTransform&>(tap.Owner().Tf());
     tapRect.SetAnchors({0, 0}, {1, 1});
-    tapRect.Stretch({0, 700}, {0, -460});
+    tapRect.Stretch({0, 480}, {0, -460});
     tap.Owner().Get<UiImage>()->color = Color::Rgb(0, 0);
     static_cast<UiImage*>(tap.targetGraphic.Get())->color = Color::Rgb(0, 0);
     tap.transition = Button::Transition::None;

@@ -205,6 +205,8 @@ TEST(EndlessHint, SaysTheUnlockByTheLevelAndLeavesTheHandAtTheButtonGrownIn) {
         EXPECT_FALSE(hint.rectLock->ActiveSelf());
         EXPECT_TRUE(hint.Owner().ActiveSelf()) << "the hint stays with its panel";
         EXPECT_FLOAT_EQ(panel.endlessButton->LocalScale().x, 1) << "the button grows in under the hand";
+        panel.OnStartGameButtonClicked();
+        EXPECT_FALSE(hint.Owner().ActiveSelf()) << "the run hides the hint with the start view";
     }
 }
 

@@ -8,8 +8,12 @@
 
 #include "engine/data/KeyValueStore.h"
 #include "engine/data/Prefs.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiSystem.h"
 #include "foundation/events/EventManager.h"
 #include "foundation/events/GameEvents.h"
 #include "game/screens/ScreenWorld.h"
@@ -71,6 +75,21 @@ TEST_F(MainPanel, TwoStartTapsInOneFrameStartTheRunOnceAndSwapTheViews) {
     EXPECT_FLOAT_EQ(panel.gameView->alpha, 1);
     EXPECT_TRUE(world.Reachable("Pause"));
     EXPECT_FALSE(world.Reachable("Start"));
+}
+
+TEST_F(MainPanel, ATapOnThePromptOrTheSquadBelowItStartsTheRun) {
+    MainGamePanel& panel = Open();
+    const RectTransform& prompt = panel.tapToStartText->Get<Text>()->RectTf();
+    const Rect2 bounds = prompt.CanvasBounds();
+    const Canvas& canvas = *prompt.RootCanvas();
+    // Its middle, its foot, and the squad under it (canvas y up).
+    for (float y : {bounds.y + bounds.height / 2, bounds.y + 4, bounds.y - 100}) {
+        Graphic* hit = UiSystem::Current().Pointer().Raycast(canvas.CanvasToScreen({bounds.x + bounds.width / 2, y}));
+        ASSERT_NE(hit, nullptr) << y;
+        const Transform* on = &hit->Owner().Tf();  // the button's face or the button itself
+        while (on && on->Owner().Name() != "Start") on = on->Parent();
+        EXPECT_NE(on, nullptr) << y << ": " << hit->Owner().Name();
+    }
 }
 
 TEST_F(MainPanel, TheRunsCountsPopBesideTheirIconsAndWithinTheScreen) {
