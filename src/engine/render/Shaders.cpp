@@ -2,15 +2,19 @@
 
 namespace lf::shaders {
 
-// Linear fog by distance from the camera; shared by every world program.
-#define LF_FOG                                                                                                 \
-    "uniform vec3 uCameraPosition;\n"                                                                          \
-    "uniform vec4 uFog; // start, end, enabled\n"                                                              \
-    "uniform vec3 uFogColor;\n"                                                                                \
-    "float FogFactor(vec3 world) {\n"                                                                          \
-    "    if (uFog.z < 0.5) return 0.0;\n"                                                                      \
-    "    return clamp((distance(world, uCameraPosition) - uFog.x) / max(uFog.y - uFog.x, 0.001), 0.0, 1.0);\n" \
+// Linear fog by distance from the camera in metres, shared by every world program; FogFactor takes a place.
+#define LF_FOG_AT                                                                      \
+    "uniform vec4 uFog; // start, end, enabled\n"                                      \
+    "uniform vec3 uFogColor;\n"                                                        \
+    "float FogAt(float distance) {\n"                                                  \
+    "    if (uFog.z < 0.5) return 0.0;\n"                                              \
+    "    return clamp((distance - uFog.x) / max(uFog.y - uFog.x, 0.001), 0.0, 1.0);\n" \
     "}\n"
+
+#define LF_FOG                        \
+    LF_FOG_AT                         \
+    "uniform vec3 uCameraPosition;\n" \
+    "float FogFactor(vec3 world) { return FogAt(distance(world, uCameraPosition)); }\n"
 
 // The vertex work of every draw runs on the one thread that calls GL when there is no GPU, and the pixels on all
 // the others. So a figure, with many vertices and few pixels, is lit per pixel, and the rest of the world, with
@@ -165,8 +169,6 @@ uniform vec4 uMaterial;  // use vertex colour, lit, emission, fog
 uniform vec3 uSunDirection;
 uniform vec3 uSunColor;
 uniform vec3 uAmbient;
-uniform vec4 uFog;  // start, end, enabled
-uniform vec3 uFogColor;
 uniform float uOutlineKeys;
 uniform float uKeyRange;  // metres over which the outline key falls from 1 to 0
 out vec4 fragColor;
@@ -179,7 +181,7 @@ float Hash(vec3 p) {
 }
 #endif
 
-)" LF_PIXEL_DISTANCE R"(
+)" LF_FOG_AT LF_PIXEL_DISTANCE R"(
 
 void main() {
 #ifdef DISSOLVE
@@ -195,8 +197,7 @@ void main() {
     color += vColor.rgb * vEmission;
 #endif
     float distance = PixelDistance();
-    float fog = 0.0;
-    if (uFog.z > 0.5 && uMaterial.w > 0.5) fog = clamp((distance - uFog.x) / max(uFog.y - uFog.x, 0.001), 0.0, 1.0);
+    float fog = uMaterial.w > 0.5 ? FogAt(distance) : 0.0;
     float alpha = vColor.a;
     // The key: how near an outlined surface is, from 1 at the camera to 1/255 at the key's range; 0 for any
     // other surface. Linear in distance, so that one key step is the same depth near and far.
@@ -230,17 +231,14 @@ const char* const FlatFragment = R"(
 in vec2 vUv;
 in vec4 vTint;
 uniform sampler2D uPictures;
-uniform vec4 uFog;  // start, end, enabled
-uniform vec3 uFogColor;
 uniform float uOutlineKeys;
-)" LF_PIXEL_DISTANCE R"(
+)" LF_FOG_AT LF_PIXEL_DISTANCE R"(
 out vec4 fragColor;
 void main() {
     vec4 picture = texture(uPictures, vUv);
     if (picture.a < 0.5) discard;
     vec3 color = picture.rgb / picture.a * vTint.rgb * (1.0 + vTint.a);
-    float fog = uFog.z > 0.5 ? clamp((PixelDistance() - uFog.x) / max(uFog.y - uFog.x, 0.001), 0.0, 1.0) : 0.0;
-    fragColor = vec4(mix(color, uFogColor, fog), uOutlineKeys > 0.5 ? 0.0 : 1.0);
+    fragColor = vec4(mix(color, uFogColor, FogAt(PixelDistance())), uOutlineKeys > 0.5 ? 0.0 : 1.0);
 }
 )";
 
