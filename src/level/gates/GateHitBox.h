@@ -25,6 +25,18 @@ public:
 
     bool OnHit(Projectile& projectile) override;
 
+    // A gate's pane hears its shots and the squad's passing through its `OnHit(float)` and `OnTriggerPlayer()`.
+    template <class Pane>
+    void Listen(Pane* pane) {
+        onHit.Connect(pane, &Pane::OnHit);
+        onTriggerPlayer.Connect(pane, &Pane::OnTriggerPlayer);
+    }
+    template <class Pane>
+    void Unlisten(Pane* pane) {
+        onHit.Disconnect(pane, &Pane::OnHit);
+        onTriggerPlayer.Disconnect(pane, &Pane::OnTriggerPlayer);
+    }
+
 private:
     void OnEnable() override;
     void OnDisable() override;

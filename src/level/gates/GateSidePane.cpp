@@ -42,15 +42,11 @@ void GateSidePane::ShowLabel(std::string label, bool negative) {
 
 void GateSidePane::Subscribe() {
     Unsubscribe();
-    gateHitBox->onHit.Connect(this, &GateSidePane::OnHit);
-    gateHitBox->onTriggerPlayer.Connect(this, &GateSidePane::OnTriggerPlayer);
+    gateHitBox->Listen(this);
 }
 
 void GateSidePane::Unsubscribe() {
-    if (GateHitBox* box = gateHitBox.Get()) {
-        box->onHit.Disconnect(this, &GateSidePane::OnHit);
-        box->onTriggerPlayer.Disconnect(this, &GateSidePane::OnTriggerPlayer);
-    }
+    if (GateHitBox* box = gateHitBox.Get()) box->Unlisten(this);
 }
 
 }  // namespace lf

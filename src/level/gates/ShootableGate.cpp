@@ -98,15 +98,11 @@ void ShootableGate::OnDisable() {
 
 void ShootableGate::Subscribe() {
     Unsubscribe();
-    gateHitBox->onHit.Connect(this, &ShootableGate::OnHit);
-    gateHitBox->onTriggerPlayer.Connect(this, &ShootableGate::OnTriggerPlayer);
+    gateHitBox->Listen(this);
 }
 
 void ShootableGate::Unsubscribe() {
-    if (GateHitBox* box = gateHitBox.Get()) {
-        box->onHit.Disconnect(this, &ShootableGate::OnHit);
-        box->onTriggerPlayer.Disconnect(this, &ShootableGate::OnTriggerPlayer);
-    }
+    if (GateHitBox* box = gateHitBox.Get()) box->Unlisten(this);
 }
 
 }  // namespace lf
