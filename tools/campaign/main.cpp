@@ -2,14 +2,12 @@
 // prints a table of how many attempts and seconds each level took. Between attempts it buys the cheapest
 // upgrades it can afford with coins, the cheapest first. With --idle the squad neither steers nor upgrades and
 // each level is tried once. With --endless N it then plays N endless runs and gives the metres of each.
-#include <unistd.h>
 #include <CLI/CLI.hpp>
 #include <cstdio>
-#include <filesystem>
 #include <string>
-#include <system_error>
 
 #include "campaign/Campaign.h"
+#include "drive/FreshSaveFolder.h"
 #include "engine/core/Log.h"
 
 int main(int argc, char** argv) {
@@ -28,18 +26,9 @@ int main(int argc, char** argv) {
         return app.exit(error);
     }
 
-    std::error_code error;
-    bool madeFolder = false;
-    if (dataDir.empty()) {
-        dataDir = (std::filesystem::temp_directory_path() / ("lanefire-campaign-" + std::to_string(getpid()))).string();
-        madeFolder = true;
-    } else if (std::filesystem::exists(dataDir, error) && !std::filesystem::is_empty(dataDir, error)) {
-        std::fprintf(stderr, "lanefire-campaign: %s is not empty; the campaign starts from a fresh save\n",
-                     dataDir.c_str());
-        return 2;
-    }
-    std::filesystem::create_directories(dataDir, error);
-    options.dataDir = dataDir;
+    lf::FreshSaveFolder folder;
+    if (!folder.Open(dataDir, "lanefire-campaign", "the campaign")) return 2;
+    options.dataDir = folder.Path();
 
     int status = 0;
     try {
@@ -50,6 +39,5 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "lanefire-campaign: %s\n", failure.what());
         status = 3;
     }
-    if (madeFolder) std::filesystem::remove_all(dataDir, error);
     return status;
 }

@@ -2,14 +2,12 @@
 // record loads and that no more than the run's last second of coins went missing. Prints each fault and exits
 // with status 1 when there was one.
 #include <signal.h>
-#include <unistd.h>
 
 #include <CLI/CLI.hpp>
 #include <cstdio>
-#include <filesystem>
 #include <string>
-#include <system_error>
 
+#include "drive/FreshSaveFolder.h"
 #include "kills/Kills.h"
 
 int main(int argc, char** argv) {
@@ -25,20 +23,12 @@ int main(int argc, char** argv) {
     }
     signal(SIGPIPE, SIG_IGN);  // a killed game's pipe
 
-    std::error_code error;
-    const bool madeFolder = options.dataDir.empty();
-    if (madeFolder) {
-        options.dataDir =
-            (std::filesystem::temp_directory_path() / ("lanefire-kills-" + std::to_string(getpid()))).string();
-    } else if (std::filesystem::exists(options.dataDir, error) && !std::filesystem::is_empty(options.dataDir, error)) {
-        std::fprintf(stderr, "lanefire-kills: %s is not empty; the run starts from a fresh save\n",
-                     options.dataDir.c_str());
-        return 2;
-    }
+    lf::FreshSaveFolder folder;
+    if (!folder.Open(options.dataDir, "lanefire-kills", "the run")) return 2;
+    options.dataDir = folder.Path();
     const lf::KillResult result = lf::RunKills(options);
     for (const std::string& fault : result.faults) std::printf("%s\n", fault.c_str());
     std::printf("kills: %d, game seconds: %.0f, coin checks: %d, most coins: %s, faults: %zu\n", result.kills,
                 result.gameSeconds, result.coinChecks, result.mostCoins.ToString().c_str(), result.faults.size());
-    if (madeFolder) std::filesystem::remove_all(options.dataDir, error);
     return result.faults.empty() ? 0 : 1;
 }

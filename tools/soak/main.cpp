@@ -2,14 +2,12 @@
 // runs, with its live objects and resident memory sampled. Exits with status 1 when either kept growing past
 // the warm-up, when memory passed the limit (150 MB, or 400 MB when drawing) or when a failure reached the
 // engine.
-#include <unistd.h>
 
 #include <CLI/CLI.hpp>
 #include <cstdio>
-#include <filesystem>
 #include <string>
-#include <system_error>
 
+#include "drive/FreshSaveFolder.h"
 #include "soak/Soak.h"
 
 namespace {
@@ -63,17 +61,9 @@ int main(int argc, char** argv) {
             std::fflush(stdout);
         };
 
-    std::error_code error;
-    const bool madeFolder = options.dataDir.empty();
-    if (madeFolder) {
-        options.dataDir =
-            (std::filesystem::temp_directory_path() / ("lanefire-soak-" + std::to_string(getpid()))).string();
-    } else if (std::filesystem::exists(options.dataDir, error) && !std::filesystem::is_empty(options.dataDir, error)) {
-        std::fprintf(stderr, "lanefire-soak: %s is not empty; the soak starts from a fresh save\n",
-                     options.dataDir.c_str());
-        return 2;
-    }
-    std::filesystem::create_directories(options.dataDir, error);
+    lf::FreshSaveFolder folder;
+    if (!folder.Open(options.dataDir, "lanefire-soak", "the soak")) return 2;
+    options.dataDir = folder.Path();
     const lf::SoakResult result = lf::RunSoak(options);
     PrintMilestones(result, "replays");
     PrintMilestones(result, "endless");
@@ -83,6 +73,5 @@ int main(int argc, char** argv) {
         result.homes, result.replays, result.wins, result.endlessRuns, result.endlessSeconds, result.shots,
         result.peakMb, options.memoryLimitMb);
     for (const std::string& fault : result.faults) std::printf("fault: %s\n", fault.c_str());
-    if (madeFolder) std::filesystem::remove_all(options.dataDir, error);
     return result.faults.empty() ? 0 : 1;
 }
