@@ -16,12 +16,6 @@ namespace {
 
 enum Mode { Textured = 0, FieldGlyph = 1, ColorGlyph = 2, SoftDot = 3, Ribbon = 4 };
 
-struct ParticleInstance {
-    Vec4 positionSize;
-    Rgba8 color;
-    float rotation;
-};
-
 // The shader's outline threshold, from a width in ems: the field spans FieldReach ems on either side of 0.5.
 float FieldOutline(float widthEm) { return std::clamp(widthEm / (2.0f * Font::FieldReach()), 0.0f, 0.48f); }
 
@@ -37,25 +31,29 @@ Mat4 FacingCamera(const Mat4& transform, const CameraContext& context) {
 
 }  // namespace
 
+// Points the bound particle square's instance attributes at the particle buffer from instance `first` on.
+void EffectPass::BindParticles(size_t first) {
+    const auto stride = GLsizei(sizeof(ParticleInstance));
+    const size_t base = first * sizeof(ParticleInstance);
+    glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<const void*>(base + offsetof(ParticleInstance, positionSize)));
+    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
+                          reinterpret_cast<const void*>(base + offsetof(ParticleInstance, color)));
+    glVertexAttribPointer(3, 1, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<const void*>(base + offsetof(ParticleInstance, rotation)));
+}
+
 EffectPass::EffectPass() {
     _particleProgram = GlProgram(shaders::ParticleVertex, shaders::QuadFragment);
     _quadProgram = GlProgram(shaders::QuadVertex, shaders::QuadFragment);
     glGenBuffers(1, &_particleBuffer);
     glBindVertexArray(_particleSquare.array);
     glBindBuffer(GL_ARRAY_BUFFER, _particleBuffer);
-    const auto stride = GLsizei(sizeof(ParticleInstance));
-    glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, stride,
-                          reinterpret_cast<const void*>(offsetof(ParticleInstance, positionSize)));
-    glVertexAttribDivisor(1, 1);
-    glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
-                          reinterpret_cast<const void*>(offsetof(ParticleInstance, color)));
-    glVertexAttribDivisor(2, 1);
-    glEnableVertexAttribArray(3);
-    glVertexAttribPointer(3, 1, GL_FLOAT, GL_FALSE, stride,
-                          reinterpret_cast<const void*>(offsetof(ParticleInstance, rotation)));
-    glVertexAttribDivisor(3, 1);
+    for (GLuint location = 1; location <= 3; ++location) {
+        glEnableVertexAttribArray(location);
+        glVertexAttribDivisor(location, 1);
+    }
+    BindParticles(0);
 
     glGenVertexArrays(1, &_quadArray);
     glGenBuffers(1, &_quadVertices);
@@ -148,34 +146,42 @@ void EffectPass::Draw(const CameraContext& context, const RenderFrame& frame, Fo
     SetBlend(BlendMode::Opaque);
 }
 
+// Every particle of the frame goes up in one buffer; batches that follow one another with the same look are one
+// draw, in the order the frame gives them.
 void EffectPass::DrawParticles(const CameraContext& context, const RenderFrame& frame, GpuResources& gpu,
                                RenderStats& stats) {
-    bool started = false;
-    std::vector<ParticleInstance> instances;
+    _particles.clear();
+    _particleRuns.clear();
     for (const ParticleBatch& batch : frame.particles) {
         if (batch.particles.empty() || !context.Sees(batch.layer)) continue;
-        if (!started) {
-            started = true;
-            _particleProgram.Use();
-            context.Apply(_particleProgram);
-            _particleProgram.Set("uTexture", 0);
-            _particleProgram.Set("uCameraRight", context.right);
-            _particleProgram.Set("uCameraUp", context.up);
-            glBindVertexArray(_particleSquare.array);
+        const BlendMode blend = batch.blend == BlendMode::Opaque ? BlendMode::Alpha : batch.blend;
+        if (_particleRuns.empty() || _particleRuns.back().texture != batch.texture ||
+            _particleRuns.back().blend != blend) {
+            _particleRuns.push_back({batch.texture, blend, _particles.size(), 0});
         }
-        instances.clear();
-        instances.reserve(batch.particles.size());
         for (const Particle& p : batch.particles)
-            instances.push_back({Vec4(p.position, p.size), ToRgba8(p.color), p.rotation});
-        glBindBuffer(GL_ARRAY_BUFFER, _particleBuffer);
-        glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(instances.size() * sizeof(ParticleInstance)), instances.data(),
-                     GL_STREAM_DRAW);
-        _particleProgram.Set("uMode", float(batch.texture ? Textured : SoftDot));
-        glBindTexture(GL_TEXTURE_2D, batch.texture ? gpu.Texture(*batch.texture).texture : gpu.WhiteTexture());
-        SetBlend(batch.blend == BlendMode::Opaque ? BlendMode::Alpha : batch.blend);
-        DrawIndexed(stats, GL_TRIANGLES, 6, nullptr, int(instances.size()));
+            _particles.push_back({Vec4(p.position, p.size), ToRgba8(p.color), p.rotation});
+        _particleRuns.back().count += int(batch.particles.size());
     }
-    if (started) glBindVertexArray(0);
+    if (_particles.empty()) return;
+    _particleProgram.Use();
+    context.Apply(_particleProgram);
+    _particleProgram.Set("uTexture", 0);
+    _particleProgram.Set("uCameraRight", context.right);
+    _particleProgram.Set("uCameraUp", context.up);
+    glBindVertexArray(_particleSquare.array);
+    glBindBuffer(GL_ARRAY_BUFFER, _particleBuffer);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(_particles.size() * sizeof(ParticleInstance)), _particles.data(),
+                 GL_STREAM_DRAW);
+    for (const ParticleRun& run : _particleRuns) {
+        BindParticles(run.first);
+        _particleProgram.Set("uMode", float(run.texture ? Textured : SoftDot));
+        glBindTexture(GL_TEXTURE_2D, run.texture ? gpu.Texture(*run.texture).texture : gpu.WhiteTexture());
+        SetBlend(run.blend);
+        DrawIndexed(stats, GL_TRIANGLES, 6, nullptr, run.count);
+    }
+    BindParticles(0);
+    glBindVertexArray(0);
 }
 
 void EffectPass::Begin(const Texture* texture, BlendMode blend) {

@@ -38,7 +38,20 @@ private:
         uint32_t firstIndex;
         int indexCount;
     };
+    struct ParticleInstance {
+        Vec4 positionSize;
+        Rgba8 color;
+        float rotation;
+    };
+    // Particles of one texture and blend in a row: the first instance and the number of them.
+    struct ParticleRun {
+        const Texture* texture;
+        BlendMode blend;
+        size_t first;
+        int count;
+    };
 
+    static void BindParticles(size_t first);
     void DrawParticles(const CameraContext& context, const RenderFrame& frame, GpuResources& gpu, RenderStats& stats);
     void AddTrail(const CameraContext& context, const TrailDraw& trail);
     void AddSprite(const CameraContext& context, const SpriteDraw& sprite);
@@ -55,6 +68,8 @@ private:
     std::vector<Vertex> _vertices;
     std::vector<uint32_t> _indices;
     std::vector<Run> _runs;
+    std::vector<ParticleInstance> _particles;
+    std::vector<ParticleRun> _particleRuns;
 };
 
 }  // namespace lf

@@ -141,6 +141,10 @@ void MeshBuilder::RoundedBox(Vec3 center, Vec3 size, float radius, int segments)
     radius = std::clamp(radius, 0.0f, std::min({half.x, half.y, half.z}));
     if (radius <= 0) segments = 0;
     segments = std::clamp(segments, 0, 8);
+    if (segments == 1) {
+        Bevelled(center, half, radius);
+        return;
+    }
     // Grid coordinates along one face axis, from -1 to 1 in units of the half size, denser near the edges.
     auto coordinates = [&](float h) {
         std::vector<float> values;
@@ -184,6 +188,43 @@ void MeshBuilder::RoundedBox(Vec3 center, Vec3 size, float radius, int segments)
             }
         }
     }
+    Emit(positions, normals, triangles);
+}
+
+// Each face shrunk by the radius, a flat strip along each edge and a triangle at each corner: 44 triangles.
+void MeshBuilder::Bevelled(Vec3 center, Vec3 half, float radius) {
+    const Vec3 inner = half - Vec3(radius);
+    std::vector<Vec3> positions, normals;
+    // The point of corner (sx, sy, sz) that lies on the face across `axis`.
+    auto point = [](int corner, int axis) { return uint32_t(corner * 3 + axis); };
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vec3 sign((corner & 1) ? 1.0f : -1.0f, (corner & 2) ? 1.0f : -1.0f, (corner & 4) ? 1.0f : -1.0f);
+        for (int axis = 0; axis < 3; ++axis) {
+            Vec3 out(0.0f);
+            out[axis] = sign[axis];
+            positions.push_back(center + sign * inner + out * radius);
+            normals.push_back(out);
+        }
+    }
+    std::vector<uint32_t> triangles;
+    auto quad = [&](uint32_t a, uint32_t b, uint32_t c, uint32_t d) {
+        triangles.insert(triangles.end(), {a, b, c, a, c, d});
+    };
+    for (int axis = 0; axis < 3; ++axis) {
+        const int u = 1 << ((axis + 1) % 3), v = 1 << ((axis + 2) % 3), a = 1 << axis;
+        for (const int side : {0, a}) {
+            quad(point(side, axis), point(side | u, axis), point(side | u | v, axis), point(side | v, axis));
+            // The strip between this face and the face across the next axis, along the third.
+            const int next = (axis + 1) % 3;
+            for (const int other : {0, u}) {
+                quad(point(side | other, axis), point(side | other | v, axis), point(side | other | v, next),
+                     point(side | other, next));
+            }
+        }
+    }
+    for (int corner = 0; corner < 8; ++corner)
+        triangles.insert(triangles.end(), {point(corner, 0), point(corner, 1), point(corner, 2)});
+    OrientAway(positions, triangles, center);
     Emit(positions, normals, triangles);
 }
 

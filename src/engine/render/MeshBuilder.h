@@ -55,6 +55,7 @@ private:
     // Positions and normals in shape space; triangles index them. Flat shading splits them per triangle.
     void Emit(std::span<const Vec3> positions, std::span<const Vec3> normals, std::span<const uint32_t> triangles);
     void EmitVertex(Vec3 position, Vec3 normal);
+    void Bevelled(Vec3 center, Vec3 half, float radius);
 
     Mesh _mesh;
     Mat4 _transform{1.0f};

@@ -36,7 +36,7 @@ struct RenderSettings {
     Color outlineColor = Color::Rgb(0x1B2030);
     float outlineWidth = 0.03f;  // metres
     float outlineDistance = 20;  // outlines only nearer than this: the squad and the crowd's nearest rows
-    float lodDistance = 16;      // figures beyond this draw their far mesh; what it leaves out is a pixel or two there
+    float lodDistance = 14;      // figures beyond this draw their far mesh; what it leaves out is a pixel or two there
     float flatDistance = 24;     // meshes that may be flat far away are drawn as pictures of themselves beyond this
     float shadowOpacity = 0.35f;
 };

@@ -98,11 +98,12 @@ Renderer::Impl::~Impl() {
 
 namespace {
 
+// A picture of the screen's size, read pixel for pixel by the finishing pass.
 void AllocatePicture(uint32_t texture, glm::ivec2 size) {
     glBindTexture(GL_TEXTURE_2D, texture);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glBindTexture(GL_TEXTURE_2D, 0);
@@ -152,7 +153,6 @@ void Renderer::Impl::SmoothOntoScreen(PixelRect screen) {
     SetBlend(BlendMode::Opaque);
     smoothProgram.Use();
     smoothProgram.Set("uScene", 0);
-    smoothProgram.Set("uTexel", Vec2(1.0f / float(smoothSize.x), 1.0f / float(smoothSize.y)));
     smoothProgram.Set("uOutline", finishOutline);
     if (finishSettings) {
         const FogSettings& fog = finishSettings->fog;

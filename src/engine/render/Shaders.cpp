@@ -443,7 +443,6 @@ void main() {
 const char* const FinishFragment = R"(
 in vec2 vUv;
 uniform sampler2D uScene;
-uniform vec2 uTexel;  // one pixel, in uv
 uniform vec4 uOutlineColor;
 uniform vec4 uOutline;  // on, key range (m), the outline's width in pixels at 1 m, fog on
 uniform vec4 uFog;      // start, end
@@ -456,14 +455,13 @@ float Luma(vec3 c) { return dot(c, vec3(0.3, 0.59, 0.11)); }
 float KeyDistance(float key) { return max((1.0 - key) * uOutline.y, 0.5); }
 
 void main() {
-    // Whole pixels are read without filtering, which costs less.
-    ivec2 pixel = ivec2(vUv / uTexel);
-    vec4 centre = texelFetch(uScene, pixel, 0);
-    ivec2 last = textureSize(uScene, 0) - 1;
-    vec4 tn = texelFetch(uScene, min(pixel + ivec2(0, 1), last), 0);
-    vec4 ts = texelFetch(uScene, max(pixel - ivec2(0, 1), ivec2(0)), 0);
-    vec4 te = texelFetch(uScene, min(pixel + ivec2(1, 0), last), 0);
-    vec4 tw = texelFetch(uScene, max(pixel - ivec2(1, 0), ivec2(0)), 0);
+    // The pictures are read at pixel centres without filtering, and their edges are clamped by the sampler,
+    // which costs less than working out and clamping whole-pixel places here.
+    vec4 centre = texture(uScene, vUv);
+    vec4 tn = textureOffset(uScene, vUv, ivec2(0, 1));
+    vec4 ts = textureOffset(uScene, vUv, ivec2(0, -1));
+    vec4 te = textureOffset(uScene, vUv, ivec2(1, 0));
+    vec4 tw = textureOffset(uScene, vUv, ivec2(-1, 0));
     float n = Luma(tn.rgb), s = Luma(ts.rgb), e = Luma(te.rgb), w = Luma(tw.rgb);
     float c = Luma(centre.rgb);
     float lo = min(c, min(min(n, s), min(e, w)));
@@ -486,7 +484,7 @@ void main() {
         float fog = uOutline.w > 0.5 ? clamp((at - uFog.x) / max(uFog.y - uFog.x, 0.001), 0.0, 1.0) : 0.0;
         color = mix(color, mix(uOutlineColor.rgb, uFogColor, fog), cover * uOutlineColor.a);
     }
-    vec4 effects = texelFetch(uEffects, pixel, 0);
+    vec4 effects = texture(uEffects, vUv);
     fragColor = vec4(color * (1.0 - effects.a) + effects.rgb, 1.0);
 }
 )";

@@ -40,7 +40,9 @@ MeshRef BuildFigure(const FigureLook& look) {
     b.SetColor(look.suit);
     b.SetBone(FigureBone::ArmLeft).Box({-width * 0.5f - 0.06f, 0.46f, 0}, {0.1f, 0.3f, 0.11f});
     b.SetBone(FigureBone::ArmRight).Box({width * 0.5f + 0.06f, 0.46f, 0}, {0.1f, 0.3f, 0.11f});
-    b.SetBone(FigureBone::Head).SetColor(look.skin).SetSmooth(true).Sphere({0, 0.84f, 0}, 0.21f, look.headDetail);
+    // Under a helmet little of the head shows: the coarsest sphere draws it as well, as it does every enemy's.
+    const int headDetail = look.helmet ? 0 : look.headDetail;
+    b.SetBone(FigureBone::Head).SetColor(look.skin).SetSmooth(true).Sphere({0, 0.84f, 0}, 0.21f, headDetail);
     if (look.helmet) {
         b.SetColor(look.hat).Sphere({0, 0.93f, -0.01f}, 0.235f, look.headDetail, {1, 0.62f, 1.05f});
     } else {

@@ -11,7 +11,7 @@ struct FigureLook {
     bool helmet = true;  // else a flat cap
     float build = 1.0f;  // width of the body
     bool weapon = true;  // the plain gun in the right hand; soldiers carry theirs as separate models
-    int headDetail = 0;  // subdivisions of the head and the helmet: 1 is rounder, for figures seen up close
+    int headDetail = 0;  // subdivisions of the helmet, or of a bare head: 1 is rounder, for figures seen up close
     bool backpack = false;
 };
 

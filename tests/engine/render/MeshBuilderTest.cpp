@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
+#include <tuple>
+#include <utility>
 
 namespace lf {
 namespace {
@@ -25,6 +28,7 @@ TEST(MeshBuilder, ClosedShapesFaceOutwardFlatOrSmoothAndMirrored) {
     const std::pair<const char*, std::function<void(MeshBuilder&)>> shapes[] = {
         {"box", [](MeshBuilder& b) { b.Box({0, 0, 0}, {1, 2, 3}); }},
         {"rounded box", [](MeshBuilder& b) { b.RoundedBox({0, 0, 0}, {1, 1, 2}, 0.2f, 2); }},
+        {"bevelled box", [](MeshBuilder& b) { b.RoundedBox({0, 0, 0}, {1, 1, 2}, 0.2f, 1); }},
         {"sphere", [](MeshBuilder& b) { b.Sphere({0, 0, 0}, 0.5f, 1, {1, 0.5f, 1}); }},
         {"cylinder", [](MeshBuilder& b) { b.Cylinder({0, -1, 0}, 0.5f, 2, 7); }},
         {"cone", [](MeshBuilder& b) { b.Cone({0, -1, 0}, 0.5f, 2, 6); }},
@@ -41,6 +45,34 @@ TEST(MeshBuilder, ClosedShapesFaceOutwardFlatOrSmoothAndMirrored) {
             }
         }
     }
+}
+
+TEST(MeshBuilder, BevelledBoxIsClosedAndKeepsItsSize) {
+    MeshBuilder b;
+    b.RoundedBox({1, 2, 3}, {1, 0.5f, 2}, 0.1f, 1);
+    const auto mesh = b.Build();
+    // Each edge of a closed surface is walked once each way; places are compared rounded to 0.1 mm.
+    auto key = [](Vec3 p) {
+        return std::tuple(RoundToInt(p.x * 1e4f), RoundToInt(p.y * 1e4f), RoundToInt(p.z * 1e4f));
+    };
+    std::map<std::pair<decltype(key(Vec3())), decltype(key(Vec3()))>, int> edges;
+    Vec3 low(1e9f), high(-1e9f);
+    for (size_t i = 0; i < mesh->indices.size(); i += 3) {
+        for (size_t k = 0; k < 3; ++k) {
+            const Vec3 from = mesh->vertices[mesh->indices[i + k]].position;
+            const Vec3 to = mesh->vertices[mesh->indices[i + (k + 1) % 3]].position;
+            ++edges[{key(from), key(to)}];
+            low = glm::min(low, from);
+            high = glm::max(high, from);
+        }
+    }
+    for (const auto& [edge, count] : edges) {
+        EXPECT_EQ(count, 1);
+        EXPECT_EQ(edges.count({edge.second, edge.first}), 1u);
+    }
+    EXPECT_NEAR(glm::distance(low, Vec3(0.5f, 1.75f, 2)), 0, 1e-5f);
+    EXPECT_NEAR(glm::distance(high, Vec3(1.5f, 2.25f, 4)), 0, 1e-5f);
+    ExpectFacingOut(*mesh, {1, 2, 3}, "bevelled box");
 }
 
 TEST(MeshBuilder, ExtrudesAConcaveOutlineEitherWayRound) {
