@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <utility>
 
 namespace lf::mapkit {
 
@@ -50,6 +51,23 @@ void PalmTree(MeshBuilder& b, Vec3 at, float height) {
     b.SetColor(Color::Rgb(0x7A5230)).Sphere(p, 0.22f, 0);
 }
 
+// A window pane standing out of a wall, on the side of the street given by `facing`. Of its box only the faces
+// that a camera looking up the street can see are drawn: not the one in the wall, nor the one facing ahead.
+void Window(MeshBuilder& b, Vec3 center, Vec3 size, float facing) {
+    const Vec3 h = size * 0.5f;
+    const float out = center.x - facing * h.x;
+    auto face = [&](Vec3 p0, Vec3 p1, Vec3 p2, Vec3 p3) {
+        if (glm::dot(glm::cross(p1 - p0, p2 - p0), (p0 + p2) * 0.5f - center) < 0) std::swap(p1, p3);
+        b.Quad(p0, p1, p2, p3);
+    };
+    const float x0 = center.x - h.x, x1 = center.x + h.x, y0 = center.y - h.y, y1 = center.y + h.y;
+    const float z0 = center.z - h.z, z1 = center.z + h.z;
+    face({out, y0, z0}, {out, y1, z0}, {out, y1, z1}, {out, y0, z1});  // to the street
+    face({x0, y0, z0}, {x1, y0, z0}, {x1, y1, z0}, {x0, y1, z0});      // toward the camera
+    face({x0, y1, z0}, {x1, y1, z0}, {x1, y1, z1}, {x0, y1, z1});      // top
+    face({x0, y0, z0}, {x1, y0, z0}, {x1, y0, z1}, {x0, y0, z1});      // bottom
+}
+
 void Building(MeshBuilder& b, Vec3 at, Vec3 size, Color wall, Color window, float facing) {
     b.SetSmooth(false).SetColor(wall);
     b.Box(at + Vec3(0, size.y / 2, 0), size);
@@ -62,7 +80,7 @@ void Building(MeshBuilder& b, Vec3 at, Vec3 size, Color wall, Color window, floa
         for (int column = 0; column < columns; ++column) {
             const float y = at.y + 1.6f + row * 2.4f;
             const float z = at.z - size.z / 2 + (column + 0.5f) * size.z / columns;
-            if (y + 0.6f < at.y + size.y) b.Box({face, y, z}, {0.06f, 1.1f, 0.9f});
+            if (y + 0.6f < at.y + size.y) Window(b, {face, y, z}, {0.06f, 1.1f, 0.9f}, facing);
         }
 }
 
