@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace lf {
 
@@ -47,26 +48,71 @@ void CameraContext::Apply(const GlProgram& program) const {
     program.Set("uDepthRange", Vec3(camera->orthographic ? 1.0f : 0.0f, camera->nearClip, camera->farClip));
 }
 
-UnitSquare::UnitSquare() {
-    glGenVertexArrays(1, &array);
-    glGenBuffers(1, &corners);
-    glGenBuffers(1, &indices);
-    glBindVertexArray(array);
-    const float points[] = {-1, -1, 1, -1, 1, 1, -1, 1};
-    const uint32_t triangles[] = {0, 2, 1, 0, 3, 2};
-    glBindBuffer(GL_ARRAY_BUFFER, corners);
-    glBufferData(GL_ARRAY_BUFFER, sizeof points, points, GL_STATIC_DRAW);
+namespace {
+
+constexpr float kCorners[4][2] = {{-1, -1}, {1, -1}, {1, 1}, {-1, 1}};
+constexpr uint32_t kSquareIndices[6] = {0, 2, 1, 0, 3, 2};
+
+}  // namespace
+
+SquareBatch::SquareBatch(size_t recordSize) : _recordSize(recordSize), _stride(sizeof kCorners[0] + recordSize) {
+    glGenVertexArrays(1, &_array);
+    glGenBuffers(1, &_vertices);
+    glGenBuffers(1, &_indices);
+    glBindVertexArray(_array);
+    glBindBuffer(GL_ARRAY_BUFFER, _vertices);
     glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 0, nullptr);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, sizeof triangles, triangles, GL_STATIC_DRAW);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, GLsizei(_stride), nullptr);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indices);
     glBindVertexArray(0);
 }
 
-UnitSquare::~UnitSquare() {
-    glDeleteVertexArrays(1, &array);
-    glDeleteBuffers(1, &corners);
-    glDeleteBuffers(1, &indices);
+SquareBatch::~SquareBatch() {
+    glDeleteVertexArrays(1, &_array);
+    glDeleteBuffers(1, &_vertices);
+    glDeleteBuffers(1, &_indices);
+}
+
+void SquareBatch::Attribute(uint32_t location, int count, uint32_t type, bool normalized, size_t offset) {
+    glBindVertexArray(_array);
+    glBindBuffer(GL_ARRAY_BUFFER, _vertices);
+    glEnableVertexAttribArray(location);
+    glVertexAttribPointer(location, count, type, normalized ? GL_TRUE : GL_FALSE, GLsizei(_stride),
+                          reinterpret_cast<const void*>(sizeof kCorners[0] + offset));
+    glBindVertexArray(0);
+}
+
+void SquareBatch::Upload(const void* records, size_t count) {
+    _corners.resize(count * 4 * _stride);
+    const auto* record = static_cast<const std::byte*>(records);
+    std::byte* out = _corners.data();
+    for (size_t i = 0; i < count; ++i, record += _recordSize) {
+        for (const auto& corner : kCorners) {
+            std::memcpy(out, corner, sizeof corner);
+            std::memcpy(out + sizeof corner, record, _recordSize);
+            out += _stride;
+        }
+    }
+    glBindVertexArray(_array);
+    glBindBuffer(GL_ARRAY_BUFFER, _vertices);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(_corners.size()), _corners.data(), GL_STREAM_DRAW);
+    if (count > _indexedSquares) {
+        _indexedSquares = std::max(count, 2 * _indexedSquares);
+        std::vector<uint32_t> indices;
+        indices.reserve(_indexedSquares * 6);
+        for (size_t i = 0; i < _indexedSquares; ++i)
+            for (const uint32_t k : kSquareIndices) indices.push_back(uint32_t(i * 4) + k);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(indices.size() * sizeof(uint32_t)), indices.data(),
+                     GL_STATIC_DRAW);
+    }
+    glBindVertexArray(0);
+}
+
+void SquareBatch::Draw(RenderStats& stats, size_t first, size_t count) const {
+    if (count == 0) return;
+    glBindVertexArray(_array);
+    DrawIndexed(stats, GL_TRIANGLES, int(count * 6), reinterpret_cast<const void*>(first * 6 * sizeof(uint32_t)));
+    glBindVertexArray(0);
 }
 
 void DrawIndexed(RenderStats& stats, uint32_t mode, int indexCount, const void* offset, int instances) {

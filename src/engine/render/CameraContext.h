@@ -6,6 +6,8 @@
 #include "engine/render/Renderer.h"
 
 #include <array>
+#include <cstddef>
+#include <vector>
 
 namespace lf {
 
@@ -34,15 +36,32 @@ struct CameraContext {
     void Apply(const GlProgram& program) const;
 };
 
-// A square from (-1, -1) to (1, 1): its corners at attribute 0 and its two triangles indexed, in a vertex array of
-// its own, for instanced squares (particles, shadows, flat pictures) whose instance attributes follow from 1.
-struct UnitSquare {
-    uint32_t array = 0, corners = 0, indices = 0;
+// Squares from (-1, -1) to (1, 1), many in one draw (particles, shadows, flat pictures): each square's record,
+// its attributes from location 1 on, is written at its four corners, whose place in the square is attribute 0.
+// The CPU's rasteriser pays for each instance of an instanced draw, so squares are drawn as plain triangles.
+class SquareBatch {
+public:
+    explicit SquareBatch(size_t recordSize);
+    ~SquareBatch();
+    SquareBatch(const SquareBatch&) = delete;
+    SquareBatch& operator=(const SquareBatch&) = delete;
 
-    UnitSquare();
-    ~UnitSquare();
-    UnitSquare(const UnitSquare&) = delete;
-    UnitSquare& operator=(const UnitSquare&) = delete;
+    // Attribute `location` of the shader: `count` components of GL type `type` at `offset` in the record.
+    void Attribute(uint32_t location, int count, uint32_t type, bool normalized, size_t offset);
+    // Replaces the squares with `count` records of the record size, one after the other.
+    void Upload(const void* records, size_t count);
+    template <class Record>
+    void Upload(const std::vector<Record>& records) {
+        Upload(records.data(), records.size());
+    }
+    // Draws squares [first, first + count) of the last upload with the program and state that are set.
+    void Draw(RenderStats& stats, size_t first, size_t count) const;
+
+private:
+    size_t _recordSize, _stride;
+    uint32_t _array = 0, _vertices = 0, _indices = 0;
+    size_t _indexedSquares = 0;
+    std::vector<std::byte> _corners;
 };
 
 // Counts draws and triangles as they are issued.

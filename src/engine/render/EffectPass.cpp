@@ -31,29 +31,12 @@ Mat4 FacingCamera(const Mat4& transform, const CameraContext& context) {
 
 }  // namespace
 
-// Points the bound particle square's instance attributes at the particle buffer from instance `first` on.
-void EffectPass::BindParticles(size_t first) {
-    const auto stride = GLsizei(sizeof(ParticleInstance));
-    const size_t base = first * sizeof(ParticleInstance);
-    glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, stride,
-                          reinterpret_cast<const void*>(base + offsetof(ParticleInstance, positionSize)));
-    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
-                          reinterpret_cast<const void*>(base + offsetof(ParticleInstance, color)));
-    glVertexAttribPointer(3, 1, GL_FLOAT, GL_FALSE, stride,
-                          reinterpret_cast<const void*>(base + offsetof(ParticleInstance, rotation)));
-}
-
 EffectPass::EffectPass() {
     _particleProgram = GlProgram(shaders::ParticleVertex, shaders::QuadFragment);
     _quadProgram = GlProgram(shaders::QuadVertex, shaders::QuadFragment);
-    glGenBuffers(1, &_particleBuffer);
-    glBindVertexArray(_particleSquare.array);
-    glBindBuffer(GL_ARRAY_BUFFER, _particleBuffer);
-    for (GLuint location = 1; location <= 3; ++location) {
-        glEnableVertexAttribArray(location);
-        glVertexAttribDivisor(location, 1);
-    }
-    BindParticles(0);
+    _particleSquares.Attribute(1, 4, GL_FLOAT, false, offsetof(ParticleInstance, positionSize));
+    _particleSquares.Attribute(2, 4, GL_UNSIGNED_BYTE, true, offsetof(ParticleInstance, color));
+    _particleSquares.Attribute(3, 1, GL_FLOAT, false, offsetof(ParticleInstance, rotation));
 
     glGenVertexArrays(1, &_quadArray);
     glGenBuffers(1, &_quadVertices);
@@ -80,7 +63,6 @@ EffectPass::EffectPass() {
 }
 
 EffectPass::~EffectPass() {
-    glDeleteBuffers(1, &_particleBuffer);
     glDeleteVertexArrays(1, &_quadArray);
     glDeleteBuffers(1, &_quadVertices);
     glDeleteBuffers(1, &_quadIndices);
@@ -161,7 +143,7 @@ void EffectPass::DrawParticles(const CameraContext& context, const RenderFrame& 
         }
         for (const Particle& p : batch.particles)
             _particles.push_back({Vec4(p.position, p.size), ToRgba8(p.color), p.rotation});
-        _particleRuns.back().count += int(batch.particles.size());
+        _particleRuns.back().count += batch.particles.size();
     }
     if (_particles.empty()) return;
     _particleProgram.Use();
@@ -169,19 +151,13 @@ void EffectPass::DrawParticles(const CameraContext& context, const RenderFrame& 
     _particleProgram.Set("uTexture", 0);
     _particleProgram.Set("uCameraRight", context.right);
     _particleProgram.Set("uCameraUp", context.up);
-    glBindVertexArray(_particleSquare.array);
-    glBindBuffer(GL_ARRAY_BUFFER, _particleBuffer);
-    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(_particles.size() * sizeof(ParticleInstance)), _particles.data(),
-                 GL_STREAM_DRAW);
+    _particleSquares.Upload(_particles);
     for (const ParticleRun& run : _particleRuns) {
-        BindParticles(run.first);
         _particleProgram.Set("uMode", float(run.texture ? Textured : SoftDot));
         glBindTexture(GL_TEXTURE_2D, run.texture ? gpu.Texture(*run.texture).texture : gpu.WhiteTexture());
         SetBlend(run.blend);
-        DrawIndexed(stats, GL_TRIANGLES, 6, nullptr, run.count);
+        _particleSquares.Draw(stats, run.first, run.count);
     }
-    BindParticles(0);
-    glBindVertexArray(0);
 }
 
 void EffectPass::Begin(const Texture* texture, BlendMode blend) {

@@ -47,11 +47,9 @@ private:
     struct ParticleRun {
         const Texture* texture;
         BlendMode blend;
-        size_t first;
-        int count;
+        size_t first, count;
     };
 
-    static void BindParticles(size_t first);
     void DrawParticles(const CameraContext& context, const RenderFrame& frame, GpuResources& gpu, RenderStats& stats);
     void AddTrail(const CameraContext& context, const TrailDraw& trail);
     void AddSprite(const CameraContext& context, const SpriteDraw& sprite);
@@ -61,8 +59,7 @@ private:
 
     GlProgram _particleProgram;
     GlProgram _quadProgram;
-    UnitSquare _particleSquare;
-    uint32_t _particleBuffer = 0;
+    SquareBatch _particleSquares{sizeof(ParticleInstance)};
     uint32_t _quadArray = 0, _quadVertices = 0, _quadIndices = 0;
     std::vector<Piece> _pieces;
     std::vector<Vertex> _vertices;

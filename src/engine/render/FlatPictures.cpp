@@ -45,23 +45,13 @@ FlatPictures::FlatPictures() : _program(shaders::FlatVertex, shaders::FlatFragme
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, _depth);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 
-    glGenBuffers(1, &_instanceBuffer);
-    glBindVertexArray(_square.array);
-    glBindBuffer(GL_ARRAY_BUFFER, _instanceBuffer);
-    for (GLuint k = 0; k < 3; ++k) {
-        glEnableVertexAttribArray(1 + k);
-        glVertexAttribPointer(1 + k, 4, GL_FLOAT, GL_FALSE, sizeof(Instance),
-                              reinterpret_cast<const void*>(k * sizeof(Vec4)));
-        glVertexAttribDivisor(1 + k, 1);
-    }
-    glBindVertexArray(0);
+    for (uint32_t k = 0; k < 3; ++k) _squares.Attribute(1 + k, 4, GL_FLOAT, false, k * sizeof(Vec4));
 }
 
 FlatPictures::~FlatPictures() {
     glDeleteFramebuffers(1, &_framebuffer);
     glDeleteTextures(1, &_atlas);
     glDeleteRenderbuffers(1, &_depth);
-    glDeleteBuffers(1, &_instanceBuffer);
 }
 
 // The frame of the clip nearest to the pose, without lean or kick; a still mesh has the one picture.
@@ -184,14 +174,15 @@ void FlatPictures::Draw(const CameraContext& context, RenderStats& stats) {
     _program.Set("uPictures", 0);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, _atlas);
-    glBindVertexArray(_square.array);
-    glBindBuffer(GL_ARRAY_BUFFER, _instanceBuffer);
-    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(_instances.size() * sizeof(Instance)), _instances.data(), GL_STREAM_DRAW);
+    // Near ones first: those behind them then fail the depth test before their picture is read.
+    std::sort(_instances.begin(), _instances.end(), [&](const Instance& a, const Instance& b) {
+        return context.Depth(Vec3(a.place)) < context.Depth(Vec3(b.place));
+    });
+    _squares.Upload(_instances);
     glDisable(GL_CULL_FACE);
     SetBlend(BlendMode::Opaque);
-    DrawIndexed(stats, GL_TRIANGLES, 6, nullptr, int(_instances.size()));
+    _squares.Draw(stats, 0, _instances.size());
     stats.meshes += int(_instances.size());
-    glBindVertexArray(0);
     glBindTexture(GL_TEXTURE_2D, 0);
 }
 

@@ -62,8 +62,7 @@ private:
 
     GlProgram _program;
     uint32_t _atlas = 0, _depth = 0, _framebuffer = 0;
-    UnitSquare _square;
-    uint32_t _instanceBuffer = 0;
+    SquareBatch _squares{sizeof(Instance)};
     std::map<Key, Picture> _pictures;
     int _nextCell = 0;
     Light _light;

@@ -61,19 +61,10 @@ MeshPass::MeshPass() {
     }
     _blobProgram = GlProgram(shaders::BlobVertex, shaders::BlobFragment);
     glGenBuffers(1, &_instanceBuffer);
-    glGenBuffers(1, &_blobBuffer);
-    glBindVertexArray(_blobSquare.array);
-    glBindBuffer(GL_ARRAY_BUFFER, _blobBuffer);
-    glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, 0, nullptr);
-    glVertexAttribDivisor(1, 1);
-    glBindVertexArray(0);
+    _blobSquares.Attribute(1, 4, GL_FLOAT, false, 0);
 }
 
-MeshPass::~MeshPass() {
-    glDeleteBuffers(1, &_instanceBuffer);
-    glDeleteBuffers(1, &_blobBuffer);
-}
+MeshPass::~MeshPass() { glDeleteBuffers(1, &_instanceBuffer); }
 
 void MeshPass::Collect(const CameraContext& context, std::span<const MeshDraw> meshes) {
     _opaque.clear();
@@ -314,21 +305,18 @@ void MeshPass::DrawShadows(const CameraContext& context, RenderStats& stats) {
     _blobProgram.Use();
     context.Apply(_blobProgram);
     _blobProgram.Set("uOpacity", context.settings->shadowOpacity);
-    glBindVertexArray(_blobSquare.array);
-    glBindBuffer(GL_ARRAY_BUFFER, _blobBuffer);
-    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(_blobs.size() * sizeof(Vec4)), _blobs.data(), GL_STREAM_DRAW);
+    _blobSquares.Upload(_blobs);
     glDisable(GL_CULL_FACE);
     glDepthMask(GL_FALSE);
     if (context.outlineKeys) glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_FALSE);
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(-1, -2);
     SetBlend(BlendMode::Alpha);
-    DrawIndexed(stats, GL_TRIANGLES, 6, nullptr, int(_blobs.size()));
+    _blobSquares.Draw(stats, 0, _blobs.size());
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glDisable(GL_POLYGON_OFFSET_FILL);
     glDepthMask(GL_TRUE);
     SetBlend(BlendMode::Opaque);
-    glBindVertexArray(0);
 }
 
 }  // namespace lf

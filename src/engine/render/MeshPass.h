@@ -68,8 +68,7 @@ private:
     GlProgram _blobProgram;
     FlatPictures _flat;
     uint32_t _instanceBuffer = 0;
-    UnitSquare _blobSquare;
-    uint32_t _blobBuffer = 0;
+    SquareBatch _blobSquares{sizeof(Vec4)};  // centre, radius
     std::vector<Visible> _opaque, _transparent, _outlined;
     std::vector<Instance> _instances;
     std::vector<Batch> _batches;
